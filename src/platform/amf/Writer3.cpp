@@ -37,6 +37,8 @@ void Writer3::reset() {
     objectCount_ = 0;
     traits_.clear();
     recordTraits_.clear();
+    objectTraits_.clear();
+    anonymousTraits_ = -1;
     traitsCount_ = 0;
 }
 
@@ -283,15 +285,22 @@ void Writer3::writeArrayCollection(const QVariantList& list) {
     writeArray(list);
 }
 
+// Anonymous dynamic traits: inline the first time, by reference afterwards.
+void Writer3::writeAnonymousTraits() {
+    if (anonymousTraits_ >= 0) {
+        writeU29(quint32(anonymousTraits_) << 2 | 1);
+        return;
+    }
+    anonymousTraits_ = traitsCount_++;
+    writeU29(0x0B);
+    out_->append(char(0x01));
+}
+
 void Writer3::writeMap(const QVariantMap& map) {
     DepthCount depth(depth_, options_.maxDepth);
     writeMarker(0x0A);
     ++objectCount_;
-    // Anonymous dynamic traits are short enough to write inline every time,
-    // but each inline block still takes a traits slot.
-    writeU29(0x0B);
-    out_->append(char(0x01));
-    ++traitsCount_;
+    writeAnonymousTraits();
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         if (it.key().isEmpty()) throw EncodeError(QStringLiteral("an object member needs a name"));
         writeString(it.key());
@@ -306,17 +315,35 @@ void Writer3::writeObject(const ObjectPtr& object) {
     DepthCount depth(depth_, options_.maxDepth);
     const QList<Object::Member>& members = object->members();
     const int sealed = object->sealedCount();
-    QString key =
-        object->alias() + QLatin1Char('\x02') + QLatin1Char(object->isDynamic() ? 'd' : 's');
-    for (int i = 0; i < sealed; ++i) key += QLatin1Char('\x02') + members[i].name;
-    auto it = traits_.constFind(key);
-    if (it != traits_.constEnd()) {
-        writeU29(quint32(it.value()) << 2 | 1);
+    if (sealed == 0 && object->isDynamic() && object->alias().isEmpty()) {
+        writeAnonymousTraits();
     } else {
-        traits_.insert(key, traitsCount_++);
-        writeU29(quint32(sealed) << 4 | (object->isDynamic() ? 0x0B : 0x03));
-        writeString(object->alias());
-        for (int i = 0; i < sealed; ++i) writeString(members[i].name);
+        // Objects with the same alias, members and kind share one traits block.
+        size_t h = qHash(object->alias()) ^ (object->isDynamic() ? 0x9e3779b9u : 0u);
+        for (int i = 0; i < sealed; ++i) h = h * 31 + qHash(members[i].name);
+        int found = -1;
+        for (auto it = objectTraits_.constFind(h); it != objectTraits_.constEnd() && it.key() == h;
+             ++it) {
+            const Object& seen = *it.value().second;
+            if (seen.alias() != object->alias() || seen.isDynamic() != object->isDynamic() ||
+                seen.sealedCount() != sealed)
+                continue;
+            bool same = true;
+            for (int i = 0; i < sealed && same; ++i)
+                same = seen.members()[i].name == members[i].name;
+            if (same) {
+                found = it.value().first;
+                break;
+            }
+        }
+        if (found >= 0) {
+            writeU29(quint32(found) << 2 | 1);
+        } else {
+            objectTraits_.insert(h, {traitsCount_++, object});
+            writeU29(quint32(sealed) << 4 | (object->isDynamic() ? 0x0B : 0x03));
+            writeString(object->alias());
+            for (int i = 0; i < sealed; ++i) writeString(members[i].name);
+        }
     }
     for (int i = 0; i < sealed; ++i) {
         const Object::Member& m = members[i];
