@@ -1,6 +1,7 @@
 #include "platform/amf/Writer3.h"
 
 #include <QDateTime>
+#include <QMetaProperty>
 #include <QObject>
 #include <cmath>
 #include <cstring>
@@ -14,6 +15,13 @@ namespace nimbi::amf {
 namespace {
 constexpr qint64 INT29_MIN = -(1 << 28);
 constexpr qint64 INT29_MAX = (1 << 28) - 1;
+
+void readRaw(QObject* record, const QMetaProperty& meta, void* out) {
+    int status = -1;
+    int flags = 0;
+    void* argv[] = {out, nullptr, &status, &flags};
+    QMetaObject::metacall(record, QMetaObject::ReadProperty, meta.propertyIndex(), argv);
+}
 
 class DepthCount {
 public:
@@ -386,6 +394,42 @@ void Writer3::writeRecord(QObject* record) {
         for (const ClassRegistry::Property& p : info->properties) writeString(p.name);
     }
     for (const ClassRegistry::Property& p : info->properties) {
+        // The common field types are read straight into a local, without a
+        // QVariant in between.
+        switch (p.conversion) {
+            case ClassRegistry::Property::String: {
+                QString s;
+                readRaw(record, p.meta, &s);
+                if (s.isNull()) {
+                    writeMarker(0x01);
+                } else {
+                    writeMarker(0x06);
+                    writeString(s);
+                }
+                continue;
+            }
+            case ClassRegistry::Property::Int: {
+                int i = 0;
+                readRaw(record, p.meta, &i);
+                writeInteger(i);
+                continue;
+            }
+            case ClassRegistry::Property::Double: {
+                double d = 0;
+                readRaw(record, p.meta, &d);
+                writeMarker(0x05);
+                writeDouble(d);
+                continue;
+            }
+            case ClassRegistry::Property::Bool: {
+                bool b = false;
+                readRaw(record, p.meta, &b);
+                writeMarker(b ? 0x03 : 0x02);
+                continue;
+            }
+            default:
+                break;
+        }
         QVariant v = p.meta.read(record);
         if (p.isList) {
             QVariant list = v;
