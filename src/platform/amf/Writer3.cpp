@@ -36,8 +36,13 @@ private:
 };
 }  // namespace
 
-Writer3::Writer3(const Options& options) : out_(&own_), options_(options) {}
-Writer3::Writer3(QByteArray& out, const Options& options) : out_(&out), options_(options) {}
+Writer3::Writer3(const Options& options) : out_(&own_), options_(options) {
+    strings_.reserve(512);
+    own_.reserve(4096);
+}
+Writer3::Writer3(QByteArray& out, const Options& options) : out_(&out), options_(options) {
+    strings_.reserve(512);
+}
 
 void Writer3::reset() {
     strings_.clear();
