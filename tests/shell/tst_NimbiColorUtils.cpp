@@ -25,32 +25,32 @@ struct Row {
 
 // Every colour field with its value in the two themes.
 const Row THEME[] = {
-        {"listRollOverColor", 0xDFE5F9, 0x0C71B3},
-        {"listSelectionColor", 0x89A0E9, 0x0C71B3},
-        {"textOverColor", 0x5E7DE1, 0x0C71B3},
-        {"textDownColor", 0x2850D3, 0x0C71B3},
-        {"popUpBoxBgColor", 0xC2CEF3, 0xB7E5F3},
-        {"datePickerButtonColorOne", 0x3E09FF, 0x00AECD},
-        {"datePickerButtonColorTwo", 0x3600F7, 0x0089B6},
-        {"datePickerButtonTextColor", 0xF2F2F2, 0xFFFFFF},
-        {"datePickerGradientColorOne", 0xFBE3B5, 0x8DDBE9},
-        {"datePickerGradientColorTwo", 0xF1C263, 0x55BDD8},
-        {"datePickerGradientColorThree", 0xEDAD2B, 0x21A8CC},
-        {"datePickerGradientColorFour", 0xF3BE51, 0x2198BF},
-        {"buttonBarColor", 0x3200E6, 0x00749A},
-        {"buttonBarGradientLightColor", 0x3600F7, 0x00749A},
-        {"buttonBarGradientDarkColor", 0x3E09FF, 0x005A78},
-        {"buttonSearchStrokeColor", 0x29226A, 0xB6002F},
-        {"buttonSearchStrokeOverColor", 0x29226A, 0xBC395C},
-        {"buttonSearchStrokeDownColor", 0x29226A, 0x73001E},
-        {"buttonSearchGradientLightColor", 0x4C1AFF, 0xE2003A},
-        {"buttonSearchGradientDarkColor", 0x3E09FF, 0xC1001F},
-        {"buttonSearchGradientLightOverColor", 0x8E6FFF, 0xEB4773},
-        {"buttonSearchGradientDarkOverColor", 0x815EFF, 0xD44958},
-        {"buttonSearchGradientLightDownColor", 0x2F2B82, 0x910025},
-        {"buttonSearchGradientDarkDownColor", 0x3200E6, 0xBD001E},
-        {"buttonLabelColor", 0xFFFFFF, 0xFFFFFF},
-        {"buttonSelectedLabelColor", 0x32DBFC, 0x32DBFC},
+    {"listRollOverColor", 0xDFE5F9, 0x0C71B3},
+    {"listSelectionColor", 0x89A0E9, 0x0C71B3},
+    {"textOverColor", 0x5E7DE1, 0x0C71B3},
+    {"textDownColor", 0x2850D3, 0x0C71B3},
+    {"popUpBoxBgColor", 0xC2CEF3, 0xB7E5F3},
+    {"datePickerButtonColorOne", 0x3E09FF, 0x00AECD},
+    {"datePickerButtonColorTwo", 0x3600F7, 0x0089B6},
+    {"datePickerButtonTextColor", 0xF2F2F2, 0xFFFFFF},
+    {"datePickerGradientColorOne", 0xFBE3B5, 0x8DDBE9},
+    {"datePickerGradientColorTwo", 0xF1C263, 0x55BDD8},
+    {"datePickerGradientColorThree", 0xEDAD2B, 0x21A8CC},
+    {"datePickerGradientColorFour", 0xF3BE51, 0x2198BF},
+    {"buttonBarColor", 0x3200E6, 0x00749A},
+    {"buttonBarGradientLightColor", 0x3600F7, 0x00749A},
+    {"buttonBarGradientDarkColor", 0x3E09FF, 0x005A78},
+    {"buttonSearchStrokeColor", 0x29226A, 0xB6002F},
+    {"buttonSearchStrokeOverColor", 0x29226A, 0xBC395C},
+    {"buttonSearchStrokeDownColor", 0x29226A, 0x73001E},
+    {"buttonSearchGradientLightColor", 0x4C1AFF, 0xE2003A},
+    {"buttonSearchGradientDarkColor", 0x3E09FF, 0xC1001F},
+    {"buttonSearchGradientLightOverColor", 0x8E6FFF, 0xEB4773},
+    {"buttonSearchGradientDarkOverColor", 0x815EFF, 0xD44958},
+    {"buttonSearchGradientLightDownColor", 0x2F2B82, 0x910025},
+    {"buttonSearchGradientDarkDownColor", 0x3200E6, 0xBD001E},
+    {"buttonLabelColor", 0xFFFFFF, 0xFFFFFF},
+    {"buttonSelectedLabelColor", 0x32DBFC, 0x32DBFC},
 };
 
 enum class Bar { Default, Tovaline, Amber };
@@ -107,17 +107,18 @@ private slots:
         QTest::addColumn<int>("bar");
         QTest::addColumn<int>("barGradient");
         using B = Bar;
-        QTest::newRow("TOVAL") << QStringList{"TOVAL"} << true << int(B::Tovaline) << int(B::Tovaline);
-        QTest::newRow("TOVAL then PELLA") << QStringList{"TOVAL", "PELLA"} << false << int(B::Default)
-                                          << int(B::Default);
-        QTest::newRow("TOVAL then unknown") << QStringList{"TOVAL", "ZZZZZ"} << false << int(B::Amber)
-                                            << int(B::Tovaline);
-        QTest::newRow("TOVAL then toval") << QStringList{"TOVAL", "toval"} << false << int(B::Amber)
-                                          << int(B::Tovaline);
-        QTest::newRow("unknown after default") << QStringList{"PELLA", "ZZZZZ"} << false
-                                               << int(B::Amber) << int(B::Default);
-        QTest::newRow("unknown then null") << QStringList{"ZZZZZ", QString()} << false << int(B::Amber)
-                                           << int(B::Default);
+        QTest::newRow("TOVAL") << QStringList{"TOVAL"} << true << int(B::Tovaline)
+                               << int(B::Tovaline);
+        QTest::newRow("TOVAL then PELLA")
+            << QStringList{"TOVAL", "PELLA"} << false << int(B::Default) << int(B::Default);
+        QTest::newRow("TOVAL then unknown")
+            << QStringList{"TOVAL", "ZZZZZ"} << false << int(B::Amber) << int(B::Tovaline);
+        QTest::newRow("TOVAL then toval")
+            << QStringList{"TOVAL", "toval"} << false << int(B::Amber) << int(B::Tovaline);
+        QTest::newRow("unknown after default")
+            << QStringList{"PELLA", "ZZZZZ"} << false << int(B::Amber) << int(B::Default);
+        QTest::newRow("unknown then null")
+            << QStringList{"ZZZZZ", QString()} << false << int(B::Amber) << int(B::Default);
         QTest::newRow("DORRI") << QStringList{"TOVAL", "DORRI"} << false << int(B::Default)
                                << int(B::Default);
         // The brand table's code of the same brand.
@@ -146,7 +147,8 @@ private slots:
             quint32 expected = tovalineColumn ? r.tovaline : r.defaultTheme;
             if (field == "buttonBarColor") expected = barValue(bar, r);
             if (field.startsWith("buttonBarGradient"))
-                expected = barValue(barGradient == int(Bar::Amber) ? int(Bar::Default) : barGradient, r);
+                expected =
+                    barValue(barGradient == int(Bar::Amber) ? int(Bar::Default) : barGradient, r);
             QVERIFY2(theme->rgbOf(r.field) == expected,
                      qPrintable(QStringLiteral("%1: %2 instead of %3")
                                     .arg(r.field)
@@ -207,7 +209,8 @@ private slots:
             QtObject {
                 property color bar: NimbiColorUtils.buttonBarColor
                 property bool blueArrow: NimbiColorUtils.isPullDownArrowBlue
-            })", QUrl());
+            })",
+                          QUrl());
         std::unique_ptr<QObject> obj(component.create());
         QVERIFY2(obj, qPrintable(component.errorString()));
         QCOMPARE(obj->property("bar").value<QColor>(), QColor::fromRgb(0x3200E6));
@@ -222,8 +225,9 @@ private slots:
         QTest::addColumn<DropShadowFilter>("filter");
         QTest::addColumn<QList<double>>("expected");  // distance, angle, colour, alpha, blur x, y
         QTest::addColumn<QPointF>("offset");
-        QTest::newRow("boxDark default") << NimbiFilterUtils::boxDarkShadow_lightAlpha()
-                                         << QList<double>{2, 90, 0x333333, 0.3, 1, 2} << QPointF(0, 2);
+        QTest::newRow("boxDark default")
+            << NimbiFilterUtils::boxDarkShadow_lightAlpha()
+            << QList<double>{2, 90, 0x333333, 0.3, 1, 2} << QPointF(0, 2);
         QTest::newRow("boxDark 0") << NimbiFilterUtils::boxDarkShadow_lightAlpha(0)
                                    << QList<double>{2, 0, 0x333333, 0.3, 1, 2} << QPointF(2, 0);
         QTest::newRow("leftBar") << NimbiFilterUtils::leftBarShadow()
@@ -253,7 +257,6 @@ private slots:
         QCOMPARE(QPointF(filter.horizontalOffset(), filter.verticalOffset()), offset);
     }
 };
-
 
 QTEST_MAIN(TestNimbiColorUtils)
 #include "tst_NimbiColorUtils.moc"

@@ -31,7 +31,8 @@ private slots:
             NimbiIconFactory another;
             QFAIL("a second instance was built");
         } catch (const std::logic_error& e) {
-            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Error Singleton NimbiIconFactory"));
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("Error Singleton NimbiIconFactory"));
         }
     }
 
@@ -40,21 +41,44 @@ private slots:
         QTest::addColumn<QString>("unselected");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("mobile");
-        QTest::newRow("home") << "homeIcon" << "HomeWhiteIcon" << "HomeBlueIcon" << "HomeWhiteIcon";
-        QTest::newRow("suivi") << "suiviIcon" << "SuiviWhiteIcon" << "SuiviBlueIcon" << "SuiviWhiteIcon";
-        QTest::newRow("info pro") << "infoProIcon" << "InfoDirectWhiteIcon" << "InfoDirectBlueIcon"
+        QTest::newRow("home") << "homeIcon"
+                              << "HomeWhiteIcon"
+                              << "HomeBlueIcon"
+                              << "HomeWhiteIcon";
+        QTest::newRow("suivi") << "suiviIcon"
+                               << "SuiviWhiteIcon"
+                               << "SuiviBlueIcon"
+                               << "SuiviWhiteIcon";
+        QTest::newRow("info pro") << "infoProIcon"
+                                  << "InfoDirectWhiteIcon"
+                                  << "InfoDirectBlueIcon"
                                   << "InfoDirectWhiteIcon";
-        QTest::newRow("info reseau") << "infoReseauIcon" << "Info_reseauWhiteIcon"
-                                     << "Info_reseauBlueIcon" << "Info_reseauWhiteIcon";
-        QTest::newRow("info desti") << "infoDestinataireIcon" << "Info_destiWhiteIcon"
-                                    << "Info_destiBlueIcon" << "Info_destiWhiteIcon";
-        QTest::newRow("integ auto") << "integAutoIcon" << "IntegrationBLWhiteIcon"
-                                    << "IntegrationBLBlueIcon" << "IntegrationBLWhiteIcon";
-        QTest::newRow("tutorial") << "tutorialIcon" << "HomeWhiteIcon" << "HomeBlueIcon"
+        QTest::newRow("info reseau") << "infoReseauIcon"
+                                     << "Info_reseauWhiteIcon"
+                                     << "Info_reseauBlueIcon"
+                                     << "Info_reseauWhiteIcon";
+        QTest::newRow("info desti") << "infoDestinataireIcon"
+                                    << "Info_destiWhiteIcon"
+                                    << "Info_destiBlueIcon"
+                                    << "Info_destiWhiteIcon";
+        QTest::newRow("integ auto") << "integAutoIcon"
+                                    << "IntegrationBLWhiteIcon"
+                                    << "IntegrationBLBlueIcon"
+                                    << "IntegrationBLWhiteIcon";
+        QTest::newRow("tutorial") << "tutorialIcon"
+                                  << "HomeWhiteIcon"
+                                  << "HomeBlueIcon"
                                   << "HomeWhiteIcon";
-        QTest::newRow("unknown") << "nope" << "HomeWhiteIcon" << "HomeBlueIcon" << "HomeWhiteIcon";
-        QTest::newRow("none") << QString() << "HomeWhiteIcon" << "HomeBlueIcon" << "HomeWhiteIcon";
-        QTest::newRow("case counts") << "HomeIcon" << "HomeWhiteIcon" << "HomeBlueIcon"
+        QTest::newRow("unknown") << "nope"
+                                 << "HomeWhiteIcon"
+                                 << "HomeBlueIcon"
+                                 << "HomeWhiteIcon";
+        QTest::newRow("none") << QString() << "HomeWhiteIcon"
+                              << "HomeBlueIcon"
+                              << "HomeWhiteIcon";
+        QTest::newRow("case counts") << "HomeIcon"
+                                     << "HomeWhiteIcon"
+                                     << "HomeBlueIcon"
                                      << "HomeWhiteIcon";
     }
     void iconTable() {
@@ -76,12 +100,16 @@ private slots:
         QTest::addColumn<bool>("tablet");
         QTest::addColumn<QString>("logo");
         QTest::addColumn<QString>("velmar");
-        QTest::newRow("TOVAL tablet") << "TOVAL" << true << "logo_tovaline_tablette" << "logo_velmar";
-        QTest::newRow("TOVAL phone") << "TOVAL" << false << "logo_tovaline" << "logo_velmar";
+        QTest::newRow("TOVAL tablet") << "TOVAL" << true << "logo_tovaline_tablette"
+                                      << "logo_velmar";
+        QTest::newRow("TOVAL phone") << "TOVAL" << false << "logo_tovaline"
+                                     << "logo_velmar";
         QTest::newRow("PELLA tablet") << "PELLA" << true << "logo_pellane_tablette"
                                       << "logo_velmar_dravon";
-        QTest::newRow("null phone") << QString() << false << "logo_pellane" << "logo_velmar_dravon";
-        QTest::newRow("toval phone") << "toval" << false << "logo_pellane" << "logo_velmar_dravon";
+        QTest::newRow("null phone") << QString() << false << "logo_pellane"
+                                    << "logo_velmar_dravon";
+        QTest::newRow("toval phone") << "toval" << false << "logo_pellane"
+                                     << "logo_velmar_dravon";
     }
     void logos() {
         QFETCH(QString, brand);
@@ -137,17 +165,20 @@ private slots:
             QtObject {
                 property url portal: NimbiIconFactory.logoVelmar
                 property url icon: NimbiIconFactory.getMobileIcon("suiviIcon")
-            })", QUrl());
+            })",
+                          QUrl());
         std::unique_ptr<QObject> obj(component.create());
         QVERIFY2(obj, qPrintable(component.errorString()));
-        QCOMPARE(obj->property("portal").toUrl().fileName(), QStringLiteral("logo_velmar_dravon.png"));
+        QCOMPARE(obj->property("portal").toUrl().fileName(),
+                 QStringLiteral("logo_velmar_dravon.png"));
         QCOMPARE(obj->property("icon").toUrl().fileName(), QStringLiteral("SuiviWhiteIcon.qml"));
         factory->setCurrentBrand(QStringLiteral("TOVAL"));
         QCOMPARE(obj->property("portal").toUrl().fileName(), QStringLiteral("logo_velmar.png"));
     }
 
     void brandTable() {
-        const QStringList codes{"PELLA", "FENRO", "DORR1", "VIDRA", "MRLPX", "BRAST", "HALBR", "TOVAL"};
+        const QStringList codes{"PELLA", "FENRO", "DORR1", "VIDRA",
+                                "MRLPX", "BRAST", "HALBR", "TOVAL"};
         QCOMPARE(Brand::brands().size(), codes.size());
         for (int i = 0; i < codes.size(); ++i) QCOMPARE(Brand::brands().at(i)->code(), codes.at(i));
 

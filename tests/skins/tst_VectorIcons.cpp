@@ -58,15 +58,22 @@ private slots:
     void everyIconLoads_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSizeF>("viewBox");  // empty: the drawing chooses its own
-        const QHash<QString, QSizeF> given{
-            {"HomeWhiteIcon", {26, 26}},        {"HomeBlueIcon", {26, 26}},
-            {"SuiviWhiteIcon", {25.9995, 26}},  {"SuiviBlueIcon", {25.9995, 26}},
-            {"Info_reseauWhiteIcon", {44, 30}}, {"Info_reseauBlueIcon", {44, 30}},
-            {"IntegrationBLWhiteIcon", {45, 45}}, {"IntegrationBLBlueIcon", {45, 45}},
-            {"icon_valid", {16, 16}},           {"icon_ano", {16, 16}},
-            {"icon_ano_exclamation", {16, 16}}, {"bell", {16, 16}},
-            {"cross_grey", {18, 18}},           {"arrow_right_tuto", {64, 64}},
-            {"arrow_left_tuto", {64, 64}},      {"icon_map", {16, 16}}};
+        const QHash<QString, QSizeF> given{{"HomeWhiteIcon", {26, 26}},
+                                           {"HomeBlueIcon", {26, 26}},
+                                           {"SuiviWhiteIcon", {25.9995, 26}},
+                                           {"SuiviBlueIcon", {25.9995, 26}},
+                                           {"Info_reseauWhiteIcon", {44, 30}},
+                                           {"Info_reseauBlueIcon", {44, 30}},
+                                           {"IntegrationBLWhiteIcon", {45, 45}},
+                                           {"IntegrationBLBlueIcon", {45, 45}},
+                                           {"icon_valid", {16, 16}},
+                                           {"icon_ano", {16, 16}},
+                                           {"icon_ano_exclamation", {16, 16}},
+                                           {"bell", {16, 16}},
+                                           {"cross_grey", {18, 18}},
+                                           {"arrow_right_tuto", {64, 64}},
+                                           {"arrow_left_tuto", {64, 64}},
+                                           {"icon_map", {16, 16}}};
         for (const QString& name : nimbi::skins::vectorIconNames())
             QTest::newRow(qPrintable(name)) << name << given.value(name);
         QCOMPARE(nimbi::skins::vectorIconNames().size(), 31);
@@ -90,10 +97,13 @@ private slots:
     void factoryIconsLoad() {
         auto* factory = NimbiIconFactory::getInstance();
         QQmlEngine engine;
-        const QStringList ids{NimbiIconFactory::HOME_ICON,        NimbiIconFactory::SUIVI_ICON,
+        const QStringList ids{NimbiIconFactory::HOME_ICON,
+                              NimbiIconFactory::SUIVI_ICON,
                               NimbiIconFactory::INFO_DESTINATAIRE_ICON,
-                              NimbiIconFactory::INFO_PRO_ICON,    NimbiIconFactory::INFO_RESEAU_ICON,
-                              NimbiIconFactory::INTEG_AUTO_ICON,  NimbiIconFactory::TUTORIAL_ICON,
+                              NimbiIconFactory::INFO_PRO_ICON,
+                              NimbiIconFactory::INFO_RESEAU_ICON,
+                              NimbiIconFactory::INTEG_AUTO_ICON,
+                              NimbiIconFactory::TUTORIAL_ICON,
                               QStringLiteral("other")};
         for (const QString& id : ids) {
             const QList<QPair<QUrl, QColor>> variants{{factory->getIcon(id), WHITE},
@@ -124,15 +134,19 @@ private slots:
             Item {
                 width: %1; height: %2
                 Loader { anchors.fill: parent; source: "qrc:/Nimbi/Skins/HomeWhiteIcon.qml" }
-            })").arg(size.width()).arg(size.height()).toUtf8(), size));
+            })")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .toUtf8(),
+                           size));
         const QImage image = scene.grab();
         const auto at = [&](double vx, double vy) {
             return image.pixelColor(int(vx * size.width() / 26.0), int(vy * size.height() / 26.0));
         };
-        QVERIFY(near(at(7, 20), WHITE));       // wall left of the door
-        QVERIFY(near(at(13, 8), WHITE));       // roof
+        QVERIFY(near(at(7, 20), WHITE));          // wall left of the door
+        QVERIFY(near(at(13, 8), WHITE));          // roof
         QVERIFY(near(at(13, 21.5), BACKGROUND));  // door
-        QVERIFY(near(at(2, 22), BACKGROUND));  // beside the house
+        QVERIFY(near(at(2, 22), BACKGROUND));     // beside the house
     }
 
     // Every icon draws something visible at a menu size, on the brand bar for the

@@ -65,6 +65,8 @@ inline constexpr ResourceKey RESOURCE_KEYS[] = {
     {"TUTO_INFO_RESEAU_SETTINGS", 0},
 };
 
-inline constexpr std::span<const ResourceKey> resourceKeys() { return RESOURCE_KEYS; }
+inline constexpr std::span<const ResourceKey> resourceKeys() {
+    return RESOURCE_KEYS;
+}
 
 }  // namespace nimbi::i18n

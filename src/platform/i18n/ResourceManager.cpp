@@ -133,7 +133,9 @@ QString ResourceManager::fill(const QString& text, const QStringList& parameters
     return out;
 }
 
-QString ResourceManager::missingMarker(const QString& key) { return u'!' + key + u'!'; }
+QString ResourceManager::missingMarker(const QString& key) {
+    return u'!' + key + u'!';
+}
 
 QString ResourceManager::localeForLanguage(const QString& language) {
     if (language == u"fr") return QStringLiteral("fr_FR");

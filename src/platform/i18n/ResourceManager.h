@@ -30,8 +30,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcI18n)
 // so that the binding also depends on the locale and follows a switch.
 class ResourceManager : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QStringList localeChain READ localeChain WRITE setLocaleChain NOTIFY
-                   localeChainChanged)
+    Q_PROPERTY(
+        QStringList localeChain READ localeChain WRITE setLocaleChain NOTIFY localeChainChanged)
     Q_PROPERTY(QString locale READ locale NOTIFY localeChainChanged)
 
 public:

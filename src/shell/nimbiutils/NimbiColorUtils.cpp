@@ -46,34 +46,62 @@ constexpr quint32 TOVAL_BAR = 0x00749A, TOVAL_BAR_LIGHT = 0x00749A, TOVAL_BAR_DA
 }  // namespace
 
 static const NimbiColorUtils::Column DEFAULT_THEME{
-    0x3200E6,
-    0xDFE5F9, 0x89A0E9, 0x5E7DE1, 0x2850D3, 0xC2CEF3,
-    false,
-    0x3E09FF, 0x3600F7, 0xF2F2F2,
-    0xFBE3B5, 0xF1C263, 0xEDAD2B, 0xF3BE51,
-    0x29226A, 0x29226A, 0x29226A,
-    0x4C1AFF, 0x3E09FF,
-    0x8E6FFF, 0x815EFF,
-    0x2F2B82, 0x3200E6,
+    .mainColor = 0x3200E6,
+    .listRollOverColor = 0xDFE5F9,
+    .listSelectionColor = 0x89A0E9,
+    .textOverColor = 0x5E7DE1,
+    .textDownColor = 0x2850D3,
+    .popUpBoxBgColor = 0xC2CEF3,
+    .isPullDownArrowBlue = false,
+    .datePickerButtonColorOne = 0x3E09FF,
+    .datePickerButtonColorTwo = 0x3600F7,
+    .datePickerButtonTextColor = 0xF2F2F2,
+    .datePickerGradientColorOne = 0xFBE3B5,
+    .datePickerGradientColorTwo = 0xF1C263,
+    .datePickerGradientColorThree = 0xEDAD2B,
+    .datePickerGradientColorFour = 0xF3BE51,
+    .buttonSearchStrokeColor = 0x29226A,
+    .buttonSearchStrokeOverColor = 0x29226A,
+    .buttonSearchStrokeDownColor = 0x29226A,
+    .buttonSearchGradientLightColor = 0x4C1AFF,
+    .buttonSearchGradientDarkColor = 0x3E09FF,
+    .buttonSearchGradientLightOverColor = 0x8E6FFF,
+    .buttonSearchGradientDarkOverColor = 0x815EFF,
+    .buttonSearchGradientLightDownColor = 0x2F2B82,
+    .buttonSearchGradientDarkDownColor = 0x3200E6,
 };
 
 static const NimbiColorUtils::Column TOVALINE_THEME{
-    0x0C71B3,
-    0x0C71B3, 0x0C71B3, 0x0C71B3, 0x0C71B3, 0xB7E5F3,
-    true,
-    0x00AECD, 0x0089B6, 0xFFFFFF,
-    0x8DDBE9, 0x55BDD8, 0x21A8CC, 0x2198BF,
-    0xB6002F, 0xBC395C, 0x73001E,
-    0xE2003A, 0xC1001F,
-    0xEB4773, 0xD44958,
-    0x910025, 0xBD001E,
+    .mainColor = 0x0C71B3,
+    .listRollOverColor = 0x0C71B3,
+    .listSelectionColor = 0x0C71B3,
+    .textOverColor = 0x0C71B3,
+    .textDownColor = 0x0C71B3,
+    .popUpBoxBgColor = 0xB7E5F3,
+    .isPullDownArrowBlue = true,
+    .datePickerButtonColorOne = 0x00AECD,
+    .datePickerButtonColorTwo = 0x0089B6,
+    .datePickerButtonTextColor = 0xFFFFFF,
+    .datePickerGradientColorOne = 0x8DDBE9,
+    .datePickerGradientColorTwo = 0x55BDD8,
+    .datePickerGradientColorThree = 0x21A8CC,
+    .datePickerGradientColorFour = 0x2198BF,
+    .buttonSearchStrokeColor = 0xB6002F,
+    .buttonSearchStrokeOverColor = 0xBC395C,
+    .buttonSearchStrokeDownColor = 0x73001E,
+    .buttonSearchGradientLightColor = 0xE2003A,
+    .buttonSearchGradientDarkColor = 0xC1001F,
+    .buttonSearchGradientLightOverColor = 0xEB4773,
+    .buttonSearchGradientDarkOverColor = 0xD44958,
+    .buttonSearchGradientLightDownColor = 0x910025,
+    .buttonSearchGradientDarkDownColor = 0xBD001E,
 };
 
 const QStringList& NimbiColorUtils::knownBrandCodes() {
-    static const QStringList codes{
-        QStringLiteral("PELLA"), QStringLiteral("DORRI"), QStringLiteral("DORR1"),
-        QStringLiteral("FENRO"), QStringLiteral("VIDRA"), QStringLiteral("MRLPX"),
-        QStringLiteral("BRAST"), QStringLiteral("HALBR")};
+    static const QStringList codes{QStringLiteral("PELLA"), QStringLiteral("DORRI"),
+                                   QStringLiteral("DORR1"), QStringLiteral("FENRO"),
+                                   QStringLiteral("VIDRA"), QStringLiteral("MRLPX"),
+                                   QStringLiteral("BRAST"), QStringLiteral("HALBR")};
     return codes;
 }
 
@@ -180,7 +208,8 @@ void NimbiColorUtils::refreshButtonLabelColors() {
 
 void NimbiColorUtils::applySearchColours(const Column& c) {
     using C = NimbiColorUtils;
-    assign(m_buttonSearchStrokeColor, c.buttonSearchStrokeColor, &C::buttonSearchStrokeColorChanged);
+    assign(m_buttonSearchStrokeColor, c.buttonSearchStrokeColor,
+           &C::buttonSearchStrokeColorChanged);
     assign(m_buttonSearchStrokeOverColor, c.buttonSearchStrokeOverColor,
            &C::buttonSearchStrokeOverColorChanged);
     assign(m_buttonSearchStrokeDownColor, c.buttonSearchStrokeDownColor,
@@ -231,8 +260,10 @@ void NimbiColorUtils::applyMainColours(const Column& c) {
 
 void NimbiColorUtils::applyDatePickerColours(const Column& c) {
     using C = NimbiColorUtils;
-    assign(m_datePickerButtonColorOne, c.datePickerButtonColorOne, &C::datePickerButtonColorOneChanged);
-    assign(m_datePickerButtonColorTwo, c.datePickerButtonColorTwo, &C::datePickerButtonColorTwoChanged);
+    assign(m_datePickerButtonColorOne, c.datePickerButtonColorOne,
+           &C::datePickerButtonColorOneChanged);
+    assign(m_datePickerButtonColorTwo, c.datePickerButtonColorTwo,
+           &C::datePickerButtonColorTwoChanged);
     assign(m_datePickerButtonTextColor, c.datePickerButtonTextColor,
            &C::datePickerButtonTextColorChanged);
     assign(m_datePickerGradientColorOne, c.datePickerGradientColorOne,

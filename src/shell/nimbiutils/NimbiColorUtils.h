@@ -23,33 +23,53 @@ namespace nimbi::shell {
 // hand them to QML as colours.
 class NimbiColorUtils : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString currentBrand READ currentBrand WRITE setCurrentBrand NOTIFY currentBrandChanged)
+    Q_PROPERTY(
+        QString currentBrand READ currentBrand WRITE setCurrentBrand NOTIFY currentBrandChanged)
     Q_PROPERTY(QColor listRollOverColor READ listRollOverColor NOTIFY listRollOverColorChanged)
     Q_PROPERTY(QColor listSelectionColor READ listSelectionColor NOTIFY listSelectionColorChanged)
     Q_PROPERTY(QColor textOverColor READ textOverColor NOTIFY textOverColorChanged)
     Q_PROPERTY(QColor textDownColor READ textDownColor NOTIFY textDownColorChanged)
     Q_PROPERTY(QColor popUpBoxBgColor READ popUpBoxBgColor NOTIFY popUpBoxBgColorChanged)
-    Q_PROPERTY(QColor datePickerButtonColorOne READ datePickerButtonColorOne NOTIFY datePickerButtonColorOneChanged)
-    Q_PROPERTY(QColor datePickerButtonColorTwo READ datePickerButtonColorTwo NOTIFY datePickerButtonColorTwoChanged)
-    Q_PROPERTY(QColor datePickerButtonTextColor READ datePickerButtonTextColor NOTIFY datePickerButtonTextColorChanged)
-    Q_PROPERTY(QColor datePickerGradientColorOne READ datePickerGradientColorOne NOTIFY datePickerGradientColorOneChanged)
-    Q_PROPERTY(QColor datePickerGradientColorTwo READ datePickerGradientColorTwo NOTIFY datePickerGradientColorTwoChanged)
-    Q_PROPERTY(QColor datePickerGradientColorThree READ datePickerGradientColorThree NOTIFY datePickerGradientColorThreeChanged)
-    Q_PROPERTY(QColor datePickerGradientColorFour READ datePickerGradientColorFour NOTIFY datePickerGradientColorFourChanged)
+    Q_PROPERTY(QColor datePickerButtonColorOne READ datePickerButtonColorOne NOTIFY
+                   datePickerButtonColorOneChanged)
+    Q_PROPERTY(QColor datePickerButtonColorTwo READ datePickerButtonColorTwo NOTIFY
+                   datePickerButtonColorTwoChanged)
+    Q_PROPERTY(QColor datePickerButtonTextColor READ datePickerButtonTextColor NOTIFY
+                   datePickerButtonTextColorChanged)
+    Q_PROPERTY(QColor datePickerGradientColorOne READ datePickerGradientColorOne NOTIFY
+                   datePickerGradientColorOneChanged)
+    Q_PROPERTY(QColor datePickerGradientColorTwo READ datePickerGradientColorTwo NOTIFY
+                   datePickerGradientColorTwoChanged)
+    Q_PROPERTY(QColor datePickerGradientColorThree READ datePickerGradientColorThree NOTIFY
+                   datePickerGradientColorThreeChanged)
+    Q_PROPERTY(QColor datePickerGradientColorFour READ datePickerGradientColorFour NOTIFY
+                   datePickerGradientColorFourChanged)
     Q_PROPERTY(QColor buttonBarColor READ buttonBarColor NOTIFY buttonBarColorChanged)
-    Q_PROPERTY(QColor buttonBarGradientLightColor READ buttonBarGradientLightColor NOTIFY buttonBarGradientLightColorChanged)
-    Q_PROPERTY(QColor buttonBarGradientDarkColor READ buttonBarGradientDarkColor NOTIFY buttonBarGradientDarkColorChanged)
-    Q_PROPERTY(QColor buttonSearchStrokeColor READ buttonSearchStrokeColor NOTIFY buttonSearchStrokeColorChanged)
-    Q_PROPERTY(QColor buttonSearchStrokeOverColor READ buttonSearchStrokeOverColor NOTIFY buttonSearchStrokeOverColorChanged)
-    Q_PROPERTY(QColor buttonSearchStrokeDownColor READ buttonSearchStrokeDownColor NOTIFY buttonSearchStrokeDownColorChanged)
-    Q_PROPERTY(QColor buttonSearchGradientLightColor READ buttonSearchGradientLightColor NOTIFY buttonSearchGradientLightColorChanged)
-    Q_PROPERTY(QColor buttonSearchGradientDarkColor READ buttonSearchGradientDarkColor NOTIFY buttonSearchGradientDarkColorChanged)
-    Q_PROPERTY(QColor buttonSearchGradientLightOverColor READ buttonSearchGradientLightOverColor NOTIFY buttonSearchGradientLightOverColorChanged)
-    Q_PROPERTY(QColor buttonSearchGradientDarkOverColor READ buttonSearchGradientDarkOverColor NOTIFY buttonSearchGradientDarkOverColorChanged)
-    Q_PROPERTY(QColor buttonSearchGradientLightDownColor READ buttonSearchGradientLightDownColor NOTIFY buttonSearchGradientLightDownColorChanged)
-    Q_PROPERTY(QColor buttonSearchGradientDarkDownColor READ buttonSearchGradientDarkDownColor NOTIFY buttonSearchGradientDarkDownColorChanged)
+    Q_PROPERTY(QColor buttonBarGradientLightColor READ buttonBarGradientLightColor NOTIFY
+                   buttonBarGradientLightColorChanged)
+    Q_PROPERTY(QColor buttonBarGradientDarkColor READ buttonBarGradientDarkColor NOTIFY
+                   buttonBarGradientDarkColorChanged)
+    Q_PROPERTY(QColor buttonSearchStrokeColor READ buttonSearchStrokeColor NOTIFY
+                   buttonSearchStrokeColorChanged)
+    Q_PROPERTY(QColor buttonSearchStrokeOverColor READ buttonSearchStrokeOverColor NOTIFY
+                   buttonSearchStrokeOverColorChanged)
+    Q_PROPERTY(QColor buttonSearchStrokeDownColor READ buttonSearchStrokeDownColor NOTIFY
+                   buttonSearchStrokeDownColorChanged)
+    Q_PROPERTY(QColor buttonSearchGradientLightColor READ buttonSearchGradientLightColor NOTIFY
+                   buttonSearchGradientLightColorChanged)
+    Q_PROPERTY(QColor buttonSearchGradientDarkColor READ buttonSearchGradientDarkColor NOTIFY
+                   buttonSearchGradientDarkColorChanged)
+    Q_PROPERTY(QColor buttonSearchGradientLightOverColor READ buttonSearchGradientLightOverColor
+                   NOTIFY buttonSearchGradientLightOverColorChanged)
+    Q_PROPERTY(QColor buttonSearchGradientDarkOverColor READ buttonSearchGradientDarkOverColor
+                   NOTIFY buttonSearchGradientDarkOverColorChanged)
+    Q_PROPERTY(QColor buttonSearchGradientLightDownColor READ buttonSearchGradientLightDownColor
+                   NOTIFY buttonSearchGradientLightDownColorChanged)
+    Q_PROPERTY(QColor buttonSearchGradientDarkDownColor READ buttonSearchGradientDarkDownColor
+                   NOTIFY buttonSearchGradientDarkDownColorChanged)
     Q_PROPERTY(QColor buttonLabelColor READ buttonLabelColor NOTIFY buttonLabelColorChanged)
-    Q_PROPERTY(QColor buttonSelectedLabelColor READ buttonSelectedLabelColor NOTIFY buttonSelectedLabelColorChanged)
+    Q_PROPERTY(QColor buttonSelectedLabelColor READ buttonSelectedLabelColor NOTIFY
+                   buttonSelectedLabelColorChanged)
     Q_PROPERTY(bool isPullDownArrowBlue READ isPullDownArrowBlue NOTIFY isPullDownArrowBlueChanged)
     Q_PROPERTY(QColor mainColor READ mainColor NOTIFY mainColorChanged)
     Q_PROPERTY(QVariantMap globalStyle READ globalStyle NOTIFY globalStyleChanged)
@@ -94,12 +114,24 @@ public:
     QColor buttonSearchStrokeColor() const { return toColor(m_buttonSearchStrokeColor); }
     QColor buttonSearchStrokeOverColor() const { return toColor(m_buttonSearchStrokeOverColor); }
     QColor buttonSearchStrokeDownColor() const { return toColor(m_buttonSearchStrokeDownColor); }
-    QColor buttonSearchGradientLightColor() const { return toColor(m_buttonSearchGradientLightColor); }
-    QColor buttonSearchGradientDarkColor() const { return toColor(m_buttonSearchGradientDarkColor); }
-    QColor buttonSearchGradientLightOverColor() const { return toColor(m_buttonSearchGradientLightOverColor); }
-    QColor buttonSearchGradientDarkOverColor() const { return toColor(m_buttonSearchGradientDarkOverColor); }
-    QColor buttonSearchGradientLightDownColor() const { return toColor(m_buttonSearchGradientLightDownColor); }
-    QColor buttonSearchGradientDarkDownColor() const { return toColor(m_buttonSearchGradientDarkDownColor); }
+    QColor buttonSearchGradientLightColor() const {
+        return toColor(m_buttonSearchGradientLightColor);
+    }
+    QColor buttonSearchGradientDarkColor() const {
+        return toColor(m_buttonSearchGradientDarkColor);
+    }
+    QColor buttonSearchGradientLightOverColor() const {
+        return toColor(m_buttonSearchGradientLightOverColor);
+    }
+    QColor buttonSearchGradientDarkOverColor() const {
+        return toColor(m_buttonSearchGradientDarkOverColor);
+    }
+    QColor buttonSearchGradientLightDownColor() const {
+        return toColor(m_buttonSearchGradientLightDownColor);
+    }
+    QColor buttonSearchGradientDarkDownColor() const {
+        return toColor(m_buttonSearchGradientDarkDownColor);
+    }
     QColor buttonLabelColor() const { return toColor(m_buttonLabelColor); }
     QColor buttonSelectedLabelColor() const { return toColor(m_buttonSelectedLabelColor); }
     bool isPullDownArrowBlue() const { return m_isPullDownArrowBlue; }
@@ -156,7 +188,6 @@ signals:
     void dropDownListStyleChanged();
     // After every application of the theme, also when nothing changed.
     void stylesApplied();
-
 
 private:
     static QColor toColor(quint32 rgb) { return QColor::fromRgb(rgb & 0xFFFFFF); }

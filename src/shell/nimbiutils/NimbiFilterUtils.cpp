@@ -22,7 +22,9 @@ DropShadowFilter preset(double distance, double angle, quint32 color, double alp
 }
 
 // Offsets smaller than this are rounding noise of cos/sin at right angles.
-double clean(double v) { return std::abs(v) < 1e-9 ? 0.0 : v; }
+double clean(double v) {
+    return std::abs(v) < 1e-9 ? 0.0 : v;
+}
 
 }  // namespace
 
@@ -56,7 +58,9 @@ DropShadowFilter NimbiFilterUtils::boxDarkShadow_lightAlpha(int angle) {
     return preset(2, angle, 0x333333, 0.3, 1, 2);
 }
 
-DropShadowFilter NimbiFilterUtils::leftBarShadow() { return preset(2, 0, 0x000000, 0.2, 2, 0); }
+DropShadowFilter NimbiFilterUtils::leftBarShadow() {
+    return preset(2, 0, 0x000000, 0.2, 2, 0);
+}
 
 DropShadowFilter NimbiFilterUtils::messagePopUpShadow() {
     return preset(5, 90, 0x000000, 0.6, 10, 10);

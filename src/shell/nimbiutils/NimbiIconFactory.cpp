@@ -103,7 +103,9 @@ QString NimbiIconFactory::iconKind(const QString& iconId, bool selected) {
     return pick("HomeWhiteIcon", "HomeBlueIcon");
 }
 
-QString NimbiIconFactory::mobileIconKind(const QString& iconId) { return iconKind(iconId, false); }
+QString NimbiIconFactory::mobileIconKind(const QString& iconId) {
+    return iconKind(iconId, false);
+}
 
 QUrl NimbiIconFactory::iconUrl(const QString& kind) {
     return QUrl(ICON_PATH + kind + QLatin1String(".qml"));
@@ -111,7 +113,8 @@ QUrl NimbiIconFactory::iconUrl(const QString& kind) {
 
 QUrl NimbiIconFactory::getLogo() const {
     const bool tablet = tabletTest()();
-    if (m_currentBrand == TOVALINE_BRAND) return tablet ? m_logo_tovaline_tablette : m_logo_tovaline;
+    if (m_currentBrand == TOVALINE_BRAND)
+        return tablet ? m_logo_tovaline_tablette : m_logo_tovaline;
     return tablet ? m_logo_pellane_tablette : m_logo_pellane;
 }
 

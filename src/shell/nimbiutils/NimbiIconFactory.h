@@ -19,7 +19,8 @@ namespace nimbi::shell {
 // the tablet test at the time of the call.
 class NimbiIconFactory : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString currentBrand READ currentBrand WRITE setCurrentBrand NOTIFY currentBrandChanged)
+    Q_PROPERTY(
+        QString currentBrand READ currentBrand WRITE setCurrentBrand NOTIFY currentBrandChanged)
     // getLogo() and getLogoVelmar() as of the last brand set.
     Q_PROPERTY(QUrl logo READ logo NOTIFY logoChanged)
     Q_PROPERTY(QUrl logoVelmar READ logoVelmar NOTIFY logoVelmarChanged)
@@ -27,7 +28,8 @@ class NimbiIconFactory : public QObject {
     Q_PROPERTY(QUrl logo_velmar_dravon READ logo_velmar_dravon NOTIFY logo_velmar_dravonChanged)
 
 public:
-    static inline const QString ERROR_SINGLETON = QStringLiteral("Error Singleton NimbiIconFactory");
+    static inline const QString ERROR_SINGLETON =
+        QStringLiteral("Error Singleton NimbiIconFactory");
     static inline const QString DEFAULT_BRAND = QStringLiteral("PELLA");
     static inline const QString TOVALINE_BRAND = QStringLiteral("TOVAL");
 

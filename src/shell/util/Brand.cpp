@@ -66,16 +66,34 @@ void Brand::setSite(const QString& v) {
     emit siteChanged();
 }
 
-Brand* Brand::dravon() { return table().list.at(0); }
-Brand* Brand::fenro() { return table().list.at(1); }
-Brand* Brand::dorrin() { return table().list.at(2); }
-Brand* Brand::vidrat() { return table().list.at(3); }
-Brand* Brand::morlanpex() { return table().list.at(4); }
-Brand* Brand::brastel() { return table().list.at(5); }
-Brand* Brand::halbrenco() { return table().list.at(6); }
-Brand* Brand::tovaline() { return table().list.at(7); }
+Brand* Brand::dravon() {
+    return table().list.at(0);
+}
+Brand* Brand::fenro() {
+    return table().list.at(1);
+}
+Brand* Brand::dorrin() {
+    return table().list.at(2);
+}
+Brand* Brand::vidrat() {
+    return table().list.at(3);
+}
+Brand* Brand::morlanpex() {
+    return table().list.at(4);
+}
+Brand* Brand::brastel() {
+    return table().list.at(5);
+}
+Brand* Brand::halbrenco() {
+    return table().list.at(6);
+}
+Brand* Brand::tovaline() {
+    return table().list.at(7);
+}
 
-const QList<Brand*>& Brand::brands() { return table().list; }
+const QList<Brand*>& Brand::brands() {
+    return table().list;
+}
 
 Brand* Brand::getBrandFromCode(const QString& code) {
     for (Brand* b : brands()) {

@@ -29,8 +29,10 @@ QStringList idsInTsFile(const QString& path, bool* unfinished) {
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == u"message") ids.append(xml.attributes().value(QLatin1String("id")).toString());
-        if (xml.name() == u"translation" && xml.attributes().value(QLatin1String("type")) == u"unfinished")
+        if (xml.name() == u"message")
+            ids.append(xml.attributes().value(QLatin1String("id")).toString());
+        if (xml.name() == u"translation" &&
+            xml.attributes().value(QLatin1String("type")) == u"unfinished")
             *unfinished = true;
     }
     return ids;
@@ -49,7 +51,8 @@ private slots:
     void everyKeyInEveryLocale() {
         auto* rm = ResourceManager::getInstance();
         QStringList tableKeys;
-        for (const auto& k : nimbi::i18n::resourceKeys()) tableKeys.append(QString::fromLatin1(k.key));
+        for (const auto& k : nimbi::i18n::resourceKeys())
+            tableKeys.append(QString::fromLatin1(k.key));
         QCOMPARE(QSet<QString>(tableKeys.begin(), tableKeys.end()).size(), tableKeys.size());
 
         for (const QString& locale : ResourceManager::locales()) {
@@ -67,7 +70,8 @@ private slots:
             const QStringList ids = idsInTsFile(ts, &unfinished);
             QVERIFY2(!ids.isEmpty(), qPrintable(ts));
             QVERIFY2(!unfinished, qPrintable(ts));
-            for (const QString& id : ids) QVERIFY2(tableKeys.contains(id), qPrintable(ts + u' ' + id));
+            for (const QString& id : ids)
+                QVERIFY2(tableKeys.contains(id), qPrintable(ts + u' ' + id));
         }
         // Spaces that the wording relies on survive compilation.
         QCOMPARE(rm->textIn(QStringLiteral("en_US"), QStringLiteral("ERROR_HTTP_CODE")),
@@ -133,12 +137,18 @@ private slots:
     void localeForLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("locale");
-        QTest::newRow("fr") << "fr" << "fr_FR";
-        QTest::newRow("it") << "it" << "it_IT";
-        QTest::newRow("es") << "es" << "es_ES";
-        QTest::newRow("en") << "en" << "en_US";
-        QTest::newRow("de") << "de" << "en_US";
-        QTest::newRow("empty") << "" << "en_US";
+        QTest::newRow("fr") << "fr"
+                            << "fr_FR";
+        QTest::newRow("it") << "it"
+                            << "it_IT";
+        QTest::newRow("es") << "es"
+                            << "es_ES";
+        QTest::newRow("en") << "en"
+                            << "en_US";
+        QTest::newRow("de") << "de"
+                            << "en_US";
+        QTest::newRow("empty") << ""
+                               << "en_US";
     }
     void localeForLanguage() {
         QFETCH(QString, language);
@@ -159,7 +169,8 @@ private slots:
                 property string plain: qsTrId("HOME_MY_EXPEDITIONS")
                 property string filled: ResourceManager.locale,
                     ResourceManager.getString("EXPE_HOME_TITLE", [count])
-            })", QUrl());
+            })",
+                          QUrl());
         std::unique_ptr<QObject> obj(component.create());
         QVERIFY2(obj, qPrintable(component.errorString()));
         QCOMPARE(obj->property("plain").toString(), QStringLiteral("My shipments"));
