@@ -25,6 +25,8 @@ private slots:
                 property bool notPrevented
                 property bool addedTwice
                 Item { id: screen; Item { id: row } }
+                property Item owned: Item {}
+                function listenWhileOwned() { EventFlow.addEventListener(root, "owned", log, false, 0, owned) }
                 function log(e) { trace.push(e.type + "/" + e.eventPhase + "/" + (e.field("expe") || "")) }
                 function broken(e) { throw new Error("row listener broke") }
                 function stopAndPrevent(e) { e.stopPropagation(); e.preventDefault() }
@@ -57,6 +59,15 @@ private slots:
         QCOMPARE(root->property("trace").toStringList(),
                  (QStringList{"goToExpeNotif/1/E7", "goToExpeNotif/3/E7",  // stopped on screen
                               "goToExpeNotif/1/", "goToExpeNotif/3/", "goToExpeNotif/3/"}));
+
+        // A listener with an owner goes with it.
+        QMetaObject::invokeMethod(root.get(), "listenWhileOwned");
+        nimbi::events::EventDispatcher::dispatchEvent(root.get(), "owned");
+        QCOMPARE(root->property("trace").toStringList().size(), 6);
+        delete root->property("owned").value<QObject*>();
+        nimbi::events::EventDispatcher::dispatchEvent(root.get(), "owned");
+        QCOMPARE(root->property("trace").toStringList().size(), 6);
+        QVERIFY(!nimbi::events::EventDispatcher::hasEventListener(root.get(), "owned"));
     }
 };
 
