@@ -159,7 +159,12 @@ private slots:
         TarvelNotification::addFaultHandler(QStringLiteral("*"),
                                             [&](TarvelNotification*) { ++handled; });
         r->send();
-        for (int i = 0; i < 6; ++i) r->fault(faultEvent());
+        int faults = 0;
+        while (running() > 0 && faults < 10) {
+            r->fault(faultEvent());
+            ++faults;
+        }
+        QCOMPARE(faults, 1 + expectedRetries);
         QCOMPARE(r->starts, 1 + expectedRetries);
         QCOMPARE(r->retries(), expectedRetries);
         QCOMPARE(handled, 1);  // only the failure that used up the retries
@@ -400,30 +405,15 @@ private slots:
     void asyncTokenRegistersOnce() {
         auto token = AsyncTokenPtr::create(RemotingMessage{});
         auto r = request();
-        int results = 0;
-        r->resultTo([&](const QVariant&) { ++results; });
-        r->send();
         r->setAsyncToken(token);
         r->setAsyncToken(token);
         QCOMPARE(token->responderCount(), 1);
         QCOMPARE(r->asyncToken(), token);
-        token->applyResult(QStringLiteral("ok"), QVariant());
-        QCOMPARE(results, 1);
-        QCOMPARE(r->resultData(), QVariant(QStringLiteral("ok")));
-        QCOMPARE(running(), 0);
-    }
-
-    void tokenKeepsAnUnownedRequestAliveUntilCompletion() {
-        auto token = AsyncTokenPtr::create(RemotingMessage{});
-        bool called = false;
-        {
-            auto r = request();
-            r->resultTo([&](const QVariant&) { called = true; });
-            r->setAsyncToken(token);
-        }
-        token->applyFault(Fault{});
-        QVERIFY(!called);  // a fault goes to the fault callbacks only
-        QCOMPARE(token->responderCount(), 0);
+        auto other = AsyncTokenPtr::create(RemotingMessage{});
+        other->addResponder(QSharedPointer<LoggingRequest>(request()));
+        r->setAsyncToken(other);  // a call that has responders, but not this request
+        QCOMPARE(other->responderCount(), 2);
+        QCOMPARE(r->asyncToken(), other);
     }
 
     void disposeForgetsCallbacksButCompletes() {

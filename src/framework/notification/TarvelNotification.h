@@ -102,8 +102,11 @@ public:
     const QVariantList& sendValues() const { return m_frameworkSendData; }
     qint32 retries() const { return m_retries; }
 
-    remoting::AsyncTokenPtr asyncToken() const { return m_asyncToken; }
-    // Keeps the pending call and becomes one of its responders, unless it is one already.
+    // The pending call this request answers, while someone (the channel, the container)
+    // still holds it: the request does not keep its call alive, since the call keeps the
+    // request alive until it completes.
+    remoting::AsyncTokenPtr asyncToken() const { return m_asyncToken.toStrongRef(); }
+    // Refers to the pending call and becomes one of its responders, unless it is one already.
     void setAsyncToken(const remoting::AsyncTokenPtr& token);
 
     // Forgets parameters, data, context, result and fault events, send values, command
@@ -150,7 +153,7 @@ private:
     QSharedPointer<remoting::IResponder> m_command;
     qint32 m_endTime = 0;
     QVariant m_parameters;
-    remoting::AsyncTokenPtr m_asyncToken;
+    QWeakPointer<remoting::AsyncToken> m_asyncToken;
     QList<QWeakPointer<remoting::AsyncToken>> m_respondingTo;
     std::optional<remoting::FaultEvent> m_faultEvent;
     std::optional<remoting::ResultEvent> m_resultEvent;
