@@ -14,7 +14,8 @@ TarvelDelegateToken& TarvelDelegateToken::send(const QVariantList&) {
         qCWarning(lcNotification).noquote() << "Call" << name() << "has no delegate";
         return *this;
     }
-    token = delegate->doRun(name(), parameters().toList());
+    const remoting::AsyncTokenPtr token = delegate->doRun(name(), parameters().toList());
+    m_token = token;
     if (!token) return *this;  // no call was started: nothing to answer
     if (const TarvelNotificationPtr me = self())
         token->addResponder(me.staticCast<remoting::IResponder>());

@@ -17,11 +17,17 @@ public:
                         const QVariant& filteringContext = QVariant(), qint32 maxRetries = 0);
 
     IVorpDelegate* delegate = nullptr;
-    // The pending call; null until send, and when the delegate started none.
-    remoting::AsyncTokenPtr token;
+
+    // The pending call; null until send, and when the delegate started none. The token
+    // refers to it without keeping it: the call keeps the token alive until it completes,
+    // and the channel (then whoever the command hands it to) keeps the call.
+    remoting::AsyncTokenPtr token() const { return m_token.toStrongRef(); }
 
     // Starts the call (the values are ignored) and returns the token.
     TarvelDelegateToken& send(const QVariantList& values = {}) override;
+
+private:
+    QWeakPointer<remoting::AsyncToken> m_token;
 };
 
 }  // namespace nimbi::framework
