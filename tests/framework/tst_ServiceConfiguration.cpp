@@ -4,6 +4,8 @@
 #include "platform/runtime/AppSettings.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,6 +38,34 @@ QByteArray configXml(const QString& host, const QString& polling = QStringLitera
         xml += QStringLiteral("<pollingEnabled>%1</pollingEnabled>").arg(polling);
     return (xml + QStringLiteral("</config>")).toUtf8();
 }
+
+// A one-page web server: answers every request with `status` and `body`.
+class TinyHttpServer : public QTcpServer {
+public:
+    TinyHttpServer(QByteArray status, QByteArray body)
+        : m_status(std::move(status)), m_body(std::move(body)) {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    if (!socket->readAll().contains("\r\n\r\n")) return;
+                    socket->write("HTTP/1.1 " + m_status + "\r\nContent-Type: text/xml\r\n" +
+                                  "Content-Length: " + QByteArray::number(m_body.size()) +
+                                  "\r\nConnection: close\r\n\r\n" + m_body);
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QString url() const {
+        return QStringLiteral("http://127.0.0.1:%1/remoteconfig.xml").arg(serverPort());
+    }
+
+private:
+    QByteArray m_status;
+    QByteArray m_body;
+};
 
 }  // namespace
 
@@ -200,6 +230,20 @@ private slots:
         ServiceConfiguration byUrl;
         QVERIFY(loadAndWait(byUrl, QUrl::fromLocalFile(path).toString()));
         QCOMPARE(byUrl.hostname(), QStringLiteral("http://h"));
+    }
+
+    void loadsOverHttp() {
+        TinyHttpServer server("200 OK", configXml(QStringLiteral("https://portal.example")));
+        ServiceConfiguration config;
+        QVERIFY(loadAndWait(config, server.url()));
+        QCOMPARE(config.hostname(), QStringLiteral("https://portal.example"));
+        QCOMPARE(config.channelId(), QStringLiteral("ch-1"));
+
+        TinyHttpServer missing("404 Not Found", "<html>gone</html>");
+        ServiceConfiguration kept;
+        kept.setHostname(QStringLiteral("http://kept"));
+        QVERIFY(!loadAndWait(kept, missing.url()));
+        QCOMPARE(kept.hostname(), QStringLiteral("http://kept"));
     }
 
     void failuresKeepTheFields_data() {

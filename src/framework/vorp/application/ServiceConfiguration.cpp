@@ -112,8 +112,10 @@ void ServiceConfiguration::loadOptions(const QString& address) {
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
-            configError(QStringLiteral("[IOErrorEvent type=\"ioError\" text=\"%1\"]")
-                            .arg(reply->errorString()));
+            // The reason names the address; a password in it stays out of the log.
+            QString reason = reply->errorString();
+            reason.replace(reply->url().toString(), reply->url().toString(QUrl::RemoveUserInfo));
+            configError(QStringLiteral("[IOErrorEvent type=\"ioError\" text=\"%1\"]").arg(reason));
             return;
         }
         configLoaded(reply->readAll());
