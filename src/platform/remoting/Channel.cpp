@@ -112,7 +112,20 @@ void Channel::flush() {
             messages.append({call.responseUri, call.value});
         }
     }
-    const QByteArray body = detail::encodePacket(persistentHeaders_, messages);
+    QByteArray body;
+    try {
+        body = detail::encodePacket(persistentHeaders_, messages);
+    } catch (const std::exception& e) {
+        qCWarning(lcRemoting).noquote() << "channel" << id_ << "cannot build packet:" << e.what();
+        QList<AsyncTokenPtr> tokens;
+        for (const Call& call : std::as_const(inFlight_.calls)) tokens.append(call.token);
+        if (inFlight_.isPing)
+            for (const Call& call : std::as_const(queue_)) tokens.append(call.token);
+        if (inFlight_.isPing) queue_.clear();
+        inFlight_ = InFlight{};
+        faultLater(tokens, detail::sendFault(QStringLiteral("The packet cannot be encoded")));
+        return;
+    }
 
     inFlight_.url = endpointUrl();
     QNetworkRequest request{QUrl(inFlight_.url)};
@@ -152,6 +165,8 @@ void Channel::onFinished() {
         const QByteArray bytes = reply->readAll();
         if (reply->error() != QNetworkReply::NoError) {
             // A transfer broken off after the status line.
+            qCWarning(lcRemoting).noquote() << "channel" << id_ << "transfer broken off, network error"
+                                            << static_cast<int>(reply->error());
             failInFlight(phase, detail::NET_CALL_FAILED, QStringLiteral("HTTP: Failed"));
         } else {
             qCDebug(lcRemoting).noquote() << "channel" << id_ << "answer of" << bytes.size() << "bytes";
@@ -182,7 +197,7 @@ void Channel::handlePacket(const QByteArray& bytes) {
     HttpTransport& transport = HttpTransport::instance();
     detail::IncomingPacket packet;
     try {
-        packet = detail::decodePacket(bytes);
+        packet = detail::decodePacket(bytes, transport.codecOptions());
         for (const detail::IncomingHeader& header : std::as_const(packet.headers)) {
             if (header.name == APPEND_TO_GATEWAY_URL) {
                 transport.appendToGatewayUrl(uri_, header.value.toString());
@@ -218,7 +233,7 @@ void Channel::handlePacket(const QByteArray& bytes) {
         bool found = false;
         try {
             found = findAnswer(done.pingUri, answer);
-            if (found && !answer.isError && !answer.correlationId.isEmpty() &&
+            if (found && !answer.isError && answer.isMessage &&
                 answer.correlationId != done.pingId)
                 throw detail::BadPacket("correlation id mismatch");
         } catch (const std::exception& e) {
@@ -251,7 +266,8 @@ void Channel::handlePacket(const QByteArray& bytes) {
         bool found = false;
         try {
             found = findAnswer(call.responseUri, answer);
-            if (found && answer.correlationId != call.token->message().messageId)
+            if (found && answer.isMessage &&
+                answer.correlationId != call.token->message().messageId)
                 throw detail::BadPacket("correlation id mismatch");
         } catch (const std::exception& e) {
             qCWarning(lcRemoting).noquote()

@@ -81,7 +81,7 @@ AsyncTokenPtr RemoteObject::call(const QString& name, const QVariantList& argume
     try {
         const HttpTransport& transport = HttpTransport::instance();
         encoded = detail::encodeRemotingCall(transport.aliases(), message, channel->id(),
-                                             transport.clientId());
+                                             transport.clientId(), transport.codecOptions());
     } catch (const std::exception& e) {
         qCWarning(lcRemoting).noquote() << destination_ << name
                                         << "arguments cannot be encoded:" << e.what();
