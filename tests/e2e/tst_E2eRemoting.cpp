@@ -115,7 +115,8 @@ class E2eRemotingTest : public QObject {
     }
 
     void signIn() {
-        const QVariant event = call(user_, QStringLiteral("login"), {USER, PASSWORD, QStringLiteral("fr"), true});
+        const QVariant event =
+            call(user_, QStringLiteral("login"), {USER, PASSWORD, QStringLiteral("fr"), true});
         QVERIFY2(event.canConvert<ResultEvent>(), "sign-in failed");
     }
 
@@ -127,13 +128,14 @@ private slots:
         connect(&portal_, &QProcess::readyReadStandardOutput, this,
                 [this] { portalOutput_ += portal_.readAllStandardOutput(); });
         portal_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        portal_.start(program, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--settings"),
-                                data + QStringLiteral("/e2e.ini"), QStringLiteral("--data"),
-                                data + QStringLiteral("/e2e.json")});
+        portal_.start(program, {QStringLiteral("--port"), QStringLiteral("0"),
+                                QStringLiteral("--settings"), data + QStringLiteral("/e2e.ini"),
+                                QStringLiteral("--data"), data + QStringLiteral("/e2e.json")});
         QVERIFY(portal_.waitForStarted());
         QVERIFY(QTest::qWaitFor([this] { return portalOutput_.contains('\n'); }, 20000));
         const QString first = QString::fromUtf8(portalOutput_.left(portalOutput_.indexOf('\n')));
-        QVERIFY2(first.startsWith(QLatin1String("listening on http://127.0.0.1:")), qPrintable(first));
+        QVERIFY2(first.startsWith(QLatin1String("listening on http://127.0.0.1:")),
+                 qPrintable(first));
         url_ = first.mid(13);
         QVERIFY(url_.endsWith(QLatin1String("/velmar/messagebroker/amf")));
         QUrl admin(url_);
@@ -151,8 +153,7 @@ private slots:
         HttpTransport::instance().setClassRegistry(nullptr);
         // Every call completed exactly once, also after a pause for late answers.
         QTest::qWait(300);
-        for (const auto& entry : std::as_const(tracker_.entries))
-            QCOMPARE(entry->completions, 1);
+        for (const auto& entry : std::as_const(tracker_.entries)) QCOMPARE(entry->completions, 1);
         // The portal logs calls, never credentials.
         QVERIFY(!portalOutput_.contains(PASSWORD.toUtf8()));
         QVERIFY(portalOutput_.contains("login userService ok"));
@@ -163,7 +164,8 @@ private slots:
     void cleanup() { admin(QStringLiteral("clear=1")); }
 
     void wrongPasswordGivesTheServersErrorMessage() {
-        const QVariant event = call(user_, QStringLiteral("login"), {USER, QStringLiteral("nope"), QStringLiteral("fr"), true});
+        const QVariant event = call(user_, QStringLiteral("login"),
+                                    {USER, QStringLiteral("nope"), QStringLiteral("fr"), true});
         QVERIFY(event.canConvert<FaultEvent>());
         const Fault fault = event.value<FaultEvent>().fault;
         QVERIFY(!fault.isChannelFault());
@@ -173,7 +175,8 @@ private slots:
     }
 
     void signInAndSearchGiveTypedAnswers() {
-        const QVariant event = call(user_, QStringLiteral("login"), {USER, PASSWORD, QStringLiteral("fr"), true});
+        const QVariant event =
+            call(user_, QStringLiteral("login"), {USER, PASSWORD, QStringLiteral("fr"), true});
         QVERIFY(event.canConvert<ResultEvent>());
         const amf::ObjectPtr session = amf::toObject(event.value<ResultEvent>().result);
         QVERIFY(session);
@@ -184,9 +187,11 @@ private slots:
 
         amf::ObjectPtr f = filter();
         f->insert(QStringLiteral("destinataire"), QStringLiteral("GARAGE"));
-        const QVariant found = call(expedition_, QStringLiteral("findMesExpeditionsByFilterDTO"), {QVariant::fromValue(f)});
+        const QVariant found = call(expedition_, QStringLiteral("findMesExpeditionsByFilterDTO"),
+                                    {QVariant::fromValue(f)});
         QVERIFY(found.canConvert<ResultEvent>());
-        const auto page = qSharedPointerObjectCast<TestPagedResult>(amf::toRecord(found.value<ResultEvent>().result));
+        const auto page = qSharedPointerObjectCast<TestPagedResult>(
+            amf::toRecord(found.value<ResultEvent>().result));
         QVERIFY2(page, "the page is not the registered record class");
         QCOMPARE(page->resultCount, 1);
         QCOMPARE(page->results.size(), 1);
@@ -197,11 +202,14 @@ private slots:
         // The kind follows the operation; the anomaly filter keeps one shipment.
         amf::ObjectPtr all = filter();
         all->insert(QStringLiteral("typeConsultation"), QStringLiteral("DA"));
-        const QVariant anomalies = call(expedition_, QStringLiteral("findAllByFilterDTO"), {QVariant::fromValue(all)});
-        const auto anomalyPage = qSharedPointerObjectCast<TestPagedResult>(amf::toRecord(anomalies.value<ResultEvent>().result));
+        const QVariant anomalies =
+            call(expedition_, QStringLiteral("findAllByFilterDTO"), {QVariant::fromValue(all)});
+        const auto anomalyPage = qSharedPointerObjectCast<TestPagedResult>(
+            amf::toRecord(anomalies.value<ResultEvent>().result));
         QVERIFY(anomalyPage);
         QCOMPARE(anomalyPage->resultCount, 1);
-        const QVariant count = call(expedition_, QStringLiteral("countInfoPro"), {QVariant::fromValue(filter())});
+        const QVariant count =
+            call(expedition_, QStringLiteral("countInfoPro"), {QVariant::fromValue(filter())});
         QCOMPARE(count.value<ResultEvent>().result.toInt(), 1);
     }
 
@@ -216,7 +224,8 @@ private slots:
     void lostSessionIs502WithTheSessionInTheDetails() {
         signIn();
         admin(QStringLiteral("dropSessions=1"));
-        const QVariant event = call(expedition_, QStringLiteral("findAllByFilterDTO"), {QVariant::fromValue(filter())});
+        const QVariant event = call(expedition_, QStringLiteral("findAllByFilterDTO"),
+                                    {QVariant::fromValue(filter())});
         QVERIFY(event.canConvert<FaultEvent>());
         const Fault fault = event.value<FaultEvent>().fault;
         QVERIFY(fault.isChannelFault());
@@ -225,20 +234,23 @@ private slots:
         QVERIFY(cause.details.contains(QLatin1String("jsessionid")));
         // Signing in again brings a new session; the search works again.
         signIn();
-        const QVariant again = call(expedition_, QStringLiteral("findAllByFilterDTO"), {QVariant::fromValue(filter())});
+        const QVariant again = call(expedition_, QStringLiteral("findAllByFilterDTO"),
+                                    {QVariant::fromValue(filter())});
         QVERIFY(again.canConvert<ResultEvent>());
     }
 
     void unavailableServerIs503() {
         signIn();
         admin(QStringLiteral("unavailable=60"));
-        const QVariant event = call(expedition_, QStringLiteral("findAllByFilterDTO"), {QVariant::fromValue(filter())});
+        const QVariant event = call(expedition_, QStringLiteral("findAllByFilterDTO"),
+                                    {QVariant::fromValue(filter())});
         QVERIFY(event.canConvert<FaultEvent>());
         const NetStatusInfo cause = event.value<FaultEvent>().fault.channelFault().cause();
         QVERIFY(cause.description.contains(QLatin1String("503")));
         QCOMPARE(cause.code, QStringLiteral("NetConnection.Call.Failed"));
         // The reconnect ping fails too, with the connect shape.
-        const QVariant next = call(expedition_, QStringLiteral("findAllByFilterDTO"), {QVariant::fromValue(filter())});
+        const QVariant next = call(expedition_, QStringLiteral("findAllByFilterDTO"),
+                                   {QVariant::fromValue(filter())});
         const ChannelFaultEvent channel = next.value<FaultEvent>().fault.channelFault();
         QCOMPARE(channel.faultCode, QStringLiteral("Channel.Connect.Failed"));
         QCOMPARE(channel.cause().description, QStringLiteral("HTTP: Status 503"));
@@ -248,7 +260,8 @@ private slots:
         signIn();
         HttpTransport::instance().setTransferTimeout(std::chrono::milliseconds(400));
         admin(QStringLiteral("slow=1500"));
-        const QVariant event = call(expedition_, QStringLiteral("findAllByFilterDTO"), {QVariant::fromValue(filter())});
+        const QVariant event = call(expedition_, QStringLiteral("findAllByFilterDTO"),
+                                    {QVariant::fromValue(filter())});
         HttpTransport::instance().setTransferTimeout(HttpTransport::DEFAULT_TIMEOUT);
         QVERIFY(event.canConvert<FaultEvent>());
         const NetStatusInfo cause = event.value<FaultEvent>().fault.channelFault().cause();
@@ -259,7 +272,8 @@ private slots:
     void malformedAnswerIsABadPacket() {
         signIn();
         admin(QStringLiteral("malformed=1"));
-        const QVariant event = call(expedition_, QStringLiteral("findAllByFilterDTO"), {QVariant::fromValue(filter())});
+        const QVariant event = call(expedition_, QStringLiteral("findAllByFilterDTO"),
+                                    {QVariant::fromValue(filter())});
         QVERIFY(event.canConvert<FaultEvent>());
         QCOMPARE(event.value<FaultEvent>().fault.channelFault().cause().code,
                  QStringLiteral("NetConnection.Call.BadVersion"));

@@ -31,8 +31,13 @@ struct Stats {
 class Client : public QObject {
 public:
     Client(int index, QString url, QString login, QString password, int searches, Stats& stats)
-        : index_(index), base_(std::move(url)), url_(base_), login_(std::move(login)),
-          password_(std::move(password)), searches_(searches), stats_(stats) {
+        : index_(index),
+          base_(std::move(url)),
+          url_(base_),
+          login_(std::move(login)),
+          password_(std::move(password)),
+          searches_(searches),
+          stats_(stats) {
         nam_.setCookieJar(new QNetworkCookieJar(&nam_));
     }
 
@@ -42,13 +47,15 @@ private:
     QByteArray ping() {
         return rd::encodePacket({}, {{next(), rd::encodePing({}, rd::newMessageId(), {})}});
     }
-    QByteArray remote(const QString& destination, const QString& operation, const QVariantList& args) {
+    QByteArray remote(const QString& destination, const QString& operation,
+                      const QVariantList& args) {
         nimbi::remoting::RemotingMessage m;
         m.messageId = rd::newMessageId();
         m.destination = destination;
         m.operation = operation;
         m.body = args;
-        return rd::encodePacket({}, {{next(), rd::encodeRemotingCall({}, m, QStringLiteral("my-amf"), dsId_, {})}});
+        return rd::encodePacket(
+            {}, {{next(), rd::encodeRemotingCall({}, m, QStringLiteral("my-amf"), dsId_, {})}});
     }
     QString next() { return QStringLiteral("/%1").arg(++counter_); }
 
@@ -85,7 +92,8 @@ private:
             try {
                 const rd::IncomingPacket packet = rd::decodePacket(reply->readAll());
                 for (const auto& h : packet.headers)
-                    if (h.name == QLatin1String("AppendToGatewayUrl")) url_ = base_ + h.value.toString();
+                    if (h.name == QLatin1String("AppendToGatewayUrl"))
+                        url_ = base_ + h.value.toString();
                 ok = packet.messages.size() == 1 &&
                      packet.messages.first().targetUri.endsWith(QLatin1String("/onResult"));
                 if (ok && step_ == 0) {
@@ -147,16 +155,26 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption urlOption(QStringLiteral("url"), QStringLiteral("The portal's endpoint URL."), QStringLiteral("URL"));
-    const QCommandLineOption clientsOption(QStringLiteral("clients"), QStringLiteral("Concurrent clients."), QStringLiteral("N"), QStringLiteral("200"));
-    const QCommandLineOption searchesOption(QStringLiteral("searches"), QStringLiteral("Searches per client."), QStringLiteral("N"), QStringLiteral("10"));
-    const QCommandLineOption loginOption(QStringLiteral("login"), QStringLiteral("Demo user."), QStringLiteral("NAME"), QStringLiteral("demo.pella"));
-    const QCommandLineOption passwordEnv(QStringLiteral("password-env"), QStringLiteral("Variable holding the demo user's password."), QStringLiteral("VAR"), QStringLiteral("NIMBI_LOAD_PASSWORD"));
+    const QCommandLineOption urlOption(
+        QStringLiteral("url"), QStringLiteral("The portal's endpoint URL."), QStringLiteral("URL"));
+    const QCommandLineOption clientsOption(QStringLiteral("clients"),
+                                           QStringLiteral("Concurrent clients."),
+                                           QStringLiteral("N"), QStringLiteral("200"));
+    const QCommandLineOption searchesOption(QStringLiteral("searches"),
+                                            QStringLiteral("Searches per client."),
+                                            QStringLiteral("N"), QStringLiteral("10"));
+    const QCommandLineOption loginOption(QStringLiteral("login"), QStringLiteral("Demo user."),
+                                         QStringLiteral("NAME"), QStringLiteral("demo.pella"));
+    const QCommandLineOption passwordEnv(
+        QStringLiteral("password-env"),
+        QStringLiteral("Variable holding the demo user's password."), QStringLiteral("VAR"),
+        QStringLiteral("NIMBI_LOAD_PASSWORD"));
     parser.addOptions({urlOption, clientsOption, searchesOption, loginOption, passwordEnv});
     parser.process(app);
 
     QTextStream out(stdout);
-    const QString password = qEnvironmentVariable(parser.value(passwordEnv).toLocal8Bit().constData());
+    const QString password =
+        qEnvironmentVariable(parser.value(passwordEnv).toLocal8Bit().constData());
     if (!parser.isSet(urlOption) || password.isEmpty()) {
         out << "load: --url and the password variable are required\n";
         return 2;
@@ -167,8 +185,8 @@ int main(int argc, char** argv) {
     Stats stats;
     std::vector<std::unique_ptr<Client>> all;
     for (int i = 0; i < clients; ++i)
-        all.push_back(std::make_unique<Client>(i, parser.value(urlOption), parser.value(loginOption),
-                                               password, searches, stats));
+        all.push_back(std::make_unique<Client>(
+            i, parser.value(urlOption), parser.value(loginOption), password, searches, stats));
     QElapsedTimer wall;
     wall.start();
     for (auto& c : all) c->start();
@@ -176,13 +194,17 @@ int main(int argc, char** argv) {
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
     const size_t requests = stats.latenciesMs.size();
     out << "clients " << clients << ", searches per client " << searches << '\n';
-    out << "requests " << requests << " (ping + sign-in + searches), errors " << stats.errors << '\n';
+    out << "requests " << requests << " (ping + sign-in + searches), errors " << stats.errors
+        << '\n';
     out << QStringLiteral("wall %1 s, throughput %2 requests/s")
-               .arg(seconds, 0, 'f', 2).arg(double(requests) / seconds, 0, 'f', 0) << '\n';
+               .arg(seconds, 0, 'f', 2)
+               .arg(double(requests) / seconds, 0, 'f', 0)
+        << '\n';
     out << QStringLiteral("latency ms: p50 %1, p90 %2, p99 %3, max %4")
                .arg(percentile(stats.latenciesMs, 50), 0, 'f', 1)
                .arg(percentile(stats.latenciesMs, 90), 0, 'f', 1)
                .arg(percentile(stats.latenciesMs, 99), 0, 'f', 1)
-               .arg(percentile(stats.latenciesMs, 100), 0, 'f', 1) << '\n';
+               .arg(percentile(stats.latenciesMs, 100), 0, 'f', 1)
+        << '\n';
     return stats.errors == 0 && requests == size_t(clients) * size_t(searches + 2) ? 0 : 1;
 }

@@ -17,7 +17,8 @@ struct Builder {
     QDate today;
 
     QDateTime relativeDate(const QString& spec) const {
-        static const QRegularExpression pattern(QStringLiteral(R"(^\s*(-?\d+)d(?:\s+(\d{1,2}):(\d{2}))?\s*$)"));
+        static const QRegularExpression pattern(
+            QStringLiteral(R"(^\s*(-?\d+)d(?:\s+(\d{1,2}):(\d{2}))?\s*$)"));
         const QRegularExpressionMatch m = pattern.match(spec);
         if (!m.hasMatch()) throw DemoData::Error("bad relative date '" + spec.toStdString() + "'");
         const QDate day = today.addDays(m.captured(1).toInt());
@@ -29,33 +30,35 @@ struct Builder {
 
     QVariant value(const QJsonValue& json) const {
         switch (json.type()) {
-        case QJsonValue::Null:
-            return amf::null();
-        case QJsonValue::Bool:
-            return json.toBool();
-        case QJsonValue::Double: {
-            const double d = json.toDouble();
-            if (std::floor(d) == d && std::abs(d) < 268435456.0) return static_cast<int>(d);
-            return d;
-        }
-        case QJsonValue::String:
-            return json.toString();
-        case QJsonValue::Array: {
-            QVariantList items;
-            for (const QJsonValue& item : json.toArray()) items.append(value(item));
-            return QVariant::fromValue(amf::ArrayCollection{items});
-        }
-        case QJsonValue::Object: {
-            const QJsonObject object = json.toObject();
-            if (object.contains(QLatin1String("$date")))
-                return relativeDate(object.value(QLatin1String("$date")).toString());
-            if (object.contains(QLatin1String("$class"))) return QVariant::fromValue(record(object));
-            QVariantMap map;
-            for (auto it = object.begin(); it != object.end(); ++it) map.insert(it.key(), value(*it));
-            return map;
-        }
-        case QJsonValue::Undefined:
-            break;
+            case QJsonValue::Null:
+                return amf::null();
+            case QJsonValue::Bool:
+                return json.toBool();
+            case QJsonValue::Double: {
+                const double d = json.toDouble();
+                if (std::floor(d) == d && std::abs(d) < 268435456.0) return static_cast<int>(d);
+                return d;
+            }
+            case QJsonValue::String:
+                return json.toString();
+            case QJsonValue::Array: {
+                QVariantList items;
+                for (const QJsonValue& item : json.toArray()) items.append(value(item));
+                return QVariant::fromValue(amf::ArrayCollection{items});
+            }
+            case QJsonValue::Object: {
+                const QJsonObject object = json.toObject();
+                if (object.contains(QLatin1String("$date")))
+                    return relativeDate(object.value(QLatin1String("$date")).toString());
+                if (object.contains(QLatin1String("$class")))
+                    return QVariant::fromValue(record(object));
+                QVariantMap map;
+                for (auto it = object.begin(); it != object.end(); ++it)
+                    map.insert(it.key(), value(*it));
+                return map;
+            }
+            case QJsonValue::Undefined:
+                break;
         }
         return {};
     }
@@ -112,8 +115,7 @@ QVariantList listOf(const QVariant& v) {
 DemoData DemoData::load(const QString& path, const QHash<QString, QString>& aliases,
                         const QDate& today) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error("cannot open data file " + path.toStdString());
+    if (!file.open(QIODevice::ReadOnly)) throw Error("cannot open data file " + path.toStdString());
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (doc.isNull())
@@ -131,7 +133,8 @@ DemoData DemoData::load(const QString& path, const QHash<QString, QString>& alia
         user.session = builder.requireRecord(u[QLatin1String("session")], "user session");
         for (const QVariant& c : listOf(user.session->value(QStringLiteral("comptes")))) {
             if (const amf::ObjectPtr account = amf::toObject(c)) {
-                if (const amf::ObjectPtr key = amf::toObject(account->value(QStringLiteral("idField"))))
+                if (const amf::ObjectPtr key =
+                        amf::toObject(account->value(QStringLiteral("idField"))))
                     user.accounts.append(textOf(key->value(QStringLiteral("compte"))));
             }
         }

@@ -4,8 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkCookie>
-#include <QRandomGenerator>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
@@ -35,7 +35,9 @@ struct ServiceError {
     QString message;
 };
 
-QString newUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
+QString newUuid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
 
 QString newSessionId() {
     // 128 random bits, as hex: a session id nobody can guess.
@@ -54,11 +56,12 @@ bool sameSecret(const QString& a, const QString& b) {
 }
 
 amf::ObjectPtr objectArg(const QVariantList& args, int index) {
-    if (index >= args.size()) throw ServiceError{QStringLiteral("Server.Processing"),
-                                                 QStringLiteral("Missing argument")};
+    if (index >= args.size())
+        throw ServiceError{QStringLiteral("Server.Processing"), QStringLiteral("Missing argument")};
     amf::ObjectPtr object = amf::toObject(args.at(index));
-    if (!object) throw ServiceError{QStringLiteral("Server.Processing"),
-                                    QStringLiteral("The argument is not a filter")};
+    if (!object)
+        throw ServiceError{QStringLiteral("Server.Processing"),
+                           QStringLiteral("The argument is not a filter")};
     return object;
 }
 
@@ -95,7 +98,9 @@ quint16 DemoPortal::listen(quint16 port) {
 }
 
 QString DemoPortal::endpointUrl() const {
-    return QStringLiteral("http://127.0.0.1:%1/%2/%3").arg(port_).arg(config_.context, config_.endpoint);
+    return QStringLiteral("http://127.0.0.1:%1/%2/%3")
+        .arg(port_)
+        .arg(config_.context, config_.endpoint);
 }
 
 void DemoPortal::logCall(const QString& operation, const QString& destination,
@@ -114,7 +119,8 @@ void DemoPortal::handle(const QHttpServerRequest& request, QHttpServerResponder&
         return;
     }
     const QString path = request.url().path();
-    const QString endpointPath = QLatin1Char('/') + config_.context + QLatin1Char('/') + config_.endpoint;
+    const QString endpointPath =
+        QLatin1Char('/') + config_.context + QLatin1Char('/') + config_.endpoint;
     // The path may carry the session as ";jsessionid=...".
     const QString bare = path.section(QLatin1Char(';'), 0, 0);
     if (bare == endpointPath) {
@@ -143,12 +149,12 @@ void DemoPortal::respond(QHttpServerResponder&& responder, QByteArray body, QByt
     // client has given up and its connection is gone by then.
     auto kept = std::make_shared<QHttpServerResponder>(std::move(responder));
     QPointer<QTcpSocket> socket = kept->socket();
-    QTimer::singleShot(faults_.slowMs, this,
-                       [kept, socket, send, body = std::move(body), mime = std::move(mime), status,
-                        headers] {
-                           if (socket && socket->state() == QAbstractSocket::ConnectedState)
-                               send(std::move(*kept), body, mime, status, headers);
-                       });
+    QTimer::singleShot(
+        faults_.slowMs, this,
+        [kept, socket, send, body = std::move(body), mime = std::move(mime), status, headers] {
+            if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                send(std::move(*kept), body, mime, status, headers);
+        });
 }
 
 DemoPortal::Session* DemoPortal::sessionFor(const QString& id) {
@@ -252,7 +258,8 @@ void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerRespond
     if (needsSession) {
         // What the proxy in front of the portal answers once the session is gone.
         for (const Item& item : std::as_const(items))
-            logCall(item.operation, item.destination, QStringLiteral("no-session"), clock.elapsed());
+            logCall(item.operation, item.destination, QStringLiteral("no-session"),
+                    clock.elapsed());
         respond(std::move(responder), "<html><body><h1>502 Bad Gateway</h1></body></html>",
                 "text/html", Status::BadGateway, {});
         return;
@@ -266,9 +273,9 @@ void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerRespond
         session = &sessions_[fresh.id];
         headers.append({QStringLiteral("AppendToGatewayUrl"), false,
                         QStringLiteral(";jsessionid=") + session->id});
-        httpHeaders.append({QByteArrayLiteral("Set-Cookie"),
-                               "JSESSIONID=" + session->id.toLatin1() + "; Path=/" +
-                                   config_.context.toUtf8() + "; HttpOnly"});
+        httpHeaders.append(
+            {QByteArrayLiteral("Set-Cookie"), "JSESSIONID=" + session->id.toLatin1() + "; Path=/" +
+                                                  config_.context.toUtf8() + "; HttpOnly"});
     }
 
     CallContext call{session};
@@ -276,9 +283,11 @@ void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerRespond
     for (const Item& item : std::as_const(items)) {
         QElapsedTimer callClock;
         callClock.start();
-        const QString messageId = item.message ? textOf(item.message->value(QStringLiteral("messageId"))) : QString();
+        const QString messageId =
+            item.message ? textOf(item.message->value(QStringLiteral("messageId"))) : QString();
         amf::Object dsHeaders;
-        QString clientId = item.message ? textOf(item.message->value(QStringLiteral("clientId"))) : QString();
+        QString clientId =
+            item.message ? textOf(item.message->value(QStringLiteral("clientId"))) : QString();
         QVariant body;
         bool failed = false;
         ServiceError error;
@@ -287,7 +296,8 @@ void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerRespond
             error = {QStringLiteral("Server.Processing"), QStringLiteral("Not a remoting message")};
         } else if (item.isPing) {
             QString dsId;
-            if (const amf::ObjectPtr h = amf::toObject(item.message->value(QStringLiteral("headers"))))
+            if (const amf::ObjectPtr h =
+                    amf::toObject(item.message->value(QStringLiteral("headers"))))
                 dsId = textOf(h->value(QStringLiteral("DSId")));
             const QVariantMap hm = item.message->value(QStringLiteral("headers")).toMap();
             if (dsId.isEmpty()) dsId = textOf(hm.value(QStringLiteral("DSId")));
@@ -331,7 +341,8 @@ void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerRespond
                                                        : QStringLiteral("/onResult")),
                             rd::encodeAmf3Value(QVariant::fromValue(answer))});
         } catch (const std::exception&) {
-            logCall(item.operation, item.destination, QStringLiteral("encode-error"), callClock.elapsed());
+            logCall(item.operation, item.destination, QStringLiteral("encode-error"),
+                    callClock.elapsed());
             respond(std::move(responder), "Internal error\n", "text/plain",
                     Status::InternalServerError, {});
             return;
@@ -346,7 +357,8 @@ void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerRespond
 const DemoData::User& DemoPortal::checkCredentials(const CallContext& call,
                                                    const QVariant& filterValue) const {
     const DemoData::User* user = data_.findUser(call.session->login);
-    if (!user) throw ServiceError{QStringLiteral("Server.Processing"), QStringLiteral("Access denied")};
+    if (!user)
+        throw ServiceError{QStringLiteral("Server.Processing"), QStringLiteral("Access denied")};
     const amf::ObjectPtr filter = amf::toObject(filterValue);
     if (!filter || textOf(filter->value(QStringLiteral("login"))) != user->login ||
         !sameSecret(textOf(filter->value(QStringLiteral("password"))), user->password))
@@ -354,8 +366,8 @@ const DemoData::User& DemoPortal::checkCredentials(const CallContext& call,
     return *user;
 }
 
-QVariant DemoPortal::invoke(CallContext& call, const QString& destination,
-                            const QString& operation, const QVariantList& args) {
+QVariant DemoPortal::invoke(CallContext& call, const QString& destination, const QString& operation,
+                            const QVariantList& args) {
     const QString service = serviceKey(destination);
     if (service == QLatin1String("userService")) {
         if (operation == QLatin1String("login")) {
@@ -412,11 +424,13 @@ QVariant DemoPortal::invoke(CallContext& call, const QString& destination,
             const double id = numberOf(args.value(0), -1);
             for (const DemoData::Notice& n : data_.notices) {
                 if (!user || !user->accounts.contains(n.account)) continue;
-                const amf::ObjectPtr email = amf::toObject(n.record->value(QStringLiteral("email")));
+                const amf::ObjectPtr email =
+                    amf::toObject(n.record->value(QStringLiteral("email")));
                 if (email && numberOf(email->value(QStringLiteral("idEnvoiAlerte")), -2) == id)
                     return QVariant::fromValue(email);
             }
-            throw ServiceError{QStringLiteral("Server.Processing"), QStringLiteral("Email not found")};
+            throw ServiceError{QStringLiteral("Server.Processing"),
+                               QStringLiteral("Email not found")};
         }
     } else {
         throw ServiceError{QStringLiteral("Server.ResourceUnavailable"),
@@ -441,7 +455,8 @@ QList<amf::ObjectPtr> DemoPortal::matchShipments(const DemoData::User& user,
 
     QString kind;
     if (operation == QLatin1String("findMesExpeditionsByFilterDTO")) kind = QStringLiteral("EXP");
-    if (operation == QLatin1String("findMesEnlevementsHorsSiteByFilterDTO")) kind = QStringLiteral("ENL");
+    if (operation == QLatin1String("findMesEnlevementsHorsSiteByFilterDTO"))
+        kind = QStringLiteral("ENL");
     if (boolOf(field("isRetours"))) kind = QStringLiteral("RET");
 
     const QDateTime start = dateOf(field("startDate"));
@@ -469,19 +484,24 @@ QList<amf::ObjectPtr> DemoPortal::matchShipments(const DemoData::User& user,
             continue;
         if (consultation == QLatin1String("ALAN") && !anomaly && situation != QLatin1String("REN"))
             continue;
-        if (!recepisse.isEmpty() && textOf(r.value(QStringLiteral("recepisse"))) != recepisse) continue;
-        if (!reference.isEmpty() && !containsText(r.value(QStringLiteral("reference1")), reference) &&
+        if (!recepisse.isEmpty() && textOf(r.value(QStringLiteral("recepisse"))) != recepisse)
+            continue;
+        if (!reference.isEmpty() &&
+            !containsText(r.value(QStringLiteral("reference1")), reference) &&
             !containsText(r.value(QStringLiteral("reference2")), reference))
             continue;
-        if (!consignee.isEmpty() && !containsText(r.value(QStringLiteral("nomdes")), consignee)) continue;
+        if (!consignee.isEmpty() && !containsText(r.value(QStringLiteral("nomdes")), consignee))
+            continue;
         if (!town.isEmpty() && !containsText(r.value(QStringLiteral("egedes")), town)) continue;
         if (!postcode.isEmpty() && !textOf(r.value(QStringLiteral("cpsdes"))).startsWith(postcode))
             continue;
         found.append(s.record);
     }
-    std::stable_sort(found.begin(), found.end(), [](const amf::ObjectPtr& a, const amf::ObjectPtr& b) {
-        return dateOf(a->value(QStringLiteral("datrcp"))) > dateOf(b->value(QStringLiteral("datrcp")));
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const amf::ObjectPtr& a, const amf::ObjectPtr& b) {
+                         return dateOf(a->value(QStringLiteral("datrcp"))) >
+                                dateOf(b->value(QStringLiteral("datrcp")));
+                     });
     return found;
 }
 
@@ -495,8 +515,8 @@ QVariant DemoPortal::findShipments(const DemoData::User& user, const QString& op
     const int pages = std::max(1, (total + size - 1) / size);
     const QList<amf::ObjectPtr> slice = found.mid(static_cast<qsizetype>(page) * size, size);
 
-    auto result = amf::ObjectPtr::create(config_.aliases.value(QStringLiteral("PagedResultDTO"),
-                                                               QStringLiteral("PagedResultDTO")));
+    auto result = amf::ObjectPtr::create(
+        config_.aliases.value(QStringLiteral("PagedResultDTO"), QStringLiteral("PagedResultDTO")));
     result->insert(QStringLiteral("page"), page);
     result->insert(QStringLiteral("results"), collection(slice));
     result->insert(QStringLiteral("resultCount"), total);
@@ -531,9 +551,11 @@ QList<amf::ObjectPtr> DemoPortal::matchNotices(const DemoData::User& user,
         if (end.isValid() && date > end) continue;
         found.append(n.record);
     }
-    std::stable_sort(found.begin(), found.end(), [](const amf::ObjectPtr& a, const amf::ObjectPtr& b) {
-        return dateOf(a->value(QStringLiteral("date"))) > dateOf(b->value(QStringLiteral("date")));
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const amf::ObjectPtr& a, const amf::ObjectPtr& b) {
+                         return dateOf(a->value(QStringLiteral("date"))) >
+                                dateOf(b->value(QStringLiteral("date")));
+                     });
     if (nb > 0 && found.size() > nb) found = found.mid(0, nb);
     return found;
 }
@@ -544,7 +566,8 @@ QVariant DemoPortal::findNews(const amf::ObjectPtr& filter) const {
     if (!at.isValid()) at = QDateTime::currentDateTimeUtc();
     QList<amf::ObjectPtr> found;
     for (const amf::ObjectPtr& item : data_.news) {
-        if (!language.isEmpty() && textOf(item->value(QStringLiteral("langue"))) != language) continue;
+        if (!language.isEmpty() && textOf(item->value(QStringLiteral("langue"))) != language)
+            continue;
         const QDateTime from = dateOf(item->value(QStringLiteral("dateDebut")));
         const QDateTime to = dateOf(item->value(QStringLiteral("dateFin")));
         if (from.isValid() && from > at) continue;
@@ -565,13 +588,15 @@ void DemoPortal::handleAdmin(const QHttpServerRequest& request, QHttpServerRespo
     if (query.hasQueryItem(QStringLiteral("slow")))
         faults_.slowMs = std::max(0, query.queryItemValue(QStringLiteral("slow")).toInt());
     if (query.hasQueryItem(QStringLiteral("malformed")))
-        faults_.malformedCount = std::max(0, query.queryItemValue(QStringLiteral("malformed")).toInt());
+        faults_.malformedCount =
+            std::max(0, query.queryItemValue(QStringLiteral("malformed")).toInt());
     if (query.hasQueryItem(QStringLiteral("dropSessions"))) dropSessions();
 
     QJsonObject state;
-    const qint64 left = faults_.unavailableUntil.isValid()
-                            ? std::max<qint64>(0, QDateTime::currentDateTimeUtc().secsTo(faults_.unavailableUntil))
-                            : 0;
+    const qint64 left =
+        faults_.unavailableUntil.isValid()
+            ? std::max<qint64>(0, QDateTime::currentDateTimeUtc().secsTo(faults_.unavailableUntil))
+            : 0;
     state.insert(QStringLiteral("unavailableSeconds"), static_cast<double>(left));
     state.insert(QStringLiteral("slowMs"), faults_.slowMs);
     state.insert(QStringLiteral("malformed"), faults_.malformedCount);

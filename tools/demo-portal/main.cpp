@@ -32,16 +32,17 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("demo-portal"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Stand-in portal speaking AMF remoting over HTTP"));
+    parser.setApplicationDescription(
+        QStringLiteral("Stand-in portal speaking AMF remoting over HTTP"));
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"),
                                         QStringLiteral("Port on 127.0.0.1 (0 picks a free one)."),
                                         QStringLiteral("N"), QStringLiteral("8400"));
-    const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("The data set (JSON)."),
-                                        QStringLiteral("FILE"));
+    const QCommandLineOption dataOption(
+        QStringLiteral("data"), QStringLiteral("The data set (JSON)."), QStringLiteral("FILE"));
     const QCommandLineOption settingsOption(
-        QStringLiteral("settings"), QStringLiteral("The app's settings file (destinations, aliases)."),
-        QStringLiteral("FILE"));
+        QStringLiteral("settings"),
+        QStringLiteral("The app's settings file (destinations, aliases)."), QStringLiteral("FILE"));
     const QCommandLineOption slowOption(QStringLiteral("slow"),
                                         QStringLiteral("Delay every answer by MS milliseconds."),
                                         QStringLiteral("MS"));
@@ -49,8 +50,8 @@ int main(int argc, char** argv) {
         QStringLiteral("unavailable"), QStringLiteral("Answer 503 for the first S seconds."),
         QStringLiteral("S"));
     const QCommandLineOption malformedOption(
-        QStringLiteral("malformed"), QStringLiteral("Answer the next N requests with a broken packet."),
-        QStringLiteral("N"));
+        QStringLiteral("malformed"),
+        QStringLiteral("Answer the next N requests with a broken packet."), QStringLiteral("N"));
     const QCommandLineOption quietOption(QStringLiteral("quiet"),
                                          QStringLiteral("No log line per call."));
     parser.addOptions({portOption, dataOption, settingsOption, slowOption, unavailableOption,
@@ -64,9 +65,10 @@ int main(int argc, char** argv) {
         err << "demo-portal: --port wants a number from 0 to 65535\n";
         return 2;
     }
-    const QString settingsPath = parser.isSet(settingsOption)
-                                     ? parser.value(settingsOption)
-                                     : defaultPath(NIMBI_DEFAULT_SETTINGS, QStringLiteral("nimbi.ini"));
+    const QString settingsPath =
+        parser.isSet(settingsOption)
+            ? parser.value(settingsOption)
+            : defaultPath(NIMBI_DEFAULT_SETTINGS, QStringLiteral("nimbi.ini"));
     const QString dataPath = parser.isSet(dataOption)
                                  ? parser.value(dataOption)
                                  : defaultPath(NIMBI_DEFAULT_DATA, QStringLiteral("demo.json"));
@@ -78,15 +80,18 @@ int main(int argc, char** argv) {
     QSettings settings(settingsPath, QSettings::IniFormat);
     DemoPortal::Config config;
     config.context = settings.value(QStringLiteral("service/context"), config.context).toString();
-    config.endpoint = settings.value(QStringLiteral("service/endpoint"), config.endpoint).toString();
+    config.endpoint =
+        settings.value(QStringLiteral("service/endpoint"), config.endpoint).toString();
     settings.beginGroup(QStringLiteral("destinations"));
-    for (const QString& key : {QStringLiteral("userService"), QStringLiteral("expeditionService"),
-                               QStringLiteral("suiviExpeditionService"),
-                               QStringLiteral("informationService"), QStringLiteral("emailService")})
+    for (const QString& key :
+         {QStringLiteral("userService"), QStringLiteral("expeditionService"),
+          QStringLiteral("suiviExpeditionService"), QStringLiteral("informationService"),
+          QStringLiteral("emailService")})
         config.destinations.insert(key, settings.value(key, key).toString());
     settings.endGroup();
     settings.beginGroup(QStringLiteral("aliases"));
-    for (const QString& key : settings.childKeys()) config.aliases.insert(key, settings.value(key).toString());
+    for (const QString& key : settings.childKeys())
+        config.aliases.insert(key, settings.value(key).toString());
     settings.endGroup();
 
     DemoData data;

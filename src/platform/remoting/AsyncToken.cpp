@@ -23,7 +23,8 @@ void AsyncToken::addResponder(IResponder* responder) {
 
 void AsyncToken::addResponder(std::function<void(const ResultEvent&)> onResult,
                               std::function<void(const FaultEvent&)> onFault) {
-    addResponder(QSharedPointer<IResponder>(new Responder(std::move(onResult), std::move(onFault))));
+    addResponder(
+        QSharedPointer<IResponder>(new Responder(std::move(onResult), std::move(onFault))));
 }
 
 QVariant AsyncToken::completion() const {
@@ -74,9 +75,8 @@ void AsyncToken::deliver(bool isResult) {
             else
                 responder->fault(event);
         } catch (const std::exception& e) {
-            qCWarning(lcRemoting).noquote()
-                << "responder of" << message_.destination << message_.operation
-                << "threw:" << e.what();
+            qCWarning(lcRemoting).noquote() << "responder of" << message_.destination
+                                            << message_.operation << "threw:" << e.what();
         } catch (...) {
             qCWarning(lcRemoting).noquote() << "responder of" << message_.destination
                                             << message_.operation << "threw an unknown exception";

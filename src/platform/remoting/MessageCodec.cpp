@@ -45,52 +45,52 @@ void writeAmf0(QByteArray& out, const QVariant& v, int depth = 0) {
         return;
     }
     switch (v.metaType().id()) {
-    case QMetaType::Bool:
-        out.append(char(0x01));
-        out.append(char(v.toBool() ? 1 : 0));
-        return;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        out.append(char(0x00));
-        const quint64 bits = qToBigEndian(std::bit_cast<quint64>(v.toDouble()));
-        out.append(reinterpret_cast<const char*>(&bits), 8);
-        return;
-    }
-    case QMetaType::QString: {
-        const QByteArray bytes = v.toString().toUtf8();
-        if (bytes.size() <= 0xFFFF) {
-            out.append(char(0x02));
-            putU16(out, quint16(bytes.size()));
-        } else {
-            out.append(char(0x0C));
-            putU32(out, quint32(bytes.size()));
+        case QMetaType::Bool:
+            out.append(char(0x01));
+            out.append(char(v.toBool() ? 1 : 0));
+            return;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            out.append(char(0x00));
+            const quint64 bits = qToBigEndian(std::bit_cast<quint64>(v.toDouble()));
+            out.append(reinterpret_cast<const char*>(&bits), 8);
+            return;
         }
-        out.append(bytes);
-        return;
-    }
-    case QMetaType::QVariantList: {
-        const QVariantList list = v.toList();
-        out.append(char(0x0A));
-        putU32(out, quint32(list.size()));
-        for (const QVariant& item : list) writeAmf0(out, item, depth + 1);
-        return;
-    }
-    case QMetaType::QVariantMap: {
-        const QVariantMap map = v.toMap();
-        out.append(char(0x03));
-        for (auto it = map.begin(); it != map.end(); ++it) {
-            putUtf8(out, it.key());
-            writeAmf0(out, it.value(), depth + 1);
+        case QMetaType::QString: {
+            const QByteArray bytes = v.toString().toUtf8();
+            if (bytes.size() <= 0xFFFF) {
+                out.append(char(0x02));
+                putU16(out, quint16(bytes.size()));
+            } else {
+                out.append(char(0x0C));
+                putU32(out, quint32(bytes.size()));
+            }
+            out.append(bytes);
+            return;
         }
-        out.append("\x00\x00\x09", 3);
-        return;
-    }
-    default:
-        break;
+        case QMetaType::QVariantList: {
+            const QVariantList list = v.toList();
+            out.append(char(0x0A));
+            putU32(out, quint32(list.size()));
+            for (const QVariant& item : list) writeAmf0(out, item, depth + 1);
+            return;
+        }
+        case QMetaType::QVariantMap: {
+            const QVariantMap map = v.toMap();
+            out.append(char(0x03));
+            for (auto it = map.begin(); it != map.end(); ++it) {
+                putUtf8(out, it.key());
+                writeAmf0(out, it.value(), depth + 1);
+            }
+            out.append("\x00\x00\x09", 3);
+            return;
+        }
+        default:
+            break;
     }
     if (const amf::ObjectPtr object = amf::toObject(v)) {
         QVariantMap map;
@@ -185,7 +185,9 @@ QVariant member(const amf::ObjectPtr& object, const char* name) {
     return object->value(QLatin1String(name));
 }
 
-QString text(const QVariant& v) { return amf::isMissing(v) ? QString() : v.toString(); }
+QString text(const QVariant& v) {
+    return amf::isMissing(v) ? QString() : v.toString();
+}
 
 QVariantMap asMap(const QVariant& v) {
     if (v.metaType().id() == QMetaType::QVariantMap) return v.toMap();
@@ -197,7 +199,9 @@ QVariantMap asMap(const QVariant& v) {
 
 }  // namespace
 
-QString newMessageId() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
+QString newMessageId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
 
 QByteArray encodeRemotingCall(const ProtocolAliases& aliases, const RemotingMessage& message,
                               const QString& endpointId, const QString& dsId,

@@ -34,7 +34,9 @@ struct Request {
         const QVariant v = message(i)->value(QLatin1String(name));
         return nimbi::amf::isMissing(v) ? QString() : v.toString();
     }
-    QVariantMap headers(int i) const { return message(i)->value(QStringLiteral("headers")).toMap(); }
+    QVariantMap headers(int i) const {
+        return message(i)->value(QStringLiteral("headers")).toMap();
+    }
     bool isPing(int i) const {
         return message(i)->alias() == QLatin1String("flex.messaging.messages.CommandMessage");
     }
@@ -43,8 +45,11 @@ struct Request {
 struct Reply {
     Reply(int status = 200, QByteArray body = {}, QByteArray contentType = "application/x-amf",
           QList<QPair<QByteArray, QByteArray>> headers = {}, int delayMs = 0)
-        : status(status), body(std::move(body)), contentType(std::move(contentType)),
-          headers(std::move(headers)), delayMs(delayMs) {}
+        : status(status),
+          body(std::move(body)),
+          contentType(std::move(contentType)),
+          headers(std::move(headers)),
+          delayMs(delayMs) {}
     int status;
     QByteArray body;
     QByteArray contentType;
@@ -55,7 +60,8 @@ struct Reply {
 // An acknowledgement of message `i` of `request`, with `body`.
 inline nimbi::amf::ObjectPtr ack(const Request& request, int i, const QVariant& body,
                                  const QString& dsId = {}) {
-    auto a = nimbi::amf::ObjectPtr::create(QStringLiteral("flex.messaging.messages.AcknowledgeMessage"));
+    auto a =
+        nimbi::amf::ObjectPtr::create(QStringLiteral("flex.messaging.messages.AcknowledgeMessage"));
     a->insert(QStringLiteral("body"), body);
     a->insert(QStringLiteral("clientId"), QStringLiteral("CLIENT-1"));
     a->insert(QStringLiteral("correlationId"), request.field(i, "messageId"));
@@ -131,8 +137,9 @@ protected:
         const Reply reply = handler_(request);
         auto responder = std::make_shared<QHttpServerResponder>(makeResponder(http, socket));
         auto send = [responder, reply] {
-            QHttpServerResponse response(reply.contentType, reply.body,
-                                         static_cast<QHttpServerResponder::StatusCode>(reply.status));
+            QHttpServerResponse response(
+                reply.contentType, reply.body,
+                static_cast<QHttpServerResponder::StatusCode>(reply.status));
             for (const auto& h : reply.headers) response.addHeader(h.first, h.second);
             response.write(std::move(*responder));
         };

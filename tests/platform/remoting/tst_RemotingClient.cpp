@@ -3,7 +3,8 @@
 
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
-#include <QSignalSpy>
+#include <QSettings>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include "FakeGateway.h"
@@ -74,11 +75,16 @@ private slots:
             detail::encodeRemotingCall(ProtocolAliases{}, m, QStringLiteral("my-amf"), {}, {});
         const QByteArray packet = detail::encodePacket({}, {{QStringLiteral("/1"), value}});
         const QByteArray expected = QByteArray::fromHex(
-            "00030000000100046e756c6c00022f31000000e80a00000001110a81134f666c65782e6d6573736167696e672e6d6573"
-            "73616765732e52656d6f74696e674d65737361676509626f647911636c69656e7449641764657374696e6174696f6e0f"
-            "68656164657273136d6573736167654964136f7065726174696f6e0d736f757263651374696d657374616d701574696d"
-            "65546f4c697665090901060375060370060566720301061775736572536572766963650a0b01154453456e64706f696e"
-            "74060d6d792d616d6601064930303030303030302d303030302d303030302d303030302d303030303030303030303031"
+            "00030000000100046e756c6c00022f31000000e80a00000001110a81134f666c65782e6d6573736167696e"
+            "672e6d6573"
+            "73616765732e52656d6f74696e674d65737361676509626f647911636c69656e7449641764657374696e61"
+            "74696f6e0f"
+            "68656164657273136d6573736167654964136f7065726174696f6e0d736f757263651374696d657374616d"
+            "701574696d"
+            "65546f4c697665090901060375060370060566720301061775736572536572766963650a0b01154453456e"
+            "64706f696e"
+            "74060d6d792d616d6601064930303030303030302d303030302d303030302d303030302d30303030303030"
+            "3030303031"
             "060b6c6f67696e0104000400");
         QCOMPARE(packet.size(), 252);
         QCOMPARE(packet.toHex(), expected.toHex());
@@ -88,10 +94,14 @@ private slots:
         // The 202-byte answer of the wire notes: its suffix and DSId must reach
         // the next request.
         const QByteArray answer = QByteArray::fromHex(
-            "000300010012417070656e64546f4761746577617955726c00000000130200103b6a73657373696f6e69643d41424344"
-            "0001000b2f312f6f6e526573756c7400046e756c6c00000081110a3355666c65782e6d6573736167696e672e6d657373"
-            "616765732e41636b6e6f776c656467654d65737361676509626f64791b636f7272656c6174696f6e49640f6865616465"
-            "727306054f4b064930303030303030302d303030302d303030302d303030302d3030303030303030303030310a0b0109"
+            "000300010012417070656e64546f4761746577617955726c00000000130200103b6a73657373696f6e6964"
+            "3d41424344"
+            "0001000b2f312f6f6e526573756c7400046e756c6c00000081110a3355666c65782e6d6573736167696e67"
+            "2e6d657373"
+            "616765732e41636b6e6f776c656467654d65737361676509626f64791b636f7272656c6174696f6e49640f"
+            "6865616465"
+            "727306054f4b064930303030303030302d303030302d303030302d303030302d3030303030303030303030"
+            "310a0b0109"
             "44534964060741424301");
         QCOMPARE(answer.size(), 202);
 
@@ -113,7 +123,8 @@ private slots:
         QVERIFY(done.waitFor(1));
         QCOMPARE(done.log, QStringList{QStringLiteral("a:result")});
         QCOMPARE(gateway.requests.size(), 2);
-        QCOMPARE(gateway.requests[1].path, QStringLiteral("/velmar/messagebroker/amf;jsessionid=ABCD"));
+        QCOMPARE(gateway.requests[1].path,
+                 QStringLiteral("/velmar/messagebroker/amf;jsessionid=ABCD"));
         // The call was encoded before the ping's answer; the next one carries the id.
         done.watch(service->call(QStringLiteral("logoff"), {}), QStringLiteral("b"));
         QVERIFY(done.waitFor(2));
@@ -125,8 +136,12 @@ private slots:
 
     void firstPacketIsThePingThenCallsAreBatchedInOrder() {
         FakeGateway gateway;
-        gateway.setHandler([](const Request& r) { return Reply{200, testing::ackAll(r), "application/x-amf",
-                                                               {{"Set-Cookie", "JSESSIONID=S1; Path=/velmar"}}}; });
+        gateway.setHandler([](const Request& r) {
+            return Reply{200,
+                         testing::ackAll(r),
+                         "application/x-amf",
+                         {{"Set-Cookie", "JSESSIONID=S1; Path=/velmar"}}};
+        });
         QObject owner;
         RemoteObject* service = remoteObject(gateway.url(), &owner);
         Completions done;
@@ -156,7 +171,9 @@ private slots:
         QCOMPARE(HttpTransport::instance().clientId(), QStringLiteral("DS-1"));
 
         // Calls made while a packet is in flight go together in the next one.
-        gateway.setHandler([](const Request& r) { return Reply{200, testing::ackAll(r), "application/x-amf", {}, 200}; });
+        gateway.setHandler([](const Request& r) {
+            return Reply{200, testing::ackAll(r), "application/x-amf", {}, 200};
+        });
         done.watch(service->call(QStringLiteral("four"), {}), QStringLiteral("4"));
         QTest::qWait(50);
         done.watch(service->call(QStringLiteral("five"), {}), QStringLiteral("5"));
@@ -175,10 +192,12 @@ private slots:
         auto filter = nimbi::amf::ObjectPtr::create(QStringLiteral("ExpeditionFilter"));
         filter->insert(QStringLiteral("recepisse"), QStringLiteral("before"));
         Completions done;
-        done.watch(service->call(QStringLiteral("find"), {QVariant::fromValue(filter)}), QStringLiteral("x"));
+        done.watch(service->call(QStringLiteral("find"), {QVariant::fromValue(filter)}),
+                   QStringLiteral("x"));
         filter->insert(QStringLiteral("recepisse"), QStringLiteral("after"));
         QVERIFY(done.waitFor(1));
-        const QVariantList body = gateway.requests[1].message(0)->value(QStringLiteral("body")).toList();
+        const QVariantList body =
+            gateway.requests[1].message(0)->value(QStringLiteral("body")).toList();
         const auto sent = nimbi::amf::toObject(body.value(0));
         QVERIFY(sent);
         QCOMPARE(sent->value(QStringLiteral("recepisse")).toString(), QStringLiteral("before"));
@@ -191,15 +210,19 @@ private slots:
         QStringList order;
         AsyncTokenPtr token = service->call(QStringLiteral("x"), {});
         token->addResponder([&](const ResultEvent&) { order << "first"; }, {});
-        token->addResponder([&](const ResultEvent&) {
-            order << "second";
-            throw std::runtime_error("boom");
-        }, {});
-        token->addResponder([&](const ResultEvent& e) {
-            order << "third";
-            QCOMPARE(e.token, token);
-            QCOMPARE(e.result.toString(), QStringLiteral("OK"));
-        }, {});
+        token->addResponder(
+            [&](const ResultEvent&) {
+                order << "second";
+                throw std::runtime_error("boom");
+            },
+            {});
+        token->addResponder(
+            [&](const ResultEvent& e) {
+                order << "third";
+                QCOMPARE(e.token, token);
+                QCOMPARE(e.result.toString(), QStringLiteral("OK"));
+            },
+            {});
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("threw: boom"));
         QVERIFY(QTest::qWaitFor([&] { return order.size() == 3; }, 10000));
         QCOMPARE(order, (QStringList{"first", "second", "third"}));
@@ -218,7 +241,8 @@ private slots:
                               {QStringLiteral("SQLException"), QStringLiteral("x")}};
             return Reply{200, testing::answerPacket(
                                   r, {{QStringLiteral("onStatus"),
-                                       testing::errorMessage(r, 0, QStringLiteral("Server.Processing"), cause)}})};
+                                       testing::errorMessage(
+                                           r, 0, QStringLiteral("Server.Processing"), cause)}})};
         });
         QObject owner;
         RemoteObject* service = remoteObject(gateway.url(), &owner);
@@ -242,20 +266,27 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("description");
-        QTest::newRow("503 on connect") << 0 << 503 << QByteArray("<html>busy</html>")
-                                        << "NetConnection.Call.Failed" << "HTTP: Status 503";
-        QTest::newRow("502 on a connected channel") << 1 << 502 << QByteArray("<html>gone</html>")
-                                                    << "NetConnection.Call.Failed" << "HTTP: Status 502";
-        QTest::newRow("redirect is not followed") << 1 << 302 << QByteArray()
-                                                  << "NetConnection.Call.Failed" << "HTTP: Status 302";
+        QTest::newRow("503 on connect")
+            << 0 << 503 << QByteArray("<html>busy</html>") << "NetConnection.Call.Failed"
+            << "HTTP: Status 503";
+        QTest::newRow("502 on a connected channel")
+            << 1 << 502 << QByteArray("<html>gone</html>") << "NetConnection.Call.Failed"
+            << "HTTP: Status 502";
+        QTest::newRow("redirect is not followed")
+            << 1 << 302 << QByteArray() << "NetConnection.Call.Failed"
+            << "HTTP: Status 302";
         QTest::newRow("html body") << 1 << 200 << QByteArray("<html><body>Login</body></html>")
-                                   << "NetConnection.Call.BadVersion" << "";
+                                   << "NetConnection.Call.BadVersion"
+                                   << "";
         QTest::newRow("truncated packet") << 1 << 200 << QByteArray::fromHex("0003000000010004")
-                                          << "NetConnection.Call.BadVersion" << "";
-        QTest::newRow("no answer for the call") << 1 << 200 << QByteArray::fromHex("000300000000")
-                                                << "NetConnection.Call.BadVersion" << "";
-        QTest::newRow("bad ping answer") << 0 << 200 << QByteArray("garbage")
-                                         << "NetConnection.Call.BadVersion" << "";
+                                          << "NetConnection.Call.BadVersion"
+                                          << "";
+        QTest::newRow("no answer for the call")
+            << 1 << 200 << QByteArray::fromHex("000300000000") << "NetConnection.Call.BadVersion"
+            << "";
+        QTest::newRow("bad ping answer")
+            << 0 << 200 << QByteArray("garbage") << "NetConnection.Call.BadVersion"
+            << "";
     }
 
     void transportFailuresGiveTheChannelFaultShapes() {
@@ -268,17 +299,15 @@ private slots:
         FakeGateway gateway;
         gateway.setHandler([&](const Request& r) {
             if (gateway.requests.size() - 1 == failOn)
-                return Reply{status, body, "text/html",
-                             {{"Location", "http://127.0.0.1:1/elsewhere"}}};
-            return Reply{200, testing::ackAll(r), "application/x-amf",
-                         {}, 0};
+                return Reply{
+                    status, body, "text/html", {{"Location", "http://127.0.0.1:1/elsewhere"}}};
+            return Reply{200, testing::ackAll(r), "application/x-amf", {}, 0};
         });
         // The server gave a session suffix on the ping: the URL the failure
         // names includes it.
         gateway.setHandler([&, prev = gateway.requests.size()](const Request& r) {
             Q_UNUSED(prev);
-            if (gateway.requests.size() - 1 == failOn)
-                return Reply{status, body, "text/html"};
+            if (gateway.requests.size() - 1 == failOn) return Reply{status, body, "text/html"};
             return Reply{200, testing::ackAll(r, QStringLiteral("OK"),
                                               {{QStringLiteral("AppendToGatewayUrl"), false,
                                                 QStringLiteral(";jsessionid=XYZ")}})};
@@ -299,11 +328,11 @@ private slots:
         QCOMPARE(cause.code, code);
         QCOMPARE(cause.description, description);
         QCOMPARE(cause.level, QStringLiteral("error"));
-        const QString url = failOn == 0 ? gateway.url()
-                                        : gateway.url() + QStringLiteral(";jsessionid=XYZ");
+        const QString url =
+            failOn == 0 ? gateway.url() : gateway.url() + QStringLiteral(";jsessionid=XYZ");
         QCOMPARE(cause.details, url);
-        const QString detail = code + QStringLiteral(": ") + description + QStringLiteral(": url: '") +
-                               url + QLatin1Char('\'');
+        const QString detail = code + QStringLiteral(": ") + description +
+                               QStringLiteral(": url: '") + url + QLatin1Char('\'');
         QCOMPARE(channel.faultDetail, detail);
         QCOMPARE(channel.faultString, QStringLiteral("error"));
         if (failOn == 0) {
@@ -329,7 +358,8 @@ private slots:
     void failuresWithoutHttpStatus_data() {
         QTest::addColumn<QString>("url");
         QTest::addColumn<int>("timeoutMs");
-        QTest::newRow("refused") << QStringLiteral("http://127.0.0.1:1/velmar/messagebroker/amf") << 0;
+        QTest::newRow("refused") << QStringLiteral("http://127.0.0.1:1/velmar/messagebroker/amf")
+                                 << 0;
         QTest::newRow("timeout") << QString() << 300;
         QTest::newRow("tls handshake") << QStringLiteral("https") << 0;
     }
@@ -338,11 +368,15 @@ private slots:
         QFETCH(QString, url);
         QFETCH(int, timeoutMs);
         FakeGateway gateway;
-        gateway.setHandler([](const Request& r) { return Reply{200, testing::ackAll(r), "application/x-amf", {}, 3000}; });
+        gateway.setHandler([](const Request& r) {
+            return Reply{200, testing::ackAll(r), "application/x-amf", {}, 3000};
+        });
         if (url.isEmpty()) url = gateway.url();
         // Plain HTTP on the TLS port: the handshake fails and is not ignored.
-        if (url == QLatin1String("https")) url = gateway.url().replace(QStringLiteral("http:"), QStringLiteral("https:"));
-        if (timeoutMs) HttpTransport::instance().setTransferTimeout(std::chrono::milliseconds(timeoutMs));
+        if (url == QLatin1String("https"))
+            url = gateway.url().replace(QStringLiteral("http:"), QStringLiteral("https:"));
+        if (timeoutMs)
+            HttpTransport::instance().setTransferTimeout(std::chrono::milliseconds(timeoutMs));
         QObject owner;
         RemoteObject* service = remoteObject(url, &owner);
         Completions done;
@@ -368,7 +402,8 @@ private slots:
         Completions done;
         done.watch(service->call(QStringLiteral("a"), {}), QStringLiteral("a"));
         QVERIFY(done.waitFor(1));
-        QCOMPARE(done.fault(0).channelFault().cause().code, QStringLiteral("NetConnection.Call.BadVersion"));
+        QCOMPARE(done.fault(0).channelFault().cause().code,
+                 QStringLiteral("NetConnection.Call.BadVersion"));
     }
 
     void unknownMustUnderstandHeaderFailsThePacket() {
@@ -383,7 +418,8 @@ private slots:
         Completions done;
         done.watch(service->call(QStringLiteral("a"), {}), QStringLiteral("a"));
         QVERIFY(done.waitFor(1));
-        QCOMPARE(done.fault(0).channelFault().cause().code, QStringLiteral("NetConnection.Call.BadVersion"));
+        QCOMPARE(done.fault(0).channelFault().cause().code,
+                 QStringLiteral("NetConnection.Call.BadVersion"));
     }
 
     void persistentHeaderTravelsWithLaterPackets() {
@@ -393,8 +429,9 @@ private slots:
             const QVariantMap header{{QStringLiteral("name"), QStringLiteral("Credentials-Token")},
                                      {QStringLiteral("mustUnderstand"), false},
                                      {QStringLiteral("data"), QStringLiteral("T1")}};
-            return Reply{200, testing::ackAll(r, QStringLiteral("OK"),
-                                              {{QStringLiteral("RequestPersistentHeader"), false, header}})};
+            return Reply{
+                200, testing::ackAll(r, QStringLiteral("OK"),
+                                     {{QStringLiteral("RequestPersistentHeader"), false, header}})};
         });
         QObject owner;
         RemoteObject* service = remoteObject(gateway.url(), &owner);
@@ -410,9 +447,11 @@ private slots:
     void sessionSuffixIsSharedByChannelsOfOneGateway() {
         FakeGateway gateway;
         gateway.setHandler([&](const Request& r) {
-            return Reply{200, testing::ackAll(r, QStringLiteral("OK"),
-                                              {{QStringLiteral("AppendToGatewayUrl"), false,
-                                                QStringLiteral(";jsessionid=S%1").arg(gateway.requests.size())}})};
+            return Reply{200,
+                         testing::ackAll(
+                             r, QStringLiteral("OK"),
+                             {{QStringLiteral("AppendToGatewayUrl"), false,
+                               QStringLiteral(";jsessionid=S%1").arg(gateway.requests.size())}})};
         });
         QObject owner;
         RemoteObject* user = remoteObject(gateway.url(), &owner);
@@ -421,11 +460,49 @@ private slots:
         QVERIFY(done.waitFor(1));
         // Another service's channel (its own ping) goes to the latest suffix,
         // which replaced the earlier one.
-        RemoteObject* other = remoteObject(gateway.url(), &owner, QStringLiteral("expeditionService"));
+        RemoteObject* other =
+            remoteObject(gateway.url(), &owner, QStringLiteral("expeditionService"));
         done.watch(other->call(QStringLiteral("find"), {}), QStringLiteral("f"));
         QVERIFY(done.waitFor(2));
-        QCOMPARE(gateway.requests[2].path, QStringLiteral("/velmar/messagebroker/amf;jsessionid=S2"));
-        QCOMPARE(gateway.requests[3].path, QStringLiteral("/velmar/messagebroker/amf;jsessionid=S3"));
+        QCOMPARE(gateway.requests[2].path,
+                 QStringLiteral("/velmar/messagebroker/amf;jsessionid=S2"));
+        QCOMPARE(gateway.requests[3].path,
+                 QStringLiteral("/velmar/messagebroker/amf;jsessionid=S3"));
+    }
+
+    void replacedGatewayUrlTakesThePlaceOfTheBase() {
+        FakeGateway gateway;
+        gateway.setHandler([&](const Request& r) {
+            return Reply{200, testing::ackAll(r, QStringLiteral("OK"),
+                                              {{QStringLiteral("ReplaceGatewayUrl"), false,
+                                                gateway.url(QStringLiteral("/other/amf"))}})};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("a"), {}), QStringLiteral("a"));
+        QVERIFY(done.waitFor(1));
+        QCOMPARE(gateway.requests.size(), 2);
+        QCOMPARE(gateway.requests[1].path, QStringLiteral("/other/amf"));
+    }
+
+    void settingsGiveTimeoutAndProtocolAliases() {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("[service]\ntimeoutSeconds=7\n[protocolAliases]\nErrorMessage=custom.Error\n");
+        file.close();
+        QSettings settings(file.fileName(), QSettings::IniFormat);
+        HttpTransport& transport = HttpTransport::instance();
+        transport.loadSettings(settings);
+        QCOMPARE(transport.transferTimeout(), std::chrono::milliseconds(7000));
+        QCOMPARE(transport.aliases().errorMessage, QStringLiteral("custom.Error"));
+        QCOMPARE(transport.aliases().remotingMessage,
+                 QStringLiteral("flex.messaging.messages.RemotingMessage"));
+        // A missing or broken value keeps the default of 60 s.
+        QSettings empty(QString(), QSettings::IniFormat);
+        transport.loadSettings(empty);
+        QCOMPARE(transport.transferTimeout(), std::chrono::milliseconds(60000));
+        transport.setAliases({});
     }
 
     void callsWithoutChannelOrOnADestroyedChannelStillComplete() {
@@ -438,7 +515,9 @@ private slots:
         QCOMPARE(done.fault(0).faultCode, QStringLiteral("Client.Error.MessageSend"));
 
         FakeGateway gateway;
-        gateway.setHandler([](const Request& r) { return Reply{200, testing::ackAll(r), "application/x-amf", {}, 2000}; });
+        gateway.setHandler([](const Request& r) {
+            return Reply{200, testing::ackAll(r), "application/x-amf", {}, 2000};
+        });
         RemoteObject* service = remoteObject(gateway.url(), &owner);
         done.watch(service->call(QStringLiteral("b"), {}), QStringLiteral("pending"));
         QTest::qWait(50);
