@@ -30,7 +30,9 @@ HttpTransport::HttpTransport(QObject* parent) : QObject(parent) {
     network_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
-QNetworkCookieJar* HttpTransport::cookieJar() const { return network_->cookieJar(); }
+QNetworkCookieJar* HttpTransport::cookieJar() const {
+    return network_->cookieJar();
+}
 
 void HttpTransport::setTransferTimeout(std::chrono::milliseconds timeout) {
     timeout_ = timeout.count() > 0 ? timeout : std::chrono::milliseconds(DEFAULT_TIMEOUT);
