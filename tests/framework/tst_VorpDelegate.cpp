@@ -186,9 +186,6 @@ private slots:
     }
 
     void respondersHearTheCompletionInOrder() {
-        // A completed pending call keeps its own completion event, which points back at the
-        // call, so the call outlives everything and the leak check fails the run.
-        QSKIP("a completed AsyncToken refers to itself through its completion event");
         QStringList log;
         ServiceDelegate delegate(
             QSharedPointer<Recorder>::create(&log, QStringLiteral("delegate")));
