@@ -112,9 +112,9 @@ int UserSession::refreshIntervalMs(const QString& key) const {
 }
 
 int UserSession::listSize(const QString& key) const {
-    const double size = getNum(key);
+    const double size = positiveOr(getNum(key), DEFAULT_NUM);
     constexpr double largest = std::numeric_limits<int>::max();
-    if (!(size >= 1)) return static_cast<int>(DEFAULT_NUM);
+    if (size < 1) return static_cast<int>(DEFAULT_NUM);
     if (size >= largest) return std::numeric_limits<int>::max();
     return static_cast<int>(size);
 }
