@@ -26,23 +26,22 @@ private slots:
         filter.setTypeConsultation(TypeConsultation::TYPE_DA);
         QCOMPARE(filter.typeConsultation(), u"DA"_qs);
         QCOMPARE(filter.property("typeConsultation").toString(), u"DA"_qs);
-        QPointer<TypeConsultation> first = filter.typeConsultationObject();
+        const QSharedPointer<TypeConsultation> first = filter.typeConsultationObject();
         QVERIFY(first);
         QCOMPARE(first->value(), u"DA"_qs);
         QVERIFY(first->label().isNull());
-        QCOMPARE(first->parent(), &filter);
         filter.setTypeConsultation(TypeConsultation::TYPE_DA);
-        QVERIFY(filter.typeConsultationObject() != first.data());
+        QVERIFY(filter.typeConsultationObject() != first);
         QCOMPARE(changed.count(), 1);
 
         // A kind chosen in the search form travels as its code.
-        TypeConsultation chosen;
-        chosen.setValue(u"EC"_qs);
-        chosen.setLabel(u"In progress"_qs);
-        filter.setTypeConsultationObject(&chosen);
+        auto chosen = field::makeRecord<TypeConsultation>();
+        chosen->setValue(u"EC"_qs);
+        chosen->setLabel(u"In progress"_qs);
+        filter.setTypeConsultationObject(chosen);
         QCOMPARE(filter.typeConsultation(), u"EC"_qs);
         QCOMPARE(changed.count(), 2);
-        chosen.setValue(u"ALAN"_qs);
+        chosen->setValue(u"ALAN"_qs);
         QCOMPARE(changed.count(), 3);
         filter.setTypeConsultationObject(nullptr);
         QVERIFY(filter.typeConsultation().isNull());
@@ -84,7 +83,7 @@ private slots:
         QCOMPARE(all.label(), u"EXPE_SEARCH_ACCOUNT_ALL\n\n\n"_qs);
         QCOMPARE(all.property("label").toString(), all.label());
         QVERIFY(!all.idField());
-        ComptePK* key = all.getPK();
+        const QSharedPointer<ComptePK> key = all.getPK();
         QVERIFY(key);
         QCOMPARE(key->compte(), u"all"_qs);
         QCOMPARE(key->codeSA(), u"all"_qs);
@@ -119,16 +118,17 @@ private slots:
         QCOMPARE(filter.refuniexp().isNull(), text.isNull());
     }
 
-    // A filter only refers to the records of the lists it is given.
-    void filterDoesNotTakeHeldRecords() {
-        QObject holder;
-        auto* account = new Compte(&holder);
-        {
-            ExpeditionFilter filter;
-            filter.setComptes(QVariantList{QVariant::fromValue<QObject*>(account)});
-            QCOMPARE(account->parent(), &holder);
-        }
-        QCOMPARE(holder.children().size(), 1);
+    // A filter shares the records of the lists it is given with the asking
+    // list; they outlive the filter.
+    void filterSharesHeldRecords() {
+        auto account = field::makeRecord<Compte>();
+        const QWeakPointer<Compte> weak = account;
+        auto filter = std::make_unique<ExpeditionFilter>();
+        filter->setComptes(field::listOf(QList<QSharedPointer<Compte>>{account}));
+        account.reset();
+        QVERIFY(!weak.isNull());  // the filter holds it while it is used
+        filter.reset();
+        QVERIFY(weak.isNull());
 
         InformationFilter info;
         info.setInfosTpsIds(QVariantList{1, 2});

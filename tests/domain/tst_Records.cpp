@@ -20,6 +20,9 @@ using namespace nimbi::domain;
 
 namespace {
 
+using field::item;
+using field::makeRecord;
+
 QVariant obj(QObject* object) {
     return QVariant::fromValue(object);
 }
@@ -32,7 +35,7 @@ QDateTime at(int hour) {
 TbWebLibelleEtatDTO* row(QObject* owner, const QString& situ, const QString& justif,
                          const QString& colis, const QString& etat) {
     auto* r = new TbWebLibelleEtatDTO(owner);
-    auto* key = new TbWebLibelleEtatId;
+    auto key = makeRecord<TbWebLibelleEtatId>();
     key->setCodeSitu(situ);
     key->setCodeJustif(justif);
     r->setLibelleEtatId(key);
@@ -47,34 +50,40 @@ class tst_Records : public QObject {
     Q_OBJECT
 
 private slots:
-    // What the codec does: set every member by name, a nested record as a
-    // QObject* (converted to the property's record type), a list as a
-    // QVariantList; the parentless records given become children.
-    void filledByNameOwnsNestedRecords() {
-        auto notice = std::make_unique<InformationDestinataire>();
-        QPointer<QObject> email = new Email;
-        QVERIFY(notice->setProperty("email", obj(email)));
-        QCOMPARE(notice->email(), email.data());
-        QCOMPARE(email->parent(), notice.get());
-        // A record of the wrong class is refused, the field stays missing.
-        auto sms = std::make_unique<Email>();
-        QVERIFY(!notice->setProperty("sms", obj(sms.get())));
-        QVERIFY(!notice->sms());
-
-        auto page = std::make_unique<PagedResultDTO>();
-        QPointer<QObject> shipment = new Expedition;
-        auto held = std::make_unique<Expedition>();
-        auto holder = std::make_unique<QObject>();
-        held->setParent(holder.get());
-        QVERIFY(page->setProperty("results", QVariantList{obj(shipment), obj(held.get())}));
-        QCOMPARE(shipment->parent(), page.get());
-        QCOMPARE(held->parent(), holder.get());  // already owned: only referred to
-        held.release();
-
+    // Records hold their nested records and the records of their lists by
+    // shared pointer: a decoded tree lives as long as someone holds its root.
+    void nestedRecordsAreShared() {
+        auto page = makeRecord<PagedResultDTO>();
+        auto shipment = makeRecord<Expedition>();
+        auto notice = makeRecord<InformationDestinataire>();
+        auto email = makeRecord<Email>();
+        notice->setEmail(email);
+        page->setResults(QVariantList{item(shipment), item(notice)});
+        const QWeakPointer<Expedition> weakShipment = shipment;
+        const QWeakPointer<Email> weakEmail = email;
+        shipment.reset();
         notice.reset();
+        email.reset();
+        QVERIFY(!weakShipment.isNull());
+        QCOMPARE(field::recordsOf<Expedition>(page->results()).size(), 1);
+        QCOMPARE(field::sharedRecordsOf<InformationDestinataire>(page->results()).size(), 1);
+        QVERIFY(!weakEmail.isNull());
         page.reset();
-        QVERIFY(email.isNull());
-        QVERIFY(shipment.isNull());
+        QVERIFY(weakShipment.isNull());
+        QVERIFY(weakEmail.isNull());
+    }
+
+    // A list given as any sequence is kept as a QVariantList; null is missing.
+    void listsAreNormalised() {
+        Expedition shipment;
+        shipment.setListPOD(QStringList{u"a"_qs, u"b"_qs});
+        QCOMPARE(shipment.listPOD().metaType(), QMetaType::fromType<QVariantList>());
+        QCOMPARE(shipment.listPOD().toList(), (QVariantList{u"a"_qs, u"b"_qs}));
+        shipment.setListPOD(QVariant::fromValue(nullptr));
+        QVERIFY(!shipment.listPOD().isValid());
+        PagedResultDTO page;
+        QVERIFY(page.results().isValid());  // starts as an empty list, not missing
+        QVERIFY(page.results().toList().isEmpty());
     }
 
     void settersNotifyOnlyChanges() {
@@ -120,12 +129,13 @@ private slots:
 
     void keysAndTexts() {
         Compte keyed;
-        auto* key = new ComptePK;
+        auto key = makeRecord<ComptePK>();
         key->setCompte(u"C1"_qs);
         keyed.setIdField(key);
         Compte bare;
-        QCOMPARE(AbstractEntity::getPKs(QVariantList{obj(&bare), obj(&keyed)}),
-                 QVariantList{obj(key)});
+        const QVariantList keys = AbstractEntity::getPKs(QVariantList{obj(&bare), obj(&keyed)});
+        QCOMPARE(keys.size(), 1);
+        QCOMPARE(field::objectOf(keys.at(0)), key.data());
         QVERIFY(AbstractEntity::getPKs(QVariant()).isEmpty());
 
         QCOMPARE(AbstractCodeEtNomBO().toString(), u"id=-1, code=null, nom=null"_qs);
@@ -175,7 +185,7 @@ private slots:
         Compte account;
         QSignalSpy changed(&account, &Compte::labelChanged);
         account.setNom(nom);
-        auto* key = new ComptePK;
+        auto key = makeRecord<ComptePK>();
         key->setCompte(u"0042"_qs);
         account.setIdField(key);
         account.setLibelleSA(u"Agence Lyon"_qs);
@@ -187,7 +197,7 @@ private slots:
     void accountWithoutKey() {
         Compte account;
         QVERIFY(!account.getPK());
-        account.setIdField(new IdentityField);
+        account.setIdField(makeRecord<IdentityField>());
         QVERIFY(!account.getPK());
         QCOMPARE(account.label(), u"\n\n"_qs);
     }
@@ -437,8 +447,8 @@ private slots:
     void pagedResultCopies() {
         PagedResultDTO page;
         QSignalSpy results(&page, &PagedResultDTO::resultsChanged);
-        Expedition* shipment = new Expedition;
-        page.setResults(QVariantList{obj(shipment)});
+        auto shipment = makeRecord<Expedition>();
+        page.setResults(QVariantList{item(shipment)});
         QCOMPARE(results.count(), 1);
         page.setPage(2);
         page.setResultCount(41);
@@ -450,7 +460,12 @@ private slots:
         QCOMPARE(copy->page(), 2);
         QCOMPARE(copy->resultCount(), 41);
         QCOMPARE(copy->nbPageTotal(), 3);
-        QCOMPARE(shipment->parent(), &page);  // the copy shares, the page owns
+        // The copy shares the list, records included.
+        const QWeakPointer<Expedition> weak = shipment;
+        shipment.reset();
+        page.setResults(QVariant());
+        QVERIFY(!weak.isNull());
+        QCOMPARE(field::objectOf(copy->results().toList().at(0)), weak.toStrongRef().data());
 
         AbstractPagedResultDTO base;
         QCOMPARE(base.clone()->metaObject(), &AbstractPagedResultDTO::staticMetaObject);

@@ -20,39 +20,38 @@ using namespace nimbi::domain;
 
 namespace {
 
-QVariant obj(QObject* object) {
-    return QVariant::fromValue(object);
-}
+using field::item;
+using field::makeRecord;
 
-QObject* parameter(const QString& key, double value) {
-    auto* p = new TbWebParameterDTO;
+QVariant parameter(const QString& key, double value) {
+    auto p = makeRecord<TbWebParameterDTO>();
     if (!key.isNull()) {
-        auto* id = new TbWebParameterId;
+        auto id = makeRecord<TbWebParameterId>();
         id->setIdentifiant(key);
         p->setParamid(id);
     }
     p->setValeurNum(value);
-    return p;
+    return item(p);
 }
 
-QObject* account(const QString& nom, const QString& agency, const QString& number,
+QVariant account(const QString& nom, const QString& agency, const QString& number,
                  bool withKey = true) {
-    auto* c = new Compte;
+    auto c = makeRecord<Compte>();
     c->setNom(nom);
     c->setLibelleSA(agency);
     if (withKey) {
-        auto* key = new ComptePK;
+        auto key = makeRecord<ComptePK>();
         key->setCompte(number);
         c->setIdField(key);
     }
-    return c;
+    return item(c);
 }
 
-QObject* champ(const QString& code, const QString& caption) {
-    auto* c = new ChampAutoriseDTO;
+QVariant champ(const QString& code, const QString& caption) {
+    auto c = makeRecord<ChampAutoriseDTO>();
     c->setCode(code);
     c->setLibelleClient(caption);
-    return c;
+    return item(c);
 }
 
 }  // namespace
@@ -75,7 +74,7 @@ private slots:
             // Without a translator installed the bundle gives back its key.
             QCOMPARE(kinds[i]->label(), keys[i]);
             QVERIFY(kinds[i]->code().isNull());
-            QCOMPARE(kinds[i]->parent(), &session);
+            QVERIFY(!kinds[i]->parent());
         }
     }
 
@@ -83,12 +82,12 @@ private slots:
         UserSession session;
         QVERIFY(session.comptes().toList().isEmpty());
         session.setComptes(QVariantList{
-            obj(account(u"B"_qs, u"Agence"_qs, u"2"_qs)),
-            obj(account(u""_qs, u"Agence"_qs, u"3"_qs)),
-            obj(account(u"C"_qs, QString(), u"4"_qs)),
-            obj(account(u"D"_qs, u"Agence"_qs, QString(), false)),
-            obj(account(u"E"_qs, u"Agence"_qs, u""_qs)),
-            obj(account(u"A"_qs, u"Agence"_qs, u"1"_qs)),
+            account(u"B"_qs, u"Agence"_qs, u"2"_qs),
+            account(u""_qs, u"Agence"_qs, u"3"_qs),
+            account(u"C"_qs, QString(), u"4"_qs),
+            account(u"D"_qs, u"Agence"_qs, QString(), false),
+            account(u"E"_qs, u"Agence"_qs, u""_qs),
+            account(u"A"_qs, u"Agence"_qs, u"1"_qs),
         });
         QStringList names;
         for (Compte* c : field::recordsOf<Compte>(session.comptes())) names << c->nom();
@@ -104,12 +103,12 @@ private slots:
         QCOMPARE(session.getTimer(UserSession::TIMER_INFD), 60.0);
         QCOMPARE(session.getNum(UserSession::NUM_INFOD), 20.0);
         session.setWebParametersDTO(QVariantList{
-            obj(parameter(QString(), 5)),
-            obj(parameter(u"refresh_infd"_qs, 7)),
-            obj(parameter(u"REFRESH_INFD "_qs, 8)),
-            obj(parameter(u"REFRESH_INFD"_qs, 0)),
-            obj(parameter(u"REFRESH_INFD"_qs, 30)),
-            obj(parameter(u"EXTRACT_INFOD"_qs, 15)),
+            parameter(QString(), 5),
+            parameter(u"refresh_infd"_qs, 7),
+            parameter(u"REFRESH_INFD "_qs, 8),
+            parameter(u"REFRESH_INFD"_qs, 0),
+            parameter(u"REFRESH_INFD"_qs, 30),
+            parameter(u"EXTRACT_INFOD"_qs, 15),
         });
         // The first exact key decides, even with 0; the raw value comes back.
         QCOMPARE(session.getTimer(UserSession::TIMER_INFD), 0.0);
@@ -145,8 +144,8 @@ private slots:
         QFETCH(int, interval);
         QFETCH(int, size);
         UserSession session;
-        session.setWebParametersDTO(QVariantList{obj(parameter(u"REFRESH_EXPE_C"_qs, value)),
-                                                 obj(parameter(u"EXTRACT_EXPE"_qs, value))});
+        session.setWebParametersDTO(QVariantList{parameter(u"REFRESH_EXPE_C"_qs, value),
+                                                 parameter(u"EXTRACT_EXPE"_qs, value)});
         QCOMPARE(session.refreshPeriodSeconds(UserSession::TIMER_EXPE_C), seconds);
         QCOMPARE(session.refreshIntervalMs(UserSession::TIMER_EXPE_C), interval);
         QCOMPARE(session.listSize(UserSession::NUM_EXPE), size);
@@ -163,10 +162,10 @@ private slots:
         QVERIFY(!session.hasClientLibelleForDestination());
         QCOMPARE(session.getClientLibelleForDestination(), u""_qs);
         session.setChampsAutorises(QVariantList{
-            obj(champ(u" NOMDST "_qs, u""_qs)),
-            obj(champ(u"NOMDST"_qs, u"Consignee"_qs)),
-            obj(champ(u"RECEP"_qs, QString())),
-            obj(champ(u"REF1"_qs, u"Order no."_qs)),
+            champ(u" NOMDST "_qs, u""_qs),
+            champ(u"NOMDST"_qs, u"Consignee"_qs),
+            champ(u"RECEP"_qs, QString()),
+            champ(u"REF1"_qs, u"Order no."_qs),
         });
         QVERIFY(session.hasClientLibelleForDestination());
         QCOMPARE(session.getClientLibelleForDestination(), u""_qs);
@@ -179,14 +178,14 @@ private slots:
     void integrationByLabel() {
         UserSession session;
         QVERIFY(!session.hasIntegrationAuto());
-        auto* byCode = new ServiceAutorise;
+        auto byCode = makeRecord<ServiceAutorise>();
         byCode->setCode(u"INTEG.CDE.AUT"_qs);
         byCode->setLibelle(u"Integration"_qs);
-        session.setServicesAutorises(QVariantList{obj(byCode)});
+        session.setServicesAutorises(QVariantList{item(byCode)});
         QVERIFY(!session.hasIntegrationAuto());
-        auto* byLabel = new ServiceAutorise;
+        auto byLabel = makeRecord<ServiceAutorise>();
         byLabel->setLibelle(u"  INTEG.CDE.AUT "_qs);
-        session.setServicesAutorises(QVariantList{obj(byCode), obj(byLabel)});
+        session.setServicesAutorises(QVariantList{item(byCode), item(byLabel)});
         QVERIFY(session.hasIntegrationAuto());
     }
 
@@ -197,37 +196,38 @@ private slots:
         session.setVelmarChampsAutorises(QVariantList{
             QVariantMap{{u"code"_qs, u"OTHER"_qs}, {u"libelle"_qs, u"x"_qs}},
             QVariantMap{{u"code"_qs, u" CABNUA"_qs}},
-            obj(champ(u"CABNUA"_qs, u"ignored"_qs)),
+            champ(u"CABNUA"_qs, u"ignored"_qs),
         });
         QVERIFY(!session.hasImpressionCodeNuage());  // the first with the code decides
-        auto* nuage = new ChampAutoriseDTO;
+        auto nuage = makeRecord<ChampAutoriseDTO>();
         nuage->setCode(u"CABNUA"_qs);
         nuage->setLibelle(u"Cloud code"_qs);
-        session.setVelmarChampsAutorises(QVariantList{obj(nuage)});
+        session.setVelmarChampsAutorises(QVariantList{item(nuage)});
         QVERIFY(session.hasImpressionCodeNuage());
 
         QCOMPARE(session.getLibelleEtat(u"A"_qs, u"B"_qs), u"Error: No matching label"_qs);
         QCOMPARE(session.getEtat(u"A"_qs, u"B"_qs), u"Error: No matching label"_qs);
-        auto* row = new TbWebLibelleEtatDTO;
-        auto* key = new TbWebLibelleEtatId;
+        auto row = makeRecord<TbWebLibelleEtatDTO>();
+        auto key = makeRecord<TbWebLibelleEtatId>();
         key->setCodeSitu(u"A"_qs);
         key->setCodeJustif(u"B"_qs);
         row->setLibelleEtatId(key);
         row->setLibelle(u" label "_qs);
         row->setEtat(u"state"_qs);
-        session.setLibellesEtatDTO(QVariantList{obj(new TbWebLibelleEtatDTO), obj(row)});
+        session.setLibellesEtatDTO(
+            QVariantList{item(makeRecord<TbWebLibelleEtatDTO>()), item(row)});
         QCOMPARE(session.getLibelleEtat(u"A"_qs, u"B"_qs), u" label "_qs);
         QCOMPARE(session.getEtat(u"A"_qs, u"B"_qs), u"state"_qs);
 
-        auto* box = new TypeEmballage;
+        auto box = makeRecord<TypeEmballage>();
         box->setCode(u"BOX"_qs);
         box->setLibelle(u"Box"_qs);
-        session.setTypeEmballages(QVariantList{obj(box)});
+        session.setTypeEmballages(QVariantList{item(box)});
         QCOMPARE(session.getLabelleTypeEmballages(u"BOX"_qs), u"Box"_qs);
         QCOMPARE(session.getLabelleTypeEmballages(u"BOX "_qs), u""_qs);
 
         QCOMPARE(session.getFreqRecherche(), 60.0);
-        auto* settings = new ParametrageIntegration;
+        auto settings = makeRecord<ParametrageIntegration>();
         session.setParametrageIntegration(settings);
         QCOMPARE(session.getFreqRecherche(), 60.0);
         settings->setFrequenceRecherche(15);
@@ -243,13 +243,13 @@ private slots:
         session.setCryptedLogin(u"crypted-login"_qs);
         session.setCryptedPassword(u"crypted-pass"_qs);
         session.setVelmarPassword(u"portal-pass"_qs);
-        auto* service = new ServiceAutorise;
+        auto service = makeRecord<ServiceAutorise>();
         service->setCode(u"SUIVI.LIV"_qs);
-        auto* type = new TypePrestationCommerciale;
+        auto type = makeRecord<TypePrestationCommerciale>();
         type->setLibelle(u"Express"_qs);
-        session.setServicesAutorises(QVariantList{obj(service)});
-        session.setTypePrestationCommerciale(QVariantList{obj(type)});
-        session.setComptes(QVariantList{obj(account(u"Acme"_qs, u"Lyon"_qs, u"9"_qs))});
+        session.setServicesAutorises(QVariantList{item(service)});
+        session.setTypePrestationCommerciale(QVariantList{item(type)});
+        session.setComptes(QVariantList{account(u"Acme"_qs, u"Lyon"_qs, u"9"_qs)});
 
         const QString text = session.toString();
         for (const char* secret : {"s3cret-pass", "crypted-login", "crypted-pass", "portal-pass"}) {

@@ -368,7 +368,9 @@ QString cppType(const QString& wire) {
     if (wire == u"bool") return u"bool"_qs;
     if (wire == u"date") return u"QDateTime"_qs;
     if (wire == u"AC" || wire == u"any") return u"QVariant"_qs;
-    if (wire.startsWith(u"obj<")) return u"nimbi::domain::"_qs + wire.mid(4).chopped(1) + u'*';
+    if (wire.startsWith(u"obj<")) {
+        return u"QSharedPointer<nimbi::domain::"_qs + wire.mid(4).chopped(1) + u'>';
+    }
     return u"?"_qs + wire;
 }
 

@@ -1,5 +1,6 @@
 // The merge of a fresh answer with the list held, cut to a size.
 
+#include "domain/model/RecordField.h"
 #include "shell/nimbiutils/ArrayUtil.h"
 
 #include <QDateTime>
@@ -11,19 +12,19 @@ using nimbi::shell::ArrayUtil;
 
 namespace {
 
+// Records as the lists hold them: shared.
 struct Items {
-    std::unique_ptr<QObject> owner = std::make_unique<QObject>();
     QVariant make(const char* name) {
-        auto* item = new QObject(owner.get());
-        item->setObjectName(QString::fromLatin1(name));
-        return QVariant::fromValue(item);
+        auto record = nimbi::domain::field::makeRecord<QObject>();
+        record->setObjectName(QString::fromLatin1(name));
+        return nimbi::domain::field::item(record);
     }
 };
 
 QStringList names(const QVariantList& list) {
     QStringList out;
     for (const QVariant& item : list) {
-        if (auto* object = item.value<QObject*>()) {
+        if (QObject* object = nimbi::domain::field::objectOf(item)) {
             out << object->objectName();
         } else {
             out << item.toString();

@@ -1,5 +1,7 @@
 #include "shell/nimbiutils/ArrayUtil.h"
 
+#include "domain/model/RecordField.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -47,9 +49,7 @@ public:
     bool insert(const QVariant& item) {
         const QMetaType type = item.metaType();
         if (!item.isValid() || item.isNull()) return insertOnce(missing_);
-        if (type.flags().testFlag(QMetaType::PointerToQObject)) {
-            return insertInto(objects_, item.value<QObject*>());
-        }
+        if (QObject* record = domain::field::objectOf(item)) return insertInto(objects_, record);
         if (type.id() == QMetaType::QString) return insertInto(texts_, item.toString());
         if (type.id() == QMetaType::Bool) return insertOnce(item.toBool() ? true_ : false_);
         if (isNumber(type)) {
