@@ -1,0 +1,5 @@
+# The portal's constants.
+list(APPEND NIMBI_SHELL_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/DravonConstants.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DravonConstants.h
+)
