@@ -71,33 +71,45 @@ QSharedPointer<LocalStore> LocalStore::getLocal(const QString& name) {
     return store;
 }
 
+namespace {
+QString& chosenDirectory() {
+    static QString directory;
+    return directory;
+}
+}  // namespace
+
 QString LocalStore::storageDirectory() {
+    if (!chosenDirectory().isEmpty()) return chosenDirectory();
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+void LocalStore::setStorageDirectory(const QString& directory) {
+    chosenDirectory() = directory;
 }
 
 void LocalStore::flushAll() {
     for (const auto& store : std::as_const(registry().stores)) store->flush();
 }
 
-LocalStore::LocalStore(const QString& name) : m_name(name) {
-    const QString path = storageDirectory() + u'/' + name + QStringLiteral(".ini");
-    m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    if (m_settings->status() == QSettings::FormatError) {
+LocalStore::LocalStore(const QString& name)
+    : m_name(name), m_path(storageDirectory() + u'/' + name + QStringLiteral(".ini")) {
+    QSettings file(m_path, QSettings::IniFormat);
+    if (file.status() == QSettings::FormatError) {
         // Keep the unreadable file for whoever wants to look at it, and start
         // afresh rather than write over it.
-        const QString aside = path + QStringLiteral(".broken");
-        m_settings.reset();
+        const QString aside = m_path + QStringLiteral(".broken");
         QFile::remove(aside);
-        if (QFile::rename(path, aside)) {
+        if (QFile::rename(m_path, aside)) {
             qCWarning(lcStorage).noquote()
                 << "local store" << name << "could not be read; the file was set aside as" << aside
                 << "and the store starts empty";
         } else {
             qCWarning(lcStorage).noquote()
-                << "local store" << name << "could not be read nor set aside; it is left as it is";
+                << "local store" << name << "could not be read nor set aside; it starts empty";
         }
-        m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        return;
     }
+    for (const QString& key : file.allKeys()) m_values.insert(key, file.value(key));
 }
 
 LocalStore::~LocalStore() {
@@ -105,41 +117,47 @@ LocalStore::~LocalStore() {
 }
 
 QString LocalStore::filePath() const {
-    return m_settings->fileName();
+    return m_path;
 }
 
 bool LocalStore::contains(const QString& key) const {
-    return m_settings->contains(key);
+    return m_values.contains(key);
 }
 
 QVariant LocalStore::value(const QString& key) const {
-    return m_settings->value(key);
+    return m_values.value(key);
 }
 
 void LocalStore::setValue(const QString& key, const QVariant& value) {
-    m_settings->setValue(key, value);
+    m_values.insert(key, value);
 }
 
 void LocalStore::remove(const QString& key) {
-    m_settings->remove(key);
+    m_values.remove(key);
 }
 
 void LocalStore::clear() {
-    m_settings->clear();
+    m_values.clear();
 }
 
 QStringList LocalStore::keys() const {
-    return m_settings->allKeys();
+    return m_values.keys();
 }
 
 bool LocalStore::isEmpty() const {
-    return m_settings->allKeys().isEmpty();
+    return m_values.isEmpty();
 }
 
 bool LocalStore::flush() {
-    QDir().mkpath(QFileInfo(m_settings->fileName()).absolutePath());
-    m_settings->sync();
-    if (m_settings->status() == QSettings::NoError) return true;
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // A fresh writer each time, so one failure does not stick to the next
+    // attempt; QSettings replaces the file atomically.
+    QSettings file(m_path, QSettings::IniFormat);
+    file.clear();
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        file.setValue(it.key(), it.value());
+    file.sync();
+    if (file.status() == QSettings::NoError) return true;
     qCWarning(lcStorage).noquote()
         << "local store" << m_name << "could not be written to disk; its contents stay in memory";
     return false;

@@ -6,9 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <memory>
-
-class QSettings;
+#include <QVariantMap>
 
 namespace nimbi::amf {
 class ClassRegistry;
@@ -35,8 +33,11 @@ public:
     // The one shared store of this name. Names are file names: letters, digits,
     // '_', '-' and '.'; anything else throws std::invalid_argument.
     static QSharedPointer<LocalStore> getLocal(const QString& name);
-    // The folder the store files live in.
+    // The folder the store files live in: the application's data folder,
+    // unless setStorageDirectory() named another (tests, tools).
     static QString storageDirectory();
+    // Applies to stores opened afterwards; empty goes back to the default.
+    static void setStorageDirectory(const QString& directory);
     // Writes every open store (the end-of-run write).
     static void flushAll();
 
@@ -72,7 +73,9 @@ private:
     explicit LocalStore(const QString& name);
 
     QString m_name;
-    std::unique_ptr<QSettings> m_settings;
+    QString m_path;
+    // The contents; the file is read once at open and rewritten by flush().
+    QVariantMap m_values;
 };
 
 }  // namespace nimbi::storage
