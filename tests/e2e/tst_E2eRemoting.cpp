@@ -3,6 +3,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include "PortalProcess.h"
@@ -215,6 +216,35 @@ private slots:
                  QStringLiteral("NetConnection.Call.BadVersion"));
         // The portal goes on serving.
         signIn();
+    }
+
+    void brokenDataFileIsRefusedWithAClearError_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not json") << QByteArray("{ users: [") << "not JSON";
+        QTest::newRow("bad date")
+            << QByteArray(R"({"users":[{"login":"a","password":"b","session":)"
+                          R"({"$class":"UserSession","lastDisconnect":{"$date":"yesterday"}}}]})")
+            << "bad relative date";
+        QTest::newRow("no users") << QByteArray(R"({"users":[]})") << "no users";
+    }
+
+    void brokenDataFileIsRefusedWithAClearError() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(content);
+        file.close();
+        QProcess process;
+        process.start(qEnvironmentVariable("NIMBI_DEMO_PORTAL"),
+                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--settings"),
+                       qEnvironmentVariable("NIMBI_E2E_DATA") + QStringLiteral("/e2e.ini"),
+                       QStringLiteral("--data"), file.fileName()});
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY(process.readAllStandardOutput().isEmpty());
+        QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(message));
     }
 
     void garbageRequestGets400AndThePortalGoesOn() {
