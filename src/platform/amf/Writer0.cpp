@@ -170,14 +170,16 @@ void Writer0::write(const QVariant& v) {
             out_->append(char(0x05));
             return;
         }
+        if (o->alias().isEmpty()) {
+            // AMF0's anonymous object decodes to a map, which has no identity
+            // and no sealed members: the AMF3 form keeps both.
+            writeAmf3(v);
+            return;
+        }
         if (writeReference(o.get())) return;
         DepthCount depth(depth_, options_.maxDepth);
-        if (o->alias().isEmpty()) {
-            out_->append(char(0x03));
-        } else {
-            out_->append(char(0x10));
-            writeUtf8(o->alias());
-        }
+        out_->append(char(0x10));
+        writeUtf8(o->alias());
         for (const Object::Member& m : o->members()) {
             if (m.name.isEmpty())
                 throw EncodeError(QStringLiteral("an object member needs a name"));

@@ -23,6 +23,10 @@ HttpTransport& HttpTransport::instance() {
     return *g_transport;
 }
 
+HttpTransport* HttpTransport::existing() {
+    return g_transport.data();
+}
+
 HttpTransport::HttpTransport(QObject* parent) : QObject(parent) {
     network_ = new QNetworkAccessManager(this);
     // The default jar keeps cookies in memory only.
@@ -30,7 +34,9 @@ HttpTransport::HttpTransport(QObject* parent) : QObject(parent) {
     network_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
-QNetworkCookieJar* HttpTransport::cookieJar() const { return network_->cookieJar(); }
+QNetworkCookieJar* HttpTransport::cookieJar() const {
+    return network_->cookieJar();
+}
 
 void HttpTransport::setTransferTimeout(std::chrono::milliseconds timeout) {
     timeout_ = timeout.count() > 0 ? timeout : std::chrono::milliseconds(DEFAULT_TIMEOUT);
@@ -65,6 +71,7 @@ void HttpTransport::resetSession() {
     clientId_.clear();
     suffixes_.clear();
     replaced_.clear();
+    // The manager deletes the jar it owned.
     network_->setCookieJar(new QNetworkCookieJar(network_));
 }
 

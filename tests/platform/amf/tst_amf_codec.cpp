@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +105,7 @@ private slots:
     void malformedPackets_data();
     void malformedPackets();
     void allocationIsBounded();
+    void fuzzRegressions();
 };
 
 void TestAmfCodec::integers_data() {
@@ -810,6 +813,48 @@ void TestAmfCodec::allocationIsBounded() {
         QCOMPARE(e.kind(), DecodeError::AllocationLimit);
     }
     QCOMPARE(decode3(records(100), options).toList().size(), 100);
+}
+
+// Inputs the fuzzers once failed on: each must decode or fail with a
+// DecodeError, and what decodes must encode to bytes that decode again.
+void TestAmfCodec::fuzzRegressions() {
+    ClassRegistry registry;
+    registry.registerClass<TestRecord>(QStringLiteral("R"));
+    Options options;
+    options.registry = &registry;
+    const QDir dir(qEnvironmentVariable("NIMBI_SOURCE_DIR") +
+                   QStringLiteral("/tests/platform/amf/fuzz-regressions"));
+    const QStringList files = dir.entryList(QDir::Files);
+    QVERIFY(!files.isEmpty());
+    for (const QString& name : files) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const bool packet = name.startsWith(QLatin1String("packet-"));
+        QByteArray again;
+        try {
+            if (packet) {
+                again = Packet::decode(bytes, options).encode(options);
+            } else {
+                Reader3 r(bytes, options);
+                again = Writer3::encode(r.read(), options);
+            }
+        } catch (const DecodeError&) {
+            continue;
+        } catch (const EncodeError&) {
+            continue;
+        }
+        try {
+            if (packet) {
+                Packet::decode(again, options);
+            } else {
+                Reader3 r(again, options);
+                r.read();
+            }
+        } catch (const DecodeError& e) {
+            QFAIL(qPrintable(name + QStringLiteral(": ") + QString::fromUtf8(e.what())));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAmfCodec)
