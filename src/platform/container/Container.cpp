@@ -389,6 +389,19 @@ void Container::runCommand(const CommandMapping& mapping, const MessagePtr& mess
             << "The command of" << message->type() << "could not start: unknown error";
         error = QVariant::fromValue(ExecutionError{QStringLiteral("unknown error")});
     }
+    // A message that answers its own call hears of the failure first, as it would of a
+    // remote fault, so that it is not left waiting for an answer that never comes.
+    if (auto* responder = dynamic_cast<remoting::IResponder*>(message.data())) {
+        try {
+            responder->fault(error);
+        } catch (const std::exception& e) {
+            qCWarning(lcContainer).noquote()
+                << "The message" << message->type() << "failed on its fault step:" << e.what();
+        } catch (...) {
+            qCWarning(lcContainer).noquote()
+                << "The message" << message->type() << "failed on its fault step";
+        }
+    }
     deliver(errorHandlers_, "error", message, error);
 }
 

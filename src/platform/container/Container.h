@@ -59,7 +59,8 @@ using DispatchFunction = std::function<void(const MessagePtr&)>;
 // to the result handlers of the selector, a fault to the command's `error` and then to the
 // error handlers; a result or error handler is called only when the answer is null or of
 // the type of its first parameter. The command lives until its answer is handed on. When
-// `execute` throws, or starts no call, the error handlers receive the error instead.
+// `execute` throws, or starts no call, the error handlers receive the error instead (and a
+// message that is itself a responder hears of it first).
 //
 // A handler that throws is logged and the others still run; nothing escapes from
 // dispatch or from the delivery of an answer.

@@ -23,6 +23,16 @@ public:
         : events::Event(selector), context(std::move(context)) {}
     QVariant context;
 };
+// A message that answers its own call, as the app's requests do.
+class RespondingMessage : public FakeMessage, public remoting::IResponder {
+public:
+    using FakeMessage::FakeMessage;
+    void result(const QVariant&) override { heard << "result"; }
+    void fault(const QVariant& f) override {
+        heard << QStringLiteral("fault:%1").arg(f.typeName());
+    }
+    QStringList heard;
+};
 class DerivedMessage : public FakeMessage {
 public:
     using FakeMessage::FakeMessage;
@@ -430,8 +440,11 @@ private slots:
         auto c = makeContainer();
         auto* model = c->getObject<Model>("model");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The command of find"));
-        c->dispatch(MessagePtr(new FakeMessage("find", context)));
+        auto message = QSharedPointer<RespondingMessage>::create("find", context);
+        c->dispatch(message);
         QCOMPARE(model->log, expected);
+        QCOMPARE(message->heard.size(), 1);
+        QVERIFY(message->heard.first().startsWith("fault:"));
         QCOMPARE(FakeCommand::errors, QStringList{});  // error() is for remote faults
         QCOMPARE(liveCommands, 0);
         QCOMPARE(c->pendingCommandCount(), 0);
