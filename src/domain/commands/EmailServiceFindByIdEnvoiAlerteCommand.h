@@ -2,7 +2,7 @@
 
 #include "domain/delegates/EmailServiceDelegate.h"
 #include "domain/messages/EmailServiceMessage.h"
-#include "platform/remoting/AsyncToken.h"
+#include "platform/container/RemotingPendingCall.h"
 
 #include <QSharedPointer>
 #include <QVariant>

@@ -2,7 +2,7 @@
 
 #include "domain/delegates/ExpeditionServiceDelegate.h"
 #include "domain/messages/ExpeditionServiceMessage.h"
-#include "platform/remoting/AsyncToken.h"
+#include "platform/container/RemotingPendingCall.h"
 
 #include <QSharedPointer>
 #include <QVariant>

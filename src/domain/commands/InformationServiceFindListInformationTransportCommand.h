@@ -2,7 +2,7 @@
 
 #include "domain/delegates/InformationServiceDelegate.h"
 #include "domain/messages/InformationServiceMessage.h"
-#include "platform/remoting/AsyncToken.h"
+#include "platform/container/RemotingPendingCall.h"
 
 #include <QSharedPointer>
 #include <QVariant>

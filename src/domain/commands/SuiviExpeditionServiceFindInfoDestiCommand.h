@@ -2,7 +2,7 @@
 
 #include "domain/delegates/SuiviExpeditionServiceDelegate.h"
 #include "domain/messages/SuiviExpeditionServiceMessage.h"
-#include "platform/remoting/AsyncToken.h"
+#include "platform/container/RemotingPendingCall.h"
 
 #include <QSharedPointer>
 #include <QVariant>

@@ -2,7 +2,7 @@
 
 #include "domain/delegates/UserServiceDelegate.h"
 #include "domain/messages/UserServiceMessage.h"
-#include "platform/remoting/AsyncToken.h"
+#include "platform/container/RemotingPendingCall.h"
 
 #include <QSharedPointer>
 #include <QVariant>
