@@ -27,7 +27,8 @@ const QString REQUEST_PERSISTENT_HEADER = QStringLiteral("RequestPersistentHeade
 // there to carry the completion (a channel going away, a call that could not
 // be encoded).
 void faultLater(QList<AsyncTokenPtr> tokens, const Fault& fault) {
-    if (tokens.isEmpty()) return;
+    // Without an application object there is no later turn: the program ends.
+    if (tokens.isEmpty() || !QCoreApplication::instance()) return;
     QTimer::singleShot(0, QCoreApplication::instance(), [tokens = std::move(tokens), fault] {
         for (const AsyncTokenPtr& token : tokens) token->applyFault(fault);
     });
@@ -61,9 +62,11 @@ Channel::~Channel() {
         inFlight_.reply->abort();
         inFlight_.reply->deleteLater();
     }
+    const HttpTransport* transport = HttpTransport::existing();
+    const QString url = transport ? transport->gatewayUrl(uri_) : uri_;
     faultLater(tokens, detail::transportFault(connected_ ? Phase::Call : Phase::Connect,
                                               detail::NET_CALL_FAILED,
-                                              QStringLiteral("HTTP: Failed"), endpointUrl()));
+                                              QStringLiteral("HTTP: Failed"), url));
 }
 
 void Channel::setPollingEnabled(bool enabled) {

@@ -23,6 +23,10 @@ HttpTransport& HttpTransport::instance() {
     return *g_transport;
 }
 
+HttpTransport* HttpTransport::existing() {
+    return g_transport.data();
+}
+
 HttpTransport::HttpTransport(QObject* parent) : QObject(parent) {
     network_ = new QNetworkAccessManager(this);
     // The default jar keeps cookies in memory only.
@@ -67,6 +71,7 @@ void HttpTransport::resetSession() {
     clientId_.clear();
     suffixes_.clear();
     replaced_.clear();
+    // The manager deletes the jar it owned.
     network_->setCookieJar(new QNetworkCookieJar(network_));
 }
 
