@@ -1,5 +1,0 @@
-# The portal's constants.
-list(APPEND NIMBI_SHELL_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/DravonConstants.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DravonConstants.h
-)
