@@ -530,6 +530,20 @@ private slots:
         QVERIFY(set->currentChannel()->isStreaming());
     }
 
+    void aResponderDeletingItsServiceLeavesNoCallPending() {
+        FakeGateway gateway;
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        AsyncTokenPtr first = service->call(QStringLiteral("a"), {});
+        first->addResponder([service](const ResultEvent&) { delete service; }, {});
+        done.watch(first, QStringLiteral("a"));
+        done.watch(service->call(QStringLiteral("b"), {}), QStringLiteral("b"));
+        done.watch(service->call(QStringLiteral("c"), {}), QStringLiteral("c"));
+        QVERIFY(done.waitFor(3));
+        QCOMPARE(done.log, (QStringList{"a:result", "b:fault", "c:fault"}));
+    }
+
     void operationIsAlwaysGivenAndKeepsItsArguments() {
         QObject owner;
         RemoteObject service(QStringLiteral("userService"));
