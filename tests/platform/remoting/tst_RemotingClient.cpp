@@ -389,6 +389,40 @@ private slots:
         QCOMPARE(cause.details, url);
     }
 
+    void olderGatewayPlainValuesAreAccepted() {
+        // AMF0 answers without message objects: the value itself, or a status
+        // object with code, description and details.
+        FakeGateway gateway;
+        gateway.setHandler([&](const Request& r) {
+            if (r.isPing(0)) return Reply{200, testing::ackAll(r)};
+            const QString first = r.packet.messages[0].responseUri;
+            const QString second = r.packet.messages[1].responseUri;
+            const QByteArray ok = QByteArray::fromHex("0200024f4b");  // "OK"
+            const QByteArray status = QByteArray::fromHex(
+                "030004636f64650200044e4f5045"  // code: "NOPE"
+                "000b6465736372697074696f6e020001"
+                "78"  // description: "x"
+                "000764657461696c73020001"
+                "79"  // details: "y"
+                "000009");
+            return Reply{200, testing::rd::encodeAnswerPacket(
+                                  {}, {{first + QStringLiteral("/onResult"), ok},
+                                       {second + QStringLiteral("/onStatus"), status}})};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("a"), {}), QStringLiteral("a"));
+        done.watch(service->call(QStringLiteral("b"), {}), QStringLiteral("b"));
+        QVERIFY(done.waitFor(2));
+        QCOMPARE(done.log, (QStringList{"a:result", "b:fault"}));
+        QCOMPARE(done.result(0).result.toString(), QStringLiteral("OK"));
+        const Fault f = done.fault(1);
+        QCOMPARE(f.faultCode, QStringLiteral("NOPE"));
+        QCOMPARE(f.faultString, QStringLiteral("x"));
+        QCOMPARE(f.faultDetail, QStringLiteral("y"));
+    }
+
     void mismatchedCorrelationIdIsABadPacket() {
         FakeGateway gateway;
         gateway.setHandler([&](const Request& r) {
