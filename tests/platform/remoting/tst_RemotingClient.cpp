@@ -423,6 +423,34 @@ private slots:
         QCOMPARE(f.faultDetail, QStringLiteral("y"));
     }
 
+    void compactAcknowledgementIsRead() {
+        // "DSK": flags body|headers, then the correlation id, then an empty
+        // flag sequence of its own.
+        FakeGateway gateway;
+        gateway.setHandler([&](const Request& r) {
+            if (r.isPing(0)) return Reply{200, testing::ackAll(r)};
+            const QByteArray id = r.field(0, "messageId").toLatin1();
+            QByteArray value = QByteArray::fromHex("110a0707") + "DSK" +
+                               QByteArray::fromHex(
+                                   "09"
+                                   "06054f4b"
+                                   "0a0b010944534964060741424301");
+            value += QByteArray::fromHex("0106") + char((id.size() << 1) | 1) + id;
+            value += QByteArray::fromHex("00");
+            return Reply{
+                200,
+                testing::rd::encodeAnswerPacket(
+                    {}, {{r.packet.messages[0].responseUri + QStringLiteral("/onResult"), value}})};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("a"), {}), QStringLiteral("a"));
+        QVERIFY(done.waitFor(1));
+        QCOMPARE(done.log, QStringList{QStringLiteral("a:result")});
+        QCOMPARE(done.result(0).result.toString(), QStringLiteral("OK"));
+    }
+
     void mismatchedCorrelationIdIsABadPacket() {
         FakeGateway gateway;
         gateway.setHandler([&](const Request& r) {
