@@ -1,6 +1,7 @@
 // The remoting client against a scripted gateway on loopback: call flow,
 // batching, session handling, completion rules and the fault shapes.
 
+#include <QLoggingCategory>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QSettings>
@@ -604,6 +605,43 @@ private slots:
         done.watch(service->call(QStringLiteral("c"), {}), QStringLiteral("c"));
         QVERIFY(done.waitFor(3));
         QCOMPARE(done.log, (QStringList{"a:result", "b:fault", "c:fault"}));
+    }
+
+    void logsNameNoArgumentAnswerOrSession() {
+        // Every message of the client, debug included, while a call with a
+        // password runs on a session and fails with a server error.
+        static QStringList lines;
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("nimbi.remoting.debug=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { lines << message; });
+        FakeGateway gateway;
+        gateway.setHandler([&](const Request& r) {
+            if (r.isPing(0))
+                return Reply{200,
+                             testing::ackAll(r, QStringLiteral("OK"),
+                                             {{QStringLiteral("AppendToGatewayUrl"), false,
+                                               QStringLiteral(";jsessionid=SESSION-SECRET")}})};
+            return Reply{200, testing::ackAll(r, QStringLiteral("ANSWER-SECRET"))};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("login"), {QStringLiteral("PASSWORD-SECRET")}),
+                   QStringLiteral("a"));
+        const bool completed = done.waitFor(1);
+        gateway.setHandler([](const Request&) {
+            return Reply{502, "<html>gone</html>", "text/html"};
+        });
+        done.watch(service->call(QStringLiteral("find"), {QStringLiteral("PASSWORD-SECRET")}),
+                   QStringLiteral("b"));
+        const bool failed = done.waitFor(2);
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(completed && failed);
+        QVERIFY(lines.join(QLatin1Char('\n')).contains(QLatin1String("login")));
+        for (const QString& line : std::as_const(lines))
+            QVERIFY2(!line.contains(QLatin1String("SECRET")), qPrintable(line));
     }
 
     void operationIsAlwaysGivenAndKeepsItsArguments() {
