@@ -51,6 +51,7 @@ remoting::RemoteObject* remoteObject(const runtime::AppSettings& settings, const
 AppConfig::AppConfig(const runtime::AppSettings& settings) {
     declareServices(settings);
     declareCommands();
+    declarePresentationModels();
 }
 
 void AppConfig::declareServices(const runtime::AppSettings& settings) {
