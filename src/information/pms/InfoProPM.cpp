@@ -76,7 +76,6 @@ void InfoProPM::setIsNotified(bool value) {
 // --- sign-in and sign-off
 
 void InfoProPM::reset() {
-    stopTimer();
     // Whatever an earlier user still awaits is dropped when it comes.
     m_listRequest.forget();
     m_countRequest.forget();
@@ -94,6 +93,7 @@ void InfoProPM::onUserLogged(const QSharedPointer<domain::ApplicationMessage>&) 
     reset();
     if (!current || !current->isDirectAno()) {
         setLogged(false);
+        stopTimer();
         return;
     }
     setLogged(true);
@@ -103,6 +103,7 @@ void InfoProPM::onUserLogged(const QSharedPointer<domain::ApplicationMessage>&) 
 
 void InfoProPM::onUserUnLogged(const QSharedPointer<domain::ApplicationMessage>&) {
     setLogged(false);
+    stopTimer();
     reset();
 }
 
