@@ -31,9 +31,7 @@ class TestInfoDestiPM : public QObject {
             out.append(n->envId());
         return out;
     }
-    static QDateTime at(int ms) {
-        return QDateTime(QDate(2026, 3, 3), QTime(10, 15)).addMSecs(ms);
-    }
+    static QDateTime at(int ms) { return QDateTime(QDate(2026, 3, 3), QTime(10, 15)).addMSecs(ms); }
 
 private slots:
     void requestCarriesTheSessionAndTheHeldNotices() {

@@ -24,9 +24,7 @@ class TestInfoProPM : public QObject {
         for (const auto& m : h.notifications) n += m->context().value<QObject*>() == pm ? 1 : 0;
         return n;
     }
-    static QDateTime at(int ms) {
-        return QDateTime(QDate(2026, 5, 31), QTime(8, 0)).addMSecs(ms);
-    }
+    static QDateTime at(int ms) { return QDateTime(QDate(2026, 5, 31), QTime(8, 0)).addMSecs(ms); }
 
 private slots:
     void signInAsksForTheListAndTheCount() {

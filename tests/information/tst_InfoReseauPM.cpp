@@ -51,8 +51,7 @@ private slots:
         requests()[1].answer(QVariant(QVariantList{info(7)}));
         QCOMPARE(codes(pm->listReseau()), (QList<int>{7, 7, 8}));
         pm->refreshInfoReseau();
-        QCOMPARE(requests()[2].filter.value("infosTpsIds").toList(),
-                 (QVariantList{7, 7, 8}));
+        QCOMPARE(requests()[2].filter.value("infosTpsIds").toList(), (QVariantList{7, 7, 8}));
     }
 
     void listSizeCutsTheMerge() {

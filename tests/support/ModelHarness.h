@@ -187,7 +187,8 @@ public:
         storage::LocalStore::setStorageDirectory(folder_);
         storage::SecureStore::setDefaultStore(&secure_);
         calls().clear();
-        settings_.load(qEnvironmentVariable("NIMBI_SOURCE_DIR") + QStringLiteral("/config/nimbi.ini"));
+        settings_.load(qEnvironmentVariable("NIMBI_SOURCE_DIR") +
+                       QStringLiteral("/config/nimbi.ini"));
         container_ = std::make_unique<container::Container>();
         container_->setStoreFile(folder_ + QStringLiteral("/container.ini"));
         if (fakeRemote) mapFakeCommands();

@@ -33,7 +33,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("selector");
         QTest::addColumn<bool>("retours");
-        QTest::newRow("ENL") << "ENL" << M::ExpeditionService_findEnlevementsHorsSiteByFilterDTOResult
+        QTest::newRow("ENL") << "ENL"
+                             << M::ExpeditionService_findEnlevementsHorsSiteByFilterDTOResult
                              << false;
         QTest::newRow("EXP") << "EXP" << M::ExpeditionService_findMesExpeditionsByFilterDTOResult
                              << false;
@@ -107,8 +108,9 @@ private slots:
             return QVariant(QVariantMap{{QStringLiteral("listErrorMessage"), list}});
         };
         QTest::newRow("server's own text")
-            << errors({QVariantMap{{QStringLiteral("description"), QStringLiteral("Date invalide")}},
-                       QVariantMap{{QStringLiteral("description"), QStringLiteral("second")}}})
+            << errors(
+                   {QVariantMap{{QStringLiteral("description"), QStringLiteral("Date invalide")}},
+                    QVariantMap{{QStringLiteral("description"), QStringLiteral("second")}}})
             << "Server.Processing" << QStringLiteral("Date invalide");
         QTest::newRow("server's empty list") << errors({}) << "Channel.Connect.Failed" << QString();
         QTest::newRow("no list of its own: the app's wording")
@@ -134,7 +136,8 @@ private slots:
             expected = shell::ErrorManager::getUnderstandableErrorMessage(fault, true);
             QVERIFY(!expected.isEmpty());
         }
-        QCOMPARE(pm->currentErrorMessage(), expected.isNull() ? QStringLiteral("earlier") : expected);
+        QCOMPARE(pm->currentErrorMessage(),
+                 expected.isNull() ? QStringLiteral("earlier") : expected);
     }
 
     void failedRefreshEndsItsLoadingState() {
@@ -191,7 +194,8 @@ private slots:
         pm->searchExpeditions(formFilter());
         calls()[0].answer(page(shipments(1)));
         suivi->setCurrentAffineValue(QStringLiteral("ENL"));
-        const QList<Call> sent = callsOf(M::ExpeditionService_findEnlevementsHorsSiteByFilterDTOResult);
+        const QList<Call> sent =
+            callsOf(M::ExpeditionService_findEnlevementsHorsSiteByFilterDTOResult);
         QCOMPARE(sent.size(), 1);
         QVERIFY(!isRefresh(sent[0]));
         QCOMPARE(sent[0].filter.value("recepisse").toString(), QStringLiteral("R-1"));

@@ -85,11 +85,10 @@ private slots:
         const auto session = signIn(h, 0);
         QVERIFY(session);
         QVERIFY(session->isDirectAno());
-        QTRY_VERIFY_WITH_TIMEOUT(!suivi->isRunningSearchExpeditionsEnCours() &&
-                                     !infoPro->isRunningSearchInfoPro() &&
-                                     !desti->isRunningSearchInfoDesti() &&
-                                     !reseau->isRunningSearchInformation(),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !suivi->isRunningSearchExpeditionsEnCours() && !infoPro->isRunningSearchInfoPro() &&
+                !desti->isRunningSearchInfoDesti() && !reseau->isRunningSearchInformation(),
+            20000);
         QVERIFY(!refuniexps(suivi->listExpeEnCours()).isEmpty());
         for (auto* e : domain::field::recordsOf<domain::Expedition>(suivi->listExpeEnCours()))
             QVERIFY(!e->libelleEtat().isEmpty());
@@ -109,8 +108,8 @@ private slots:
         filter->setStartDate(QDateTime::currentDateTime().addYears(-5));
         filter->setEndDate(QDateTime::currentDateTime());
         search->searchExpeditions(filter);
-        QTRY_COMPARE_WITH_TIMEOUT(search->currentSearchState(), tracking::ExpeditionPM::STATE_RESULT,
-                                  20000);
+        QTRY_COMPARE_WITH_TIMEOUT(search->currentSearchState(),
+                                  tracking::ExpeditionPM::STATE_RESULT, 20000);
         const QList<double> found = refuniexps(search->listExpe());
         QVERIFY(!found.isEmpty());
         search->currentRefuniexp = found.first();

@@ -18,9 +18,7 @@ class TestSuiviExpeditionPM : public QObject {
     }
     static QList<Call> notices() { return callsOf(M::SuiviExpeditionService_findInfoDestiSuivi); }
 
-    static QDateTime at(int ms) {
-        return QDateTime(QDate(2026, 3, 3), QTime(10, 15)).addMSecs(ms);
-    }
+    static QDateTime at(int ms) { return QDateTime(QDate(2026, 3, 3), QTime(10, 15)).addMSecs(ms); }
 
 private slots:
     void kindIsPublishedAndKeptAcrossRuns() {
@@ -66,7 +64,8 @@ private slots:
         QTest::addColumn<QString>("selector");
         QTest::addColumn<bool>("retours");
         QTest::newRow("ENL") << QVariant(QStringLiteral("ENL"))
-                             << M::ExpeditionService_findEnlevementsHorsSiteByFilterDTOSuivi << false;
+                             << M::ExpeditionService_findEnlevementsHorsSiteByFilterDTOSuivi
+                             << false;
         QTest::newRow("EXP") << QVariant(QStringLiteral("EXP"))
                              << M::ExpeditionService_findMesExpeditionsByFilterDTOSuivi << false;
         QTest::newRow("RET") << QVariant(QStringLiteral("RET"))
@@ -247,7 +246,8 @@ private slots:
         Harness h;
         auto* pm = h.get<SuiviExpeditionPM>();
         QList<QPair<QString, double>> params;
-        if (seconds.isValid()) params.append({domain::UserSession::TIMER_EXPE_C, seconds.toDouble()});
+        if (seconds.isValid())
+            params.append({domain::UserSession::TIMER_EXPE_C, seconds.toDouble()});
         h.signIn(session(QStringLiteral("u"), true, params));
         QVERIFY(pm->timer().isActive());
         QCOMPARE(pm->timer().interval(), interval);

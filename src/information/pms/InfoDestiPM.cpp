@@ -164,8 +164,8 @@ void InfoDestiPM::onFindInfoDestiResult(
     }
     sendCount(int(fresh.size()));
     if (!fresh.isEmpty() && isNotified() && dispatcher)
-        dispatcher(domain::NotificationMessage::newUpdateMessage(fresh,
-                                                                 shell::model::contextOf(this)));
+        dispatcher(
+            domain::NotificationMessage::newUpdateMessage(fresh, shell::model::contextOf(this)));
 }
 
 void InfoDestiPM::onFindInfoDestiFault(

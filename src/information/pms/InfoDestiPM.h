@@ -63,8 +63,9 @@ public:
 
     void onUserLogged(const QSharedPointer<domain::ApplicationMessage>& message);
     void onUserUnLogged(const QSharedPointer<domain::ApplicationMessage>& message);
-    void onFindInfoDestiResult(const QVariant& notices,
-                               const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
+    void onFindInfoDestiResult(
+        const QVariant& notices,
+        const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
     void onFindInfoDestiFault(const remoting::Fault& fault,
                               const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
 

@@ -156,7 +156,8 @@ void InfoProPM::onFindInfoDestiResult(
     if (!current) return;  // signed off meanwhile: nothing is applied
     domain::PagedResultDTO* page = nullptr;
     if (!shell::model::pageOf(answer, page)) {
-        qCWarning(lcInformation) << "A shipment answer that is not a page of results was left aside";
+        qCWarning(lcInformation)
+            << "A shipment answer that is not a page of results was left aside";
         return;
     }
 
@@ -167,8 +168,8 @@ void InfoProPM::onFindInfoDestiResult(
     setListInfoPro(merged.list);
     const QVariantList fresh = merged.freshSince(current->lastDisconnect());
     if (!fresh.isEmpty() && isNotified() && dispatcher)
-        dispatcher(domain::NotificationMessage::newUpdateMessage(fresh,
-                                                                 shell::model::contextOf(this)));
+        dispatcher(
+            domain::NotificationMessage::newUpdateMessage(fresh, shell::model::contextOf(this)));
 }
 
 void InfoProPM::onFindInfoDestiFault(

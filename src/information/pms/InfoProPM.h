@@ -45,8 +45,8 @@ class InfoProPM : public QObject {
     Q_PROPERTY(QVariant listInfoPro READ listInfoPro NOTIFY listInfoProChanged)
     Q_PROPERTY(bool isRunningSearchInfoPro READ isRunningSearchInfoPro NOTIFY
                    isRunningSearchInfoProChanged)
-    Q_PROPERTY(bool isRunningInfoProNotif READ isRunningInfoProNotif NOTIFY
-                   isRunningInfoProNotifChanged)
+    Q_PROPERTY(
+        bool isRunningInfoProNotif READ isRunningInfoProNotif NOTIFY isRunningInfoProNotifChanged)
     Q_PROPERTY(bool isNotified READ isNotified WRITE setIsNotified NOTIFY isNotifiedChanged)
 
 public:
@@ -83,7 +83,7 @@ public:
     void onUserLogged(const QSharedPointer<domain::ApplicationMessage>& message);
     void onUserUnLogged(const QSharedPointer<domain::ApplicationMessage>& message);
     void onFindInfoDestiResult(const QVariant& answer,
-        const QSharedPointer<domain::ExpeditionServiceMessage>& message);
+                               const QSharedPointer<domain::ExpeditionServiceMessage>& message);
     void onFindInfoDestiFault(const remoting::Fault& fault,
                               const QSharedPointer<domain::ExpeditionServiceMessage>& message);
     void onCountInfoPro(int count, const QSharedPointer<domain::ExpeditionServiceMessage>& message);

@@ -132,8 +132,8 @@ void InfoReseauPM::onFindListInformationTransportResult(
         dispatcher(domain::ApplicationMessage::newUpdateCountViewMessage(
             VIEW_ID, int(counted.size()), shell::model::contextOf(this)));
     if (!counted.isEmpty() && isNotified() && dispatcher)
-        dispatcher(domain::NotificationMessage::newUpdateMessage(counted,
-                                                                 shell::model::contextOf(this)));
+        dispatcher(
+            domain::NotificationMessage::newUpdateMessage(counted, shell::model::contextOf(this)));
 }
 
 void InfoReseauPM::onFindListInformationTransportFault(

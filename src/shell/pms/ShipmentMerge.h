@@ -15,8 +15,8 @@ namespace nimbi::shell {
 // does not repeat (same refunienl and refuniexp) in their former order, cut from the end
 // to the list size. A repeated shipment is listed once, as the answer's record.
 struct ShipmentMerge {
-    QVariantList list;     // the new list
-    QVariantList answer;   // the answer's shipments, in order
+    QVariantList list;    // the new list
+    QVariantList answer;  // the answer's shipments, in order
 
     // `limit` 0 cuts nothing. A missing answer keeps every held shipment.
     static ShipmentMerge of(const QVariant& answer, const QVariant& held, int limit);

@@ -181,7 +181,8 @@ void ExpeditionPM::onFindAllByFilterDTOFault(
             domain::field::items(shell::ErrorManager::member(fault.rootCause, LIST_ERROR_MESSAGE));
         if (!errors.isEmpty()) {
             const QVariant first = errors.first();
-            QVariant description = shell::ErrorManager::member(first, QStringLiteral("description"));
+            QVariant description =
+                shell::ErrorManager::member(first, QStringLiteral("description"));
             if (!description.isValid()) {
                 if (QObject* object = domain::field::objectOf(first))
                     description = object->property("description");

@@ -33,8 +33,8 @@ namespace nimbi::tracking {
 // place; the current filter is the model's (shared with the form that built it).
 class ExpeditionPM : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString currentSearchState READ currentSearchState WRITE setCurrentSearchState
-                   NOTIFY currentSearchStateChanged)
+    Q_PROPERTY(QString currentSearchState READ currentSearchState WRITE setCurrentSearchState NOTIFY
+                   currentSearchStateChanged)
     Q_PROPERTY(QString currentExpeState READ currentExpeState NOTIFY currentExpeStateChanged)
     Q_PROPERTY(QString currentErrorMessage READ currentErrorMessage WRITE setCurrentErrorMessage
                    NOTIFY currentErrorMessageChanged)
@@ -98,12 +98,13 @@ public:
     // Handlers, bound by the container.
     void onUserLogged(const QSharedPointer<domain::ApplicationMessage>& message);
     void onUserUnLogged(const QSharedPointer<domain::ApplicationMessage>& message);
-    void onFindAllByFilterDTOResult(const QVariant& answer,
-        const QSharedPointer<domain::ExpeditionServiceMessage>& message);
+    void onFindAllByFilterDTOResult(
+        const QVariant& answer, const QSharedPointer<domain::ExpeditionServiceMessage>& message);
     void onFindAllByFilterDTOFault(const remoting::Fault& fault,
                                    const QSharedPointer<domain::ExpeditionServiceMessage>& message);
-    void _onFindSuiviExpeNotif(const QVariant& notices,
-                               const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
+    void _onFindSuiviExpeNotif(
+        const QVariant& notices,
+        const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
     void onFindSuiviExpeNotifFault(
         const remoting::Fault& fault,
         const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);

@@ -18,8 +18,8 @@
 #include "shell/nimbiutils/MobileUtil.h"
 #include "shell/nimbiutils/UserInfos.h"
 #include "shell/pms/ModelSupport.h"
-#include "shell/util/DravonConstants.h"
 #include "shell/pms/ShipmentMerge.h"
+#include "shell/util/DravonConstants.h"
 
 namespace nimbi::tracking {
 
@@ -190,15 +190,16 @@ void SuiviExpeditionPM::onFindAllByFilterDTOResult(
     }
 
     const QVariant results = page ? page->results() : QVariant();
-    const auto merged = shell::ShipmentMerge::of(
-        results, m_listExpeEnCours, shell::model::listLimit(current->getNum(UserSession::NUM_EXPE)));
+    const auto merged =
+        shell::ShipmentMerge::of(results, m_listExpeEnCours,
+                                 shell::model::listLimit(current->getNum(UserSession::NUM_EXPE)));
     const QVariantList fresh = merged.freshSince(current->lastDisconnect());
     shell::ShipmentMerge::prepare(merged.list, *current);
     setListExpeEnCours(merged.list);
 
     if (!fresh.isEmpty() && isNotified() && dispatcher)
-        dispatcher(domain::NotificationMessage::newUpdateMessage(fresh,
-                                                                 shell::model::contextOf(this)));
+        dispatcher(
+            domain::NotificationMessage::newUpdateMessage(fresh, shell::model::contextOf(this)));
 }
 
 void SuiviExpeditionPM::onFindAllByFilterDTOFault(

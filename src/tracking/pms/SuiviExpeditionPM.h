@@ -102,8 +102,8 @@ public:
     // Handlers, bound by the container.
     void onUserLogged(const QSharedPointer<domain::ApplicationMessage>& message);
     void onUserUnLogged(const QSharedPointer<domain::ApplicationMessage>& message);
-    void onFindAllByFilterDTOResult(const QVariant& answer,
-        const QSharedPointer<domain::ExpeditionServiceMessage>& message);
+    void onFindAllByFilterDTOResult(
+        const QVariant& answer, const QSharedPointer<domain::ExpeditionServiceMessage>& message);
     void onFindAllByFilterDTOFault(const remoting::Fault& fault,
                                    const QSharedPointer<domain::ExpeditionServiceMessage>& message);
     void onFindSuiviExpeNotif(const QVariant& notices,
