@@ -75,9 +75,19 @@ inline QVariantMap fieldsOf(const QObject* object) {
     return out;
 }
 
+// When set, the next request's command cannot start (it throws), and the flag clears.
+inline bool& refuseNextRequest() {
+    static bool refuse = false;
+    return refuse;
+}
+
 template <class Message>
 struct FakeCommand {
     remoting::AsyncTokenPtr execute(const QSharedPointer<Message>& message) {
+        if (refuseNextRequest()) {
+            refuseNextRequest() = false;
+            throw std::runtime_error("the fake remote layer refused the request");
+        }
         remoting::RemotingMessage remote;
         remote.operation = message->type();
         auto token = remoting::AsyncTokenPtr::create(remote);
@@ -187,6 +197,7 @@ public:
         storage::LocalStore::setStorageDirectory(folder_);
         storage::SecureStore::setDefaultStore(&secure_);
         calls().clear();
+        refuseNextRequest() = false;
         settings_.load(qEnvironmentVariable("NIMBI_SOURCE_DIR") +
                        QStringLiteral("/config/nimbi.ini"));
         container_ = std::make_unique<container::Container>();

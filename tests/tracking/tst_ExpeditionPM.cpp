@@ -140,6 +140,17 @@ private slots:
                  expected.isNull() ? QStringLiteral("earlier") : expected);
     }
 
+    void searchThatCannotStartIsAnError() {
+        Harness h;
+        auto* pm = h.get<ExpeditionPM>();
+        h.signIn(session());
+        refuseNextRequest() = true;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not start"));
+        pm->searchExpeditions(formFilter());
+        QCOMPARE(pm->currentSearchState(), ExpeditionPM::STATE_ERROR);
+        QVERIFY(!pm->isRunningSearchExpeditions());
+    }
+
     void failedRefreshEndsItsLoadingState() {
         Harness h;
         auto* pm = h.get<ExpeditionPM>();

@@ -203,6 +203,21 @@ private slots:
         QVERIFY(refuniexps(pm->listExpeEnCours()).isEmpty());  // emptied by the kind change
     }
 
+    void aRequestThatCannotStartEndsItsWait() {
+        Harness h;
+        auto* pm = h.get<SuiviExpeditionPM>();
+        h.signIn(session());
+        const Call pending = suivi()[0];
+        refuseNextRequest() = true;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not start"));
+        pm->searchExpeditionsEnCours();
+        QVERIFY(!pm->isRunningSearchExpeditionsEnCours());
+        QCOMPARE(suivi().size(), 1);
+        // The refused request superseded the one still awaited.
+        pending.answer(page({shipment(1, 1)}));
+        QVERIFY(refuniexps(pm->listExpeEnCours()).isEmpty());
+    }
+
     void signOffDropsLateAnswersAndSignInStartsAfresh() {
         Harness h;
         auto* pm = h.get<SuiviExpeditionPM>();

@@ -169,7 +169,7 @@ void InfoDestiPM::onFindInfoDestiResult(
 }
 
 void InfoDestiPM::onFindInfoDestiFault(
-    const remoting::Fault&, const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message) {
+    const QVariant&, const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message) {
     if (!m_request.settle(message.data())) return;
     setIsRunningSearchInfoDesti(false);
 }

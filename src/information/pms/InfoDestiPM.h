@@ -66,7 +66,7 @@ public:
     void onFindInfoDestiResult(
         const QVariant& notices,
         const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
-    void onFindInfoDestiFault(const remoting::Fault& fault,
+    void onFindInfoDestiFault(const QVariant& fault,
                               const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
 
     const QTimer& timer() const { return m_timer; }

@@ -173,7 +173,7 @@ void InfoProPM::onFindInfoDestiResult(
 }
 
 void InfoProPM::onFindInfoDestiFault(
-    const remoting::Fault&, const QSharedPointer<domain::ExpeditionServiceMessage>& message) {
+    const QVariant&, const QSharedPointer<domain::ExpeditionServiceMessage>& message) {
     if (!m_listRequest.settle(message.data())) return;
     setIsRunningSearchInfoPro(false);
 }
@@ -190,7 +190,7 @@ void InfoProPM::onCountInfoPro(int count,
 }
 
 void InfoProPM::onCountInfoProFault(
-    const remoting::Fault&, const QSharedPointer<domain::ExpeditionServiceMessage>& message) {
+    const QVariant&, const QSharedPointer<domain::ExpeditionServiceMessage>& message) {
     m_countRequest.settle(message.data());
 }
 
@@ -234,7 +234,7 @@ void InfoProPM::_onFindInfoProNotif(
 }
 
 void InfoProPM::_onFindInfoProNotifFault(
-    const remoting::Fault&, const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message) {
+    const QVariant&, const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message) {
     if (!m_notifRequest.settle(message.data())) return;
     setIsRunningInfoProNotif(false);
 }

@@ -84,16 +84,16 @@ public:
     void onUserUnLogged(const QSharedPointer<domain::ApplicationMessage>& message);
     void onFindInfoDestiResult(const QVariant& answer,
                                const QSharedPointer<domain::ExpeditionServiceMessage>& message);
-    void onFindInfoDestiFault(const remoting::Fault& fault,
+    void onFindInfoDestiFault(const QVariant& fault,
                               const QSharedPointer<domain::ExpeditionServiceMessage>& message);
     void onCountInfoPro(int count, const QSharedPointer<domain::ExpeditionServiceMessage>& message);
     // Ends the wait for a count that failed; the counters keep their value.
-    void onCountInfoProFault(const remoting::Fault& fault,
+    void onCountInfoProFault(const QVariant& fault,
                              const QSharedPointer<domain::ExpeditionServiceMessage>& message);
     void _onFindInfoProNotif(const QVariant& notices,
                              const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
     void _onFindInfoProNotifFault(
-        const remoting::Fault& fault,
+        const QVariant& fault,
         const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
 
     const QTimer& timer() const { return m_timer; }

@@ -137,7 +137,7 @@ void InfoReseauPM::onFindListInformationTransportResult(
 }
 
 void InfoReseauPM::onFindListInformationTransportFault(
-    const remoting::Fault&, const QSharedPointer<domain::InformationServiceMessage>& message) {
+    const QVariant&, const QSharedPointer<domain::InformationServiceMessage>& message) {
     if (!m_request.settle(message.data())) return;
     setIsRunningSearchInformation(false);
 }

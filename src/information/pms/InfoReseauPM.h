@@ -60,8 +60,7 @@ public:
     void onFindListInformationTransportResult(
         const QVariant& items, const QSharedPointer<domain::InformationServiceMessage>& message);
     void onFindListInformationTransportFault(
-        const remoting::Fault& fault,
-        const QSharedPointer<domain::InformationServiceMessage>& message);
+        const QVariant& fault, const QSharedPointer<domain::InformationServiceMessage>& message);
 
     const QTimer& timer() const { return m_timer; }
 

@@ -2,6 +2,7 @@
 
 #include "domain/model/PagedResultDTO.h"
 #include "platform/container/HandlerArguments.h"
+#include "platform/remoting/Fault.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -46,6 +47,17 @@ inline bool pageOf(const QVariant& answer, domain::PagedResultDTO*& page) {
     if (container::detail::isNullAnswer(answer)) return true;
     page = qobject_cast<domain::PagedResultDTO*>(container::detail::objectOf(answer));
     return page != nullptr;
+}
+
+// The fault of a failed request: the remote call's fault, or, for a request whose command
+// could not start, a client fault without details (what went wrong is logged by the
+// container, not shown).
+inline remoting::Fault faultOf(const QVariant& error) {
+    if (error.metaType() == QMetaType::fromType<remoting::Fault>())
+        return error.value<remoting::Fault>();
+    remoting::Fault fault;
+    fault.faultCode = QStringLiteral("Client.Error.RequestNotStarted");
+    return fault;
 }
 
 // The caller context with which a model signs the messages it sends.

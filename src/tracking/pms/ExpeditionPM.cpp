@@ -167,8 +167,9 @@ void ExpeditionPM::onFindAllByFilterDTOResult(
 }
 
 void ExpeditionPM::onFindAllByFilterDTOFault(
-    const remoting::Fault& fault, const QSharedPointer<domain::ExpeditionServiceMessage>& message) {
+    const QVariant& error, const QSharedPointer<domain::ExpeditionServiceMessage>& message) {
     if (!m_expeRequest.settle(message.data())) return;
+    const remoting::Fault fault = shell::model::faultOf(error);
     setIsRunningSearchExpeditions(false);
     // Unlike a merged answer, a failed refresh would otherwise leave the refresh state
     // "loading" for good.
@@ -285,7 +286,7 @@ void ExpeditionPM::_onFindSuiviExpeNotif(
 }
 
 void ExpeditionPM::onFindSuiviExpeNotifFault(
-    const remoting::Fault&, const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message) {
+    const QVariant&, const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message) {
     if (!m_notifRequest.settle(message.data())) return;
     setIsRunningExpeResultNotif(false);
 }

@@ -100,13 +100,13 @@ public:
     void onUserUnLogged(const QSharedPointer<domain::ApplicationMessage>& message);
     void onFindAllByFilterDTOResult(
         const QVariant& answer, const QSharedPointer<domain::ExpeditionServiceMessage>& message);
-    void onFindAllByFilterDTOFault(const remoting::Fault& fault,
+    void onFindAllByFilterDTOFault(const QVariant& fault,
                                    const QSharedPointer<domain::ExpeditionServiceMessage>& message);
     void _onFindSuiviExpeNotif(
         const QVariant& notices,
         const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
     void onFindSuiviExpeNotifFault(
-        const remoting::Fault& fault,
+        const QVariant& fault,
         const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
 
     const QTimer& timer() const { return m_timer; }

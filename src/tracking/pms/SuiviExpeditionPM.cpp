@@ -203,7 +203,7 @@ void SuiviExpeditionPM::onFindAllByFilterDTOResult(
 }
 
 void SuiviExpeditionPM::onFindAllByFilterDTOFault(
-    const remoting::Fault&, const QSharedPointer<domain::ExpeditionServiceMessage>& message) {
+    const QVariant&, const QSharedPointer<domain::ExpeditionServiceMessage>& message) {
     if (!m_expeRequest.settle(message.data())) return;
     setIsRunningSearchExpeditionsEnCours(false);
 }
@@ -249,7 +249,7 @@ void SuiviExpeditionPM::onFindSuiviExpeNotif(
 }
 
 void SuiviExpeditionPM::onFindSuiviExpeNotifFault(
-    const remoting::Fault&, const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message) {
+    const QVariant&, const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message) {
     if (!m_notifRequest.settle(message.data())) return;
     setIsRunningSearchExpeNotif(false);
 }

@@ -104,12 +104,12 @@ public:
     void onUserUnLogged(const QSharedPointer<domain::ApplicationMessage>& message);
     void onFindAllByFilterDTOResult(
         const QVariant& answer, const QSharedPointer<domain::ExpeditionServiceMessage>& message);
-    void onFindAllByFilterDTOFault(const remoting::Fault& fault,
+    void onFindAllByFilterDTOFault(const QVariant& fault,
                                    const QSharedPointer<domain::ExpeditionServiceMessage>& message);
     void onFindSuiviExpeNotif(const QVariant& notices,
                               const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
     void onFindSuiviExpeNotifFault(
-        const remoting::Fault& fault,
+        const QVariant& fault,
         const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
 
     // Once the container is built: with no stored kind, the kind becomes absent (all
