@@ -20,18 +20,24 @@ QList<SkinHost::PartSpec> ActionBar::skinParts() const {
 
 void ActionBar::partAdded(const QByteArray& name, QObject* part) {
     SkinHost::partAdded(name, part);
-    if (name == "actionGroup") actionGroup_ = qobject_cast<QQuickItem*>(part);
-    else if (name == "navigationGroup") navigationGroup_ = qobject_cast<QQuickItem*>(part);
-    else return;
+    if (name == "actionGroup")
+        actionGroup_ = qobject_cast<QQuickItem*>(part);
+    else if (name == "navigationGroup")
+        navigationGroup_ = qobject_cast<QQuickItem*>(part);
+    else
+        return;
     emit groupsChanged();
     place();
 }
 
 void ActionBar::partRemoved(const QByteArray& name, QObject* part) {
     SkinHost::partRemoved(name, part);
-    if (name == "actionGroup") actionGroup_ = nullptr;
-    else if (name == "navigationGroup") navigationGroup_ = nullptr;
-    else return;
+    if (name == "actionGroup")
+        actionGroup_ = nullptr;
+    else if (name == "navigationGroup")
+        navigationGroup_ = nullptr;
+    else
+        return;
     emit groupsChanged();
     place();
 }

@@ -1,7 +1,7 @@
 #include "platform/ui/Constraints.h"
 
-#include <QQuickWindow>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <cmath>
 

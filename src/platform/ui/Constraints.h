@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
 #include <QSizeF>
-#include <QtQml/qqmlregistration.h>
 
 #include <limits>
 
@@ -25,7 +25,8 @@ class Constraints : public QObject {
     Q_PROPERTY(qreal right READ right WRITE setRight NOTIFY changed)
     Q_PROPERTY(qreal top READ top WRITE setTop NOTIFY changed)
     Q_PROPERTY(qreal bottom READ bottom WRITE setBottom NOTIFY changed)
-    Q_PROPERTY(qreal horizontalCenter READ horizontalCenter WRITE setHorizontalCenter NOTIFY changed)
+    Q_PROPERTY(
+        qreal horizontalCenter READ horizontalCenter WRITE setHorizontalCenter NOTIFY changed)
     Q_PROPERTY(qreal verticalCenter READ verticalCenter WRITE setVerticalCenter NOTIFY changed)
     Q_PROPERTY(qreal percentWidth READ percentWidth WRITE setPercentWidth NOTIFY changed)
     Q_PROPERTY(qreal percentHeight READ percentHeight WRITE setPercentHeight NOTIFY changed)

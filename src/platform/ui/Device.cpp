@@ -28,19 +28,26 @@ QString Device::version() const {
 
 QVariant Device::pick(const QVariant& at320, const QVariant& at240, const QVariant& other) {
     switch (densityClass()) {
-        case Platform::DENSITY_320: return at320;
-        case Platform::DENSITY_240: return at240;
-        default: return other;
+        case Platform::DENSITY_320:
+            return at320;
+        case Platform::DENSITY_240:
+            return at240;
+        default:
+            return other;
     }
 }
 
 QVariant Device::pick(const QVariant& at320, const QVariant& at240, const QVariant& at160,
                       const QVariant& other) {
     switch (densityClass()) {
-        case Platform::DENSITY_320: return at320;
-        case Platform::DENSITY_240: return at240;
-        case Platform::DENSITY_160: return at160;
-        default: return other;
+        case Platform::DENSITY_320:
+            return at320;
+        case Platform::DENSITY_240:
+            return at240;
+        case Platform::DENSITY_160:
+            return at160;
+        default:
+            return other;
     }
 }
 

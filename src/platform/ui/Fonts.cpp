@@ -18,7 +18,8 @@ bool Fonts::loadHandwriting() {
     if (!face().isEmpty()) return true;
     const QString file = QStringLiteral(":/Nimbi/Platform/Ui/fonts/handwriting.ttf");
     const int id = QFontDatabase::addApplicationFont(file);
-    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    const QStringList families =
+        id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
         qCWarning(lcUi).noquote() << "The handwriting face" << file << "cannot be loaded";
         return false;

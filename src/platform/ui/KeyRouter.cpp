@@ -13,12 +13,16 @@ namespace nimbi::ui {
 
 DeviceKey::Key DeviceKey::fromQt(int qtKey) {
     switch (qtKey) {
-        case Qt::Key_Back: return Back;
-        case Qt::Key_Menu: return Menu;
+        case Qt::Key_Back:
+            return Back;
+        case Qt::Key_Menu:
+            return Menu;
         case Qt::Key_Enter:
         case Qt::Key_Return:
-        case Qt::Key_Select: return Enter;
-        default: return None;
+        case Qt::Key_Select:
+            return Enter;
+        default:
+            return None;
     }
 }
 
@@ -39,8 +43,7 @@ quint64 KeyRouter::addListener(QObject* owner, int priority, Handler handler) {
     auto at = std::find_if(listeners_.begin(), listeners_.end(),
                            [priority](const Entry& x) { return x.priority < priority; });
     listeners_.insert(at, std::move(e));
-    if (owner)
-        connect(owner, &QObject::destroyed, this, [this, id] { removeListener(id); });
+    if (owner) connect(owner, &QObject::destroyed, this, [this, id] { removeListener(id); });
     return id;
 }
 
@@ -75,8 +78,8 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     const DeviceKey::Key key = DeviceKey::fromQt(keyEvent->key());
     if (key == DeviceKey::None || listeners_.isEmpty()) return false;
-    DeviceKeyEvent deviceEvent(key, event->type() == QEvent::KeyPress ? DeviceKeyEvent::KEY_DOWN
-                                                                      : DeviceKeyEvent::KEY_UP);
+    DeviceKeyEvent deviceEvent(
+        key, event->type() == QEvent::KeyPress ? DeviceKeyEvent::KEY_DOWN : DeviceKeyEvent::KEY_UP);
     QQmlEngine::setObjectOwnership(&deviceEvent, QQmlEngine::CppOwnership);
     if (!route(deviceEvent)) return false;
     keyEvent->accept();

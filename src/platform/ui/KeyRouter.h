@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 

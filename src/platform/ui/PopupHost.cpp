@@ -45,11 +45,10 @@ void PopupHost::componentComplete() {
     // Declared inside a screen, a closed pop-up is on no stage; it stays owned by
     // the object it was declared in.
     if (!parent() && parentItem()) setParent(parentItem());
-    if (!open_) {
-        setParentItem(nullptr);
-        setVisible(false);
-    }
     SkinContainer::componentComplete();
+    // Out of the item tree, not hidden: skin states save the values they change,
+    // and the children of a hidden item read as invisible.
+    if (!open_) setParentItem(nullptr);
 }
 
 void PopupHost::open(QQuickItem* owner, bool modal) {
@@ -72,7 +71,6 @@ void PopupHost::open(QQuickItem* owner, bool modal) {
     const bool entering = stage_ != window || !layer->holds(this);
     if (entering && stage_ && stage_ != window) leaveStage();
     layer->add(this, modal);
-    setVisible(true);
     if (entering) {
         stage_ = window;
         emit onStageChanged();
@@ -127,7 +125,6 @@ void PopupHost::finishCloseIfIdle() {
 void PopupHost::leaveStage() {
     if (!stage_) return;
     if (PopupLayer* layer = PopupLayer::of(stage_)) layer->remove(this);
-    setVisible(false);
     stage_ = nullptr;
     emit onStageChanged();
     removedFromStage();

@@ -50,8 +50,10 @@ void PopupLayer::add(QQuickItem* popup, bool modal) {
     if (modal) {
         auto* blocker = new InputBlocker(this);
         blocker->setSize(size());
-        connect(this, &QQuickItem::widthChanged, blocker, [this, blocker] { blocker->setSize(size()); });
-        connect(this, &QQuickItem::heightChanged, blocker, [this, blocker] { blocker->setSize(size()); });
+        connect(this, &QQuickItem::widthChanged, blocker,
+                [this, blocker] { blocker->setSize(size()); });
+        connect(this, &QQuickItem::heightChanged, blocker,
+                [this, blocker] { blocker->setSize(size()); });
         blockers_.insert(popup, blocker);
     }
     popup->setParentItem(this);

@@ -90,15 +90,20 @@ void SkinButton::touchEvent(QTouchEvent* event) {
     if (event->points().isEmpty()) return;
     const QEventPoint& p = event->points().first();
     switch (p.state()) {
-        case QEventPoint::Pressed: setPressed(true); break;
-        case QEventPoint::Updated: setPressed(contains(p.position())); break;
+        case QEventPoint::Pressed:
+            setPressed(true);
+            break;
+        case QEventPoint::Updated:
+            setPressed(contains(p.position()));
+            break;
         case QEventPoint::Released: {
             const bool inside = pressed_ && contains(p.position());
             setPressed(false);
             if (inside) click();
             break;
         }
-        default: break;
+        default:
+            break;
     }
     event->accept();
 }

@@ -116,8 +116,8 @@ void SkinHost::attachSkin() {
     item->setParent(this);
     item->setParentItem(this);
     if (item->metaObject()->indexOfProperty("hostComponent") >= 0)
-        component->setInitialProperties(item, {{QStringLiteral("hostComponent"),
-                                                QVariant::fromValue<QObject*>(this)}});
+        component->setInitialProperties(
+            item, {{QStringLiteral("hostComponent"), QVariant::fromValue<QObject*>(this)}});
     component->completeCreate();
     // The skin's root goes under the host's own children: content placed on the
     // host itself stays in front of it.
@@ -139,7 +139,8 @@ void SkinHost::attachSkin() {
             if (spec.required && !warnedMissing_.contains(spec.name)) {
                 warnedMissing_.append(spec.name);
                 qmlWarning(this) << "skin " << component->url().toString()
-                                 << " lacks the required part \"" << spec.name << "\"";
+                                 << " lacks the required part \"" << QString::fromUtf8(spec.name)
+                                 << "\"";
             }
             continue;
         }
@@ -152,7 +153,8 @@ void SkinHost::attachSkin() {
         if (spec.required && !parts_.value(spec.name) && !warnedMissing_.contains(spec.name)) {
             warnedMissing_.append(spec.name);
             qmlWarning(this) << "skin " << component->url().toString()
-                             << " gives no required part \"" << spec.name << "\"";
+                             << " gives no required part \"" << QString::fromUtf8(spec.name)
+                             << "\"";
         }
     }
     skinAttached();
@@ -166,8 +168,8 @@ void SkinHost::detachSkin() {
     skinItem_ = nullptr;
     const auto parts = parts_;
     parts_.clear();
-    for (auto it = parts.cbegin(); it != parts.cend(); ++it)
-        if (it.value()) partRemoved(it.key(), it.value());
+    for (const PartSpec& spec : skinParts())
+        if (QObject* part = parts.value(spec.name)) partRemoved(spec.name, part);
     old->disconnect(this);
     old->setParentItem(nullptr);
     old->deleteLater();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -8,7 +9,6 @@
 #include <QQuickItem>
 #include <QString>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
 namespace nimbi::ui {
 

@@ -2,11 +2,11 @@
 
 #include "platform/ui/UiLog.h"
 
-#include <QQuickWindow>
 #include <QMetaClassInfo>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 namespace nimbi::ui {
 

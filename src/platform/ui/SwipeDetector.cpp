@@ -77,7 +77,8 @@ bool SwipeDetector::eventFilter(QObject* watched, QEvent* event) {
             touchStroke_ = false;
             tracking_ = false;
             break;
-        default: break;
+        default:
+            break;
     }
     return QObject::eventFilter(watched, event);  // never takes the stroke
 }
@@ -151,8 +152,7 @@ void SwipeListener::update() {
     if (detector_ && id_) detector_->removeTarget(id_);
     id_ = 0;
     detector_ = wanted;
-    if (detector_)
-        id_ = detector_->addTarget(item_, [this](int x, int y) { emit swipe(x, y); });
+    if (detector_) id_ = detector_->addTarget(item_, [this](int x, int y) { emit swipe(x, y); });
 }
 
 }  // namespace nimbi::ui

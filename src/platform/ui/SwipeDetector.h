@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <QQmlParserStatus>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
 
 namespace nimbi::ui {
 
@@ -18,8 +18,10 @@ class TabbedNavigator : public QQuickItem {
     Q_MOC_INCLUDE("platform/ui/View.h")
     Q_MOC_INCLUDE("platform/ui/ViewNavigator.h")
     QML_ELEMENT
-    Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
-    Q_PROPERTY(nimbi::ui::ViewNavigator* selectedNavigator READ selectedNavigator NOTIFY selectedIndexChanged)
+    Q_PROPERTY(
+        int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
+    Q_PROPERTY(nimbi::ui::ViewNavigator* selectedNavigator READ selectedNavigator NOTIFY
+                   selectedIndexChanged)
     Q_PROPERTY(nimbi::ui::View* activeView READ activeView NOTIFY activeViewChanged)
     Q_PROPERTY(int length READ length NOTIFY lengthChanged)
 

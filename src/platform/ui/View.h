@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QQmlListProperty>
 #include <QQuickItem>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 
 namespace nimbi::ui {
 
@@ -21,9 +21,12 @@ class View : public QQuickItem {
     Q_MOC_INCLUDE("platform/ui/ViewNavigator.h")
     QML_ELEMENT
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
-    Q_PROPERTY(QQmlListProperty<QQuickItem> actionContent READ actionContent NOTIFY actionContentChanged)
-    Q_PROPERTY(QQmlListProperty<QQuickItem> navigationContent READ navigationContent NOTIFY navigationContentChanged)
-    Q_PROPERTY(bool actionBarVisible READ actionBarVisible WRITE setActionBarVisible NOTIFY actionBarVisibleChanged)
+    Q_PROPERTY(
+        QQmlListProperty<QQuickItem> actionContent READ actionContent NOTIFY actionContentChanged)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> navigationContent READ navigationContent NOTIFY
+                   navigationContentChanged)
+    Q_PROPERTY(bool actionBarVisible READ actionBarVisible WRITE setActionBarVisible NOTIFY
+                   actionBarVisibleChanged)
     Q_PROPERTY(QVariant viewData READ viewData WRITE setViewData NOTIFY viewDataChanged)
     Q_PROPERTY(nimbi::ui::ViewNavigator* navigator READ navigator NOTIFY navigatorChanged)
     Q_PROPERTY(bool isActive READ isActive NOTIFY isActiveChanged)

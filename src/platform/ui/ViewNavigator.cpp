@@ -67,7 +67,8 @@ void ViewNavigator::componentComplete() {
         emit activeChanged();
     }
     actionBar_->completeFromCode(qmlContext(this));
-    if (firstView_ && stack_.isEmpty()) pushView(QVariant::fromValue<QObject*>(firstView_), firstViewData_);
+    if (firstView_ && stack_.isEmpty())
+        pushView(QVariant::fromValue<QObject*>(firstView_), firstViewData_);
     layout();
 }
 
@@ -151,8 +152,10 @@ void ViewNavigator::popView() {
         top->deleteLater();
     }
     emit lengthChanged();
-    if (View* next = activeView()) show(next);
-    else syncBar();
+    if (View* next = activeView())
+        show(next);
+    else
+        syncBar();
     emit activeViewChanged();
 }
 

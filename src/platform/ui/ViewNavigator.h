@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 
 namespace nimbi::ui {
 
@@ -21,7 +21,8 @@ class ViewNavigator : public QQuickItem {
     Q_MOC_INCLUDE("platform/ui/ActionBar.h")
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* firstView READ firstView WRITE setFirstView NOTIFY firstViewChanged)
-    Q_PROPERTY(QVariant firstViewData READ firstViewData WRITE setFirstViewData NOTIFY firstViewDataChanged)
+    Q_PROPERTY(QVariant firstViewData READ firstViewData WRITE setFirstViewData NOTIFY
+                   firstViewDataChanged)
     Q_PROPERTY(nimbi::ui::View* activeView READ activeView NOTIFY activeViewChanged)
     Q_PROPERTY(int length READ length NOTIFY lengthChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
