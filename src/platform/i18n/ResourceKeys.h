@@ -1,0 +1,80 @@
+#pragma once
+
+// Every key of the resource bundle "nimbi", with the number of parameters its
+// text takes ({0}, {1}, {2}, passed in this order by the caller). This is the one
+// list of keys: each translations/nimbi_<locale>.ts must hold all of them, and a
+// test checks that it does. Add a key here when a screen starts to use one.
+
+#include <cstddef>
+#include <span>
+
+namespace nimbi::i18n {
+
+struct ResourceKey {
+    const char* key;
+    int parameterCount;
+};
+
+inline constexpr ResourceKey RESOURCE_KEYS[] = {
+    // Menu items and the home screen.
+    {"HOME_TITLE", 0},
+    {"HOME_MY_EXPEDITIONS", 0},
+    {"HOME_INFO_NETWORK", 0},
+    {"HOME_INFO_DESTI", 0},
+    {"HOME_INFO_PRO", 0},
+    {"HOME_INTEG_AUTO", 0},
+    {"HOME_NO_NEWS", 0},
+    // Sign-in form and search form: a required field left empty.
+    {"LOGIN_ERROR_FIELDS", 0},
+    // Wording of server faults.
+    {"ERROR_UNABLE_TO_CONNECT", 0},
+    {"ERROR_HTTP_CODE", 0},
+    {"ERROR_SIMPLE_SERVER", 0},
+    {"ERROR_SQL_EXCEPTION", 0},
+    {"COMMON_COLON", 0},
+    {"ERROR_SIMPLE_DB", 0},
+    {"ERROR_UNKNOWN", 0},
+    // Pull-to-refresh header.
+    {"PULL_DOWN_TITLE", 0},
+    {"PULL_DOWN_RELEASE", 0},
+    // Shipment search form: list entries and field captions.
+    {"EXPE_SEARCH_ACCOUNT_ALL", 0},
+    {"EXPE_SEARCH_PRESTA_KIND_ALL", 0},
+    {"EXPE_SEARCH_CONSULT_ALL", 0},
+    {"EXPE_SEARCH_CONSULT_PENDING", 0},
+    {"EXPE_SEARCH_CONSULT_ERROR_AND_REPORT", 0},
+    {"EXPE_SEARCH_CONSULT_ERROR", 0},
+    {"EXPE_SEARCH_DEST", 0},
+    {"EXPE_SEARCH_RECEPISSE", 0},
+    {"EXPE_SEARCH_REFERENCE", 0},
+    // Titles of the shipment lists; {0} is the number of shipments.
+    {"EXPE_HOME_TITLE", 1},
+    {"ENLEV_HOME_TITLE", 1},
+    {"ENVOI_HOME_TITLE", 1},
+    {"EXPE_RESULT_TITLE", 1},
+    {"EXPE_RESULTS_TITLE", 1},
+    // Notice rows; {0} shipper, {1} receipt number, {2} departure date.
+    {"INFO_NO_DATA", 0},
+    {"INFO_DESTI_NON_SENT", 0},
+    {"INFO_DESTI_PID_LIBELLE_SMS", 3},
+    {"INFO_DESTI_PID_LIBELLE_EMAIL", 3},
+    {"INFO_DESTI_POD_LIBELLE_SMS", 3},
+    {"INFO_DESTI_POD_LIBELLE_EMAIL", 3},
+    {"INFO_DESTI_POR_LIBELLE_SMS", 3},
+    {"INFO_DESTI_POR_LIBELLE_EMAIL", 3},
+    {"INFO_DESTI_DAN_LIBELLE_SMS", 1},
+    {"INFO_DESTI_DAN_LIBELLE_EMAIL", 1},
+    {"INFO_DESTI_DAR_LIBELLE_SMS", 1},
+    {"INFO_DESTI_DAR_LIBELLE_EMAIL", 1},
+    // Tutorial pages.
+    {"TUTO_SUIVI_EXPE_SEARCH", 0},
+    {"TUTO_INFO_PRO_SETTINGS", 0},
+    {"TUTO_INFO_DESTI_SETTINGS", 0},
+    {"TUTO_INFO_RESEAU_SETTINGS", 0},
+};
+
+inline constexpr std::span<const ResourceKey> resourceKeys() {
+    return RESOURCE_KEYS;
+}
+
+}  // namespace nimbi::i18n

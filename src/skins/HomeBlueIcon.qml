@@ -1,0 +1,6 @@
+// Home tab icon, blue: the selected variant.
+import QtQuick
+
+HomeIconDrawing {
+    color: "#32dbfc"
+}

@@ -1,0 +1,6 @@
+// Network-information tab icon, blue: the selected variant.
+import QtQuick
+
+Info_reseauIconDrawing {
+    color: "#32dbfc"
+}

@@ -1,0 +1,6 @@
+// My-shipments tab icon, blue: the selected variant.
+import QtQuick
+
+SuiviIconDrawing {
+    color: "#32dbfc"
+}

@@ -1,0 +1,195 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name></name>
+    <message id="HOME_TITLE">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="HOME_MY_EXPEDITIONS">
+        <source>My shipments</source>
+        <translation>My shipments</translation>
+    </message>
+    <message id="HOME_INFO_NETWORK">
+        <source>Network news</source>
+        <translation>Network news</translation>
+    </message>
+    <message id="HOME_INFO_DESTI">
+        <source>Consignee notices</source>
+        <translation>Consignee notices</translation>
+    </message>
+    <message id="HOME_INFO_PRO">
+        <source>Info pro</source>
+        <translation>Info pro</translation>
+    </message>
+    <message id="HOME_INTEG_AUTO">
+        <source>Order integration</source>
+        <translation>Order integration</translation>
+    </message>
+    <message id="HOME_NO_NEWS">
+        <source>No network news at the moment.</source>
+        <translation>No network news at the moment.</translation>
+    </message>
+    <message id="LOGIN_ERROR_FIELDS">
+        <source>Please fill in all the required fields.</source>
+        <translation>Please fill in all the required fields.</translation>
+    </message>
+    <message id="ERROR_UNABLE_TO_CONNECT">
+        <source>Unable to connect to the server.</source>
+        <translation>Unable to connect to the server.</translation>
+    </message>
+    <message id="ERROR_HTTP_CODE">
+        <source>HTTP code: </source>
+        <translation>HTTP code: </translation>
+    </message>
+    <message id="ERROR_SIMPLE_SERVER">
+        <source>The server cannot be reached.</source>
+        <translation>The server cannot be reached.</translation>
+    </message>
+    <message id="ERROR_SQL_EXCEPTION">
+        <source>A database error occurred on the server</source>
+        <translation>A database error occurred on the server</translation>
+    </message>
+    <message id="COMMON_COLON">
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message id="ERROR_SIMPLE_DB">
+        <source>Database error.</source>
+        <translation>Database error.</translation>
+    </message>
+    <message id="ERROR_UNKNOWN">
+        <source>An unexpected error occurred. Please try again.</source>
+        <translation>An unexpected error occurred. Please try again.</translation>
+    </message>
+    <message id="PULL_DOWN_TITLE">
+        <source>Pull down to refresh</source>
+        <translation>Pull down to refresh</translation>
+    </message>
+    <message id="PULL_DOWN_RELEASE">
+        <source>Release to refresh…</source>
+        <translation>Release to refresh…</translation>
+    </message>
+    <message id="EXPE_SEARCH_ACCOUNT_ALL">
+        <source>All accounts</source>
+        <translation>All accounts</translation>
+    </message>
+    <message id="EXPE_SEARCH_PRESTA_KIND_ALL">
+        <source>All services</source>
+        <translation>All services</translation>
+    </message>
+    <message id="EXPE_SEARCH_CONSULT_ALL">
+        <source>All shipments</source>
+        <translation>All shipments</translation>
+    </message>
+    <message id="EXPE_SEARCH_CONSULT_PENDING">
+        <source>Shipments in progress</source>
+        <translation>Shipments in progress</translation>
+    </message>
+    <message id="EXPE_SEARCH_CONSULT_ERROR_AND_REPORT">
+        <source>Anomalies and reports</source>
+        <translation>Anomalies and reports</translation>
+    </message>
+    <message id="EXPE_SEARCH_CONSULT_ERROR">
+        <source>Shipments with anomalies</source>
+        <translation>Shipments with anomalies</translation>
+    </message>
+    <message id="EXPE_SEARCH_DEST">
+        <source>Consignee</source>
+        <translation>Consignee</translation>
+    </message>
+    <message id="EXPE_SEARCH_RECEPISSE">
+        <source>Receipt no.</source>
+        <translation>Receipt no.</translation>
+    </message>
+    <message id="EXPE_SEARCH_REFERENCE">
+        <source>Reference</source>
+        <translation>Reference</translation>
+    </message>
+    <message id="EXPE_HOME_TITLE">
+        <source>My shipments ({0})</source>
+        <translation>My shipments ({0})</translation>
+    </message>
+    <message id="ENLEV_HOME_TITLE">
+        <source>Off-site pick-ups ({0})</source>
+        <translation>Off-site pick-ups ({0})</translation>
+    </message>
+    <message id="ENVOI_HOME_TITLE">
+        <source>All shipments ({0})</source>
+        <translation>All shipments ({0})</translation>
+    </message>
+    <message id="EXPE_RESULT_TITLE">
+        <source>{0} result</source>
+        <translation>{0} result</translation>
+    </message>
+    <message id="EXPE_RESULTS_TITLE">
+        <source>{0} results</source>
+        <translation>{0} results</translation>
+    </message>
+    <message id="INFO_NO_DATA">
+        <source>Nothing to show.</source>
+        <translation>Nothing to show.</translation>
+    </message>
+    <message id="INFO_DESTI_NON_SENT">
+        <source>not sent</source>
+        <translation>not sent</translation>
+    </message>
+    <message id="INFO_DESTI_PID_LIBELLE_SMS">
+        <source>Dispatch notice by SMS: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Dispatch notice by SMS: shipment from {0}, receipt no. {1}, sent on {2}</translation>
+    </message>
+    <message id="INFO_DESTI_PID_LIBELLE_EMAIL">
+        <source>Dispatch notice by e-mail: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Dispatch notice by e-mail: shipment from {0}, receipt no. {1}, sent on {2}</translation>
+    </message>
+    <message id="INFO_DESTI_POD_LIBELLE_SMS">
+        <source>Delivery notice by SMS: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Delivery notice by SMS: shipment from {0}, receipt no. {1}, sent on {2}</translation>
+    </message>
+    <message id="INFO_DESTI_POD_LIBELLE_EMAIL">
+        <source>Delivery notice by e-mail: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Delivery notice by e-mail: shipment from {0}, receipt no. {1}, sent on {2}</translation>
+    </message>
+    <message id="INFO_DESTI_POR_LIBELLE_SMS">
+        <source>Return notice by SMS: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Return notice by SMS: shipment from {0}, receipt no. {1}, sent on {2}</translation>
+    </message>
+    <message id="INFO_DESTI_POR_LIBELLE_EMAIL">
+        <source>Return notice by e-mail: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Return notice by e-mail: shipment from {0}, receipt no. {1}, sent on {2}</translation>
+    </message>
+    <message id="INFO_DESTI_DAN_LIBELLE_SMS">
+        <source>Missed-delivery notice by SMS: shipment from {0}</source>
+        <translation>Missed-delivery notice by SMS: shipment from {0}</translation>
+    </message>
+    <message id="INFO_DESTI_DAN_LIBELLE_EMAIL">
+        <source>Missed-delivery notice by e-mail: shipment from {0}</source>
+        <translation>Missed-delivery notice by e-mail: shipment from {0}</translation>
+    </message>
+    <message id="INFO_DESTI_DAR_LIBELLE_SMS">
+        <source>Delivery appointment request by SMS: shipment from {0}</source>
+        <translation>Delivery appointment request by SMS: shipment from {0}</translation>
+    </message>
+    <message id="INFO_DESTI_DAR_LIBELLE_EMAIL">
+        <source>Delivery appointment request by e-mail: shipment from {0}</source>
+        <translation>Delivery appointment request by e-mail: shipment from {0}</translation>
+    </message>
+    <message id="TUTO_SUIVI_EXPE_SEARCH">
+        <source>Tap the magnifier to search your shipments by date, account, reference or consignee.</source>
+        <translation>Tap the magnifier to search your shipments by date, account, reference or consignee.</translation>
+    </message>
+    <message id="TUTO_INFO_PRO_SETTINGS">
+        <source>Tap the gear to choose whether you are told about new anomalies.</source>
+        <translation>Tap the gear to choose whether you are told about new anomalies.</translation>
+    </message>
+    <message id="TUTO_INFO_DESTI_SETTINGS">
+        <source>Tap the gear to filter the notices by type and to be told about new ones.</source>
+        <translation>Tap the gear to filter the notices by type and to be told about new ones.</translation>
+    </message>
+    <message id="TUTO_INFO_RESEAU_SETTINGS">
+        <source>Tap the gear to be told about new network news.</source>
+        <translation>Tap the gear to be told about new network news.</translation>
+    </message>
+</context>
+</TS>

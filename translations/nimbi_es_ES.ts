@@ -1,0 +1,195 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name></name>
+    <message id="HOME_TITLE">
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message id="HOME_MY_EXPEDITIONS">
+        <source>My shipments</source>
+        <translation>Mis envíos</translation>
+    </message>
+    <message id="HOME_INFO_NETWORK">
+        <source>Network news</source>
+        <translation>Noticias de la red</translation>
+    </message>
+    <message id="HOME_INFO_DESTI">
+        <source>Consignee notices</source>
+        <translation>Avisos al destinatario</translation>
+    </message>
+    <message id="HOME_INFO_PRO">
+        <source>Info pro</source>
+        <translation>Info pro</translation>
+    </message>
+    <message id="HOME_INTEG_AUTO">
+        <source>Order integration</source>
+        <translation>Integración de pedidos</translation>
+    </message>
+    <message id="HOME_NO_NEWS">
+        <source>No network news at the moment.</source>
+        <translation>Por ahora no hay noticias de la red.</translation>
+    </message>
+    <message id="LOGIN_ERROR_FIELDS">
+        <source>Please fill in all the required fields.</source>
+        <translation>Rellene todos los campos obligatorios.</translation>
+    </message>
+    <message id="ERROR_UNABLE_TO_CONNECT">
+        <source>Unable to connect to the server.</source>
+        <translation>No se puede conectar con el servidor.</translation>
+    </message>
+    <message id="ERROR_HTTP_CODE">
+        <source>HTTP code: </source>
+        <translation>Código HTTP: </translation>
+    </message>
+    <message id="ERROR_SIMPLE_SERVER">
+        <source>The server cannot be reached.</source>
+        <translation>No se puede acceder al servidor.</translation>
+    </message>
+    <message id="ERROR_SQL_EXCEPTION">
+        <source>A database error occurred on the server</source>
+        <translation>Se ha producido un error de base de datos en el servidor</translation>
+    </message>
+    <message id="COMMON_COLON">
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message id="ERROR_SIMPLE_DB">
+        <source>Database error.</source>
+        <translation>Error de base de datos.</translation>
+    </message>
+    <message id="ERROR_UNKNOWN">
+        <source>An unexpected error occurred. Please try again.</source>
+        <translation>Se ha producido un error inesperado. Inténtelo de nuevo.</translation>
+    </message>
+    <message id="PULL_DOWN_TITLE">
+        <source>Pull down to refresh</source>
+        <translation>Desliza hacia abajo para actualizar</translation>
+    </message>
+    <message id="PULL_DOWN_RELEASE">
+        <source>Release to refresh…</source>
+        <translation>Suelta para actualizar…</translation>
+    </message>
+    <message id="EXPE_SEARCH_ACCOUNT_ALL">
+        <source>All accounts</source>
+        <translation>Todas las cuentas</translation>
+    </message>
+    <message id="EXPE_SEARCH_PRESTA_KIND_ALL">
+        <source>All services</source>
+        <translation>Todos los servicios</translation>
+    </message>
+    <message id="EXPE_SEARCH_CONSULT_ALL">
+        <source>All shipments</source>
+        <translation>Todos los envíos</translation>
+    </message>
+    <message id="EXPE_SEARCH_CONSULT_PENDING">
+        <source>Shipments in progress</source>
+        <translation>Envíos en curso</translation>
+    </message>
+    <message id="EXPE_SEARCH_CONSULT_ERROR_AND_REPORT">
+        <source>Anomalies and reports</source>
+        <translation>Incidencias y avisos</translation>
+    </message>
+    <message id="EXPE_SEARCH_CONSULT_ERROR">
+        <source>Shipments with anomalies</source>
+        <translation>Envíos con incidencias</translation>
+    </message>
+    <message id="EXPE_SEARCH_DEST">
+        <source>Consignee</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message id="EXPE_SEARCH_RECEPISSE">
+        <source>Receipt no.</source>
+        <translation>N.º de recibo</translation>
+    </message>
+    <message id="EXPE_SEARCH_REFERENCE">
+        <source>Reference</source>
+        <translation>Referencia</translation>
+    </message>
+    <message id="EXPE_HOME_TITLE">
+        <source>My shipments ({0})</source>
+        <translation>Mis envíos ({0})</translation>
+    </message>
+    <message id="ENLEV_HOME_TITLE">
+        <source>Off-site pick-ups ({0})</source>
+        <translation>Recogidas fuera de sede ({0})</translation>
+    </message>
+    <message id="ENVOI_HOME_TITLE">
+        <source>All shipments ({0})</source>
+        <translation>Todos los envíos ({0})</translation>
+    </message>
+    <message id="EXPE_RESULT_TITLE">
+        <source>{0} result</source>
+        <translation>{0} resultado</translation>
+    </message>
+    <message id="EXPE_RESULTS_TITLE">
+        <source>{0} results</source>
+        <translation>{0} resultados</translation>
+    </message>
+    <message id="INFO_NO_DATA">
+        <source>Nothing to show.</source>
+        <translation>No hay datos que mostrar.</translation>
+    </message>
+    <message id="INFO_DESTI_NON_SENT">
+        <source>not sent</source>
+        <translation>no enviado</translation>
+    </message>
+    <message id="INFO_DESTI_PID_LIBELLE_SMS">
+        <source>Dispatch notice by SMS: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Aviso de expedición por SMS: envío de {0}, recibo n.º {1}, salido el {2}</translation>
+    </message>
+    <message id="INFO_DESTI_PID_LIBELLE_EMAIL">
+        <source>Dispatch notice by e-mail: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Aviso de expedición por correo electrónico: envío de {0}, recibo n.º {1}, salido el {2}</translation>
+    </message>
+    <message id="INFO_DESTI_POD_LIBELLE_SMS">
+        <source>Delivery notice by SMS: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Aviso de entrega por SMS: envío de {0}, recibo n.º {1}, salido el {2}</translation>
+    </message>
+    <message id="INFO_DESTI_POD_LIBELLE_EMAIL">
+        <source>Delivery notice by e-mail: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Aviso de entrega por correo electrónico: envío de {0}, recibo n.º {1}, salido el {2}</translation>
+    </message>
+    <message id="INFO_DESTI_POR_LIBELLE_SMS">
+        <source>Return notice by SMS: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Aviso de devolución por SMS: envío de {0}, recibo n.º {1}, salido el {2}</translation>
+    </message>
+    <message id="INFO_DESTI_POR_LIBELLE_EMAIL">
+        <source>Return notice by e-mail: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Aviso de devolución por correo electrónico: envío de {0}, recibo n.º {1}, salido el {2}</translation>
+    </message>
+    <message id="INFO_DESTI_DAN_LIBELLE_SMS">
+        <source>Missed-delivery notice by SMS: shipment from {0}</source>
+        <translation>Aviso de intento de entrega por SMS: envío de {0}</translation>
+    </message>
+    <message id="INFO_DESTI_DAN_LIBELLE_EMAIL">
+        <source>Missed-delivery notice by e-mail: shipment from {0}</source>
+        <translation>Aviso de intento de entrega por correo electrónico: envío de {0}</translation>
+    </message>
+    <message id="INFO_DESTI_DAR_LIBELLE_SMS">
+        <source>Delivery appointment request by SMS: shipment from {0}</source>
+        <translation>Solicitud de cita de entrega por SMS: envío de {0}</translation>
+    </message>
+    <message id="INFO_DESTI_DAR_LIBELLE_EMAIL">
+        <source>Delivery appointment request by e-mail: shipment from {0}</source>
+        <translation>Solicitud de cita de entrega por correo electrónico: envío de {0}</translation>
+    </message>
+    <message id="TUTO_SUIVI_EXPE_SEARCH">
+        <source>Tap the magnifier to search your shipments by date, account, reference or consignee.</source>
+        <translation>Toca la lupa para buscar tus envíos por fecha, cuenta, referencia o destinatario.</translation>
+    </message>
+    <message id="TUTO_INFO_PRO_SETTINGS">
+        <source>Tap the gear to choose whether you are told about new anomalies.</source>
+        <translation>Toca el engranaje para elegir si quieres que te avisemos de las nuevas incidencias.</translation>
+    </message>
+    <message id="TUTO_INFO_DESTI_SETTINGS">
+        <source>Tap the gear to filter the notices by type and to be told about new ones.</source>
+        <translation>Toca el engranaje para filtrar los avisos por tipo y recibir un aviso de los nuevos.</translation>
+    </message>
+    <message id="TUTO_INFO_RESEAU_SETTINGS">
+        <source>Tap the gear to be told about new network news.</source>
+        <translation>Toca el engranaje para que te avisemos de las nuevas noticias de la red.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,195 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name></name>
+    <message id="HOME_TITLE">
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message id="HOME_MY_EXPEDITIONS">
+        <source>My shipments</source>
+        <translation>Mes expéditions</translation>
+    </message>
+    <message id="HOME_INFO_NETWORK">
+        <source>Network news</source>
+        <translation>Info réseau</translation>
+    </message>
+    <message id="HOME_INFO_DESTI">
+        <source>Consignee notices</source>
+        <translation>Info destinataire</translation>
+    </message>
+    <message id="HOME_INFO_PRO">
+        <source>Info pro</source>
+        <translation>Info pro</translation>
+    </message>
+    <message id="HOME_INTEG_AUTO">
+        <source>Order integration</source>
+        <translation>Intégration auto</translation>
+    </message>
+    <message id="HOME_NO_NEWS">
+        <source>No network news at the moment.</source>
+        <translation>Aucune information réseau pour le moment.</translation>
+    </message>
+    <message id="LOGIN_ERROR_FIELDS">
+        <source>Please fill in all the required fields.</source>
+        <translation>Veuillez renseigner tous les champs obligatoires.</translation>
+    </message>
+    <message id="ERROR_UNABLE_TO_CONNECT">
+        <source>Unable to connect to the server.</source>
+        <translation>Impossible de se connecter au serveur.</translation>
+    </message>
+    <message id="ERROR_HTTP_CODE">
+        <source>HTTP code: </source>
+        <translation>Code HTTP : </translation>
+    </message>
+    <message id="ERROR_SIMPLE_SERVER">
+        <source>The server cannot be reached.</source>
+        <translation>Le serveur est injoignable.</translation>
+    </message>
+    <message id="ERROR_SQL_EXCEPTION">
+        <source>A database error occurred on the server</source>
+        <translation>Une erreur de base de données s’est produite sur le serveur</translation>
+    </message>
+    <message id="COMMON_COLON">
+        <source>:</source>
+        <translation> :</translation>
+    </message>
+    <message id="ERROR_SIMPLE_DB">
+        <source>Database error.</source>
+        <translation>Erreur de base de données.</translation>
+    </message>
+    <message id="ERROR_UNKNOWN">
+        <source>An unexpected error occurred. Please try again.</source>
+        <translation>Une erreur inattendue s’est produite. Veuillez réessayer.</translation>
+    </message>
+    <message id="PULL_DOWN_TITLE">
+        <source>Pull down to refresh</source>
+        <translation>Tirez vers le bas pour actualiser</translation>
+    </message>
+    <message id="PULL_DOWN_RELEASE">
+        <source>Release to refresh…</source>
+        <translation>Relâchez pour actualiser…</translation>
+    </message>
+    <message id="EXPE_SEARCH_ACCOUNT_ALL">
+        <source>All accounts</source>
+        <translation>Tous les comptes</translation>
+    </message>
+    <message id="EXPE_SEARCH_PRESTA_KIND_ALL">
+        <source>All services</source>
+        <translation>Toutes les prestations</translation>
+    </message>
+    <message id="EXPE_SEARCH_CONSULT_ALL">
+        <source>All shipments</source>
+        <translation>Toutes les expéditions</translation>
+    </message>
+    <message id="EXPE_SEARCH_CONSULT_PENDING">
+        <source>Shipments in progress</source>
+        <translation>Expéditions en cours</translation>
+    </message>
+    <message id="EXPE_SEARCH_CONSULT_ERROR_AND_REPORT">
+        <source>Anomalies and reports</source>
+        <translation>Anomalies et signalements</translation>
+    </message>
+    <message id="EXPE_SEARCH_CONSULT_ERROR">
+        <source>Shipments with anomalies</source>
+        <translation>Expéditions en anomalie</translation>
+    </message>
+    <message id="EXPE_SEARCH_DEST">
+        <source>Consignee</source>
+        <translation>Destinataire</translation>
+    </message>
+    <message id="EXPE_SEARCH_RECEPISSE">
+        <source>Receipt no.</source>
+        <translation>N° de récépissé</translation>
+    </message>
+    <message id="EXPE_SEARCH_REFERENCE">
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message id="EXPE_HOME_TITLE">
+        <source>My shipments ({0})</source>
+        <translation>Mes expéditions ({0})</translation>
+    </message>
+    <message id="ENLEV_HOME_TITLE">
+        <source>Off-site pick-ups ({0})</source>
+        <translation>Enlèvements hors site ({0})</translation>
+    </message>
+    <message id="ENVOI_HOME_TITLE">
+        <source>All shipments ({0})</source>
+        <translation>Tous les envois ({0})</translation>
+    </message>
+    <message id="EXPE_RESULT_TITLE">
+        <source>{0} result</source>
+        <translation>{0} résultat</translation>
+    </message>
+    <message id="EXPE_RESULTS_TITLE">
+        <source>{0} results</source>
+        <translation>{0} résultats</translation>
+    </message>
+    <message id="INFO_NO_DATA">
+        <source>Nothing to show.</source>
+        <translation>Aucune donnée à afficher.</translation>
+    </message>
+    <message id="INFO_DESTI_NON_SENT">
+        <source>not sent</source>
+        <translation>non envoyé</translation>
+    </message>
+    <message id="INFO_DESTI_PID_LIBELLE_SMS">
+        <source>Dispatch notice by SMS: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Avis d’expédition par SMS : envoi de {0}, récépissé n° {1}, parti le {2}</translation>
+    </message>
+    <message id="INFO_DESTI_PID_LIBELLE_EMAIL">
+        <source>Dispatch notice by e-mail: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Avis d’expédition par e-mail : envoi de {0}, récépissé n° {1}, parti le {2}</translation>
+    </message>
+    <message id="INFO_DESTI_POD_LIBELLE_SMS">
+        <source>Delivery notice by SMS: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Avis de livraison par SMS : envoi de {0}, récépissé n° {1}, parti le {2}</translation>
+    </message>
+    <message id="INFO_DESTI_POD_LIBELLE_EMAIL">
+        <source>Delivery notice by e-mail: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Avis de livraison par e-mail : envoi de {0}, récépissé n° {1}, parti le {2}</translation>
+    </message>
+    <message id="INFO_DESTI_POR_LIBELLE_SMS">
+        <source>Return notice by SMS: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Avis de retour par SMS : envoi de {0}, récépissé n° {1}, parti le {2}</translation>
+    </message>
+    <message id="INFO_DESTI_POR_LIBELLE_EMAIL">
+        <source>Return notice by e-mail: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Avis de retour par e-mail : envoi de {0}, récépissé n° {1}, parti le {2}</translation>
+    </message>
+    <message id="INFO_DESTI_DAN_LIBELLE_SMS">
+        <source>Missed-delivery notice by SMS: shipment from {0}</source>
+        <translation>Avis de passage par SMS : envoi de {0}</translation>
+    </message>
+    <message id="INFO_DESTI_DAN_LIBELLE_EMAIL">
+        <source>Missed-delivery notice by e-mail: shipment from {0}</source>
+        <translation>Avis de passage par e-mail : envoi de {0}</translation>
+    </message>
+    <message id="INFO_DESTI_DAR_LIBELLE_SMS">
+        <source>Delivery appointment request by SMS: shipment from {0}</source>
+        <translation>Demande de rendez-vous de livraison par SMS : envoi de {0}</translation>
+    </message>
+    <message id="INFO_DESTI_DAR_LIBELLE_EMAIL">
+        <source>Delivery appointment request by e-mail: shipment from {0}</source>
+        <translation>Demande de rendez-vous de livraison par e-mail : envoi de {0}</translation>
+    </message>
+    <message id="TUTO_SUIVI_EXPE_SEARCH">
+        <source>Tap the magnifier to search your shipments by date, account, reference or consignee.</source>
+        <translation>Touchez la loupe pour rechercher vos expéditions par date, compte, référence ou destinataire.</translation>
+    </message>
+    <message id="TUTO_INFO_PRO_SETTINGS">
+        <source>Tap the gear to choose whether you are told about new anomalies.</source>
+        <translation>Touchez la roue dentée pour choisir d’être prévenu des nouvelles anomalies.</translation>
+    </message>
+    <message id="TUTO_INFO_DESTI_SETTINGS">
+        <source>Tap the gear to filter the notices by type and to be told about new ones.</source>
+        <translation>Touchez la roue dentée pour filtrer les avis par type et être prévenu des nouveaux.</translation>
+    </message>
+    <message id="TUTO_INFO_RESEAU_SETTINGS">
+        <source>Tap the gear to be told about new network news.</source>
+        <translation>Touchez la roue dentée pour être prévenu des nouvelles informations réseau.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,195 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name></name>
+    <message id="HOME_TITLE">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="HOME_MY_EXPEDITIONS">
+        <source>My shipments</source>
+        <translation>Le mie spedizioni</translation>
+    </message>
+    <message id="HOME_INFO_NETWORK">
+        <source>Network news</source>
+        <translation>Notizie dalla rete</translation>
+    </message>
+    <message id="HOME_INFO_DESTI">
+        <source>Consignee notices</source>
+        <translation>Avvisi al destinatario</translation>
+    </message>
+    <message id="HOME_INFO_PRO">
+        <source>Info pro</source>
+        <translation>Info pro</translation>
+    </message>
+    <message id="HOME_INTEG_AUTO">
+        <source>Order integration</source>
+        <translation>Integrazione ordini</translation>
+    </message>
+    <message id="HOME_NO_NEWS">
+        <source>No network news at the moment.</source>
+        <translation>Al momento non ci sono notizie dalla rete.</translation>
+    </message>
+    <message id="LOGIN_ERROR_FIELDS">
+        <source>Please fill in all the required fields.</source>
+        <translation>Compila tutti i campi obbligatori.</translation>
+    </message>
+    <message id="ERROR_UNABLE_TO_CONNECT">
+        <source>Unable to connect to the server.</source>
+        <translation>Impossibile connettersi al server.</translation>
+    </message>
+    <message id="ERROR_HTTP_CODE">
+        <source>HTTP code: </source>
+        <translation>Codice HTTP: </translation>
+    </message>
+    <message id="ERROR_SIMPLE_SERVER">
+        <source>The server cannot be reached.</source>
+        <translation>Il server non è raggiungibile.</translation>
+    </message>
+    <message id="ERROR_SQL_EXCEPTION">
+        <source>A database error occurred on the server</source>
+        <translation>Si è verificato un errore del database sul server</translation>
+    </message>
+    <message id="COMMON_COLON">
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message id="ERROR_SIMPLE_DB">
+        <source>Database error.</source>
+        <translation>Errore del database.</translation>
+    </message>
+    <message id="ERROR_UNKNOWN">
+        <source>An unexpected error occurred. Please try again.</source>
+        <translation>Si è verificato un errore imprevisto. Riprova.</translation>
+    </message>
+    <message id="PULL_DOWN_TITLE">
+        <source>Pull down to refresh</source>
+        <translation>Trascina verso il basso per aggiornare</translation>
+    </message>
+    <message id="PULL_DOWN_RELEASE">
+        <source>Release to refresh…</source>
+        <translation>Rilascia per aggiornare…</translation>
+    </message>
+    <message id="EXPE_SEARCH_ACCOUNT_ALL">
+        <source>All accounts</source>
+        <translation>Tutti i conti</translation>
+    </message>
+    <message id="EXPE_SEARCH_PRESTA_KIND_ALL">
+        <source>All services</source>
+        <translation>Tutti i servizi</translation>
+    </message>
+    <message id="EXPE_SEARCH_CONSULT_ALL">
+        <source>All shipments</source>
+        <translation>Tutte le spedizioni</translation>
+    </message>
+    <message id="EXPE_SEARCH_CONSULT_PENDING">
+        <source>Shipments in progress</source>
+        <translation>Spedizioni in corso</translation>
+    </message>
+    <message id="EXPE_SEARCH_CONSULT_ERROR_AND_REPORT">
+        <source>Anomalies and reports</source>
+        <translation>Anomalie e segnalazioni</translation>
+    </message>
+    <message id="EXPE_SEARCH_CONSULT_ERROR">
+        <source>Shipments with anomalies</source>
+        <translation>Spedizioni con anomalie</translation>
+    </message>
+    <message id="EXPE_SEARCH_DEST">
+        <source>Consignee</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message id="EXPE_SEARCH_RECEPISSE">
+        <source>Receipt no.</source>
+        <translation>N. ricevuta</translation>
+    </message>
+    <message id="EXPE_SEARCH_REFERENCE">
+        <source>Reference</source>
+        <translation>Riferimento</translation>
+    </message>
+    <message id="EXPE_HOME_TITLE">
+        <source>My shipments ({0})</source>
+        <translation>Le mie spedizioni ({0})</translation>
+    </message>
+    <message id="ENLEV_HOME_TITLE">
+        <source>Off-site pick-ups ({0})</source>
+        <translation>Ritiri fuori sede ({0})</translation>
+    </message>
+    <message id="ENVOI_HOME_TITLE">
+        <source>All shipments ({0})</source>
+        <translation>Tutte le spedizioni ({0})</translation>
+    </message>
+    <message id="EXPE_RESULT_TITLE">
+        <source>{0} result</source>
+        <translation>{0} risultato</translation>
+    </message>
+    <message id="EXPE_RESULTS_TITLE">
+        <source>{0} results</source>
+        <translation>{0} risultati</translation>
+    </message>
+    <message id="INFO_NO_DATA">
+        <source>Nothing to show.</source>
+        <translation>Nessun dato da visualizzare.</translation>
+    </message>
+    <message id="INFO_DESTI_NON_SENT">
+        <source>not sent</source>
+        <translation>non inviato</translation>
+    </message>
+    <message id="INFO_DESTI_PID_LIBELLE_SMS">
+        <source>Dispatch notice by SMS: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Avviso di spedizione via SMS: spedizione di {0}, ricevuta n. {1}, partita il {2}</translation>
+    </message>
+    <message id="INFO_DESTI_PID_LIBELLE_EMAIL">
+        <source>Dispatch notice by e-mail: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Avviso di spedizione via e-mail: spedizione di {0}, ricevuta n. {1}, partita il {2}</translation>
+    </message>
+    <message id="INFO_DESTI_POD_LIBELLE_SMS">
+        <source>Delivery notice by SMS: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Avviso di consegna via SMS: spedizione di {0}, ricevuta n. {1}, partita il {2}</translation>
+    </message>
+    <message id="INFO_DESTI_POD_LIBELLE_EMAIL">
+        <source>Delivery notice by e-mail: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Avviso di consegna via e-mail: spedizione di {0}, ricevuta n. {1}, partita il {2}</translation>
+    </message>
+    <message id="INFO_DESTI_POR_LIBELLE_SMS">
+        <source>Return notice by SMS: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Avviso di reso via SMS: spedizione di {0}, ricevuta n. {1}, partita il {2}</translation>
+    </message>
+    <message id="INFO_DESTI_POR_LIBELLE_EMAIL">
+        <source>Return notice by e-mail: shipment from {0}, receipt no. {1}, sent on {2}</source>
+        <translation>Avviso di reso via e-mail: spedizione di {0}, ricevuta n. {1}, partita il {2}</translation>
+    </message>
+    <message id="INFO_DESTI_DAN_LIBELLE_SMS">
+        <source>Missed-delivery notice by SMS: shipment from {0}</source>
+        <translation>Avviso di mancata consegna via SMS: spedizione di {0}</translation>
+    </message>
+    <message id="INFO_DESTI_DAN_LIBELLE_EMAIL">
+        <source>Missed-delivery notice by e-mail: shipment from {0}</source>
+        <translation>Avviso di mancata consegna via e-mail: spedizione di {0}</translation>
+    </message>
+    <message id="INFO_DESTI_DAR_LIBELLE_SMS">
+        <source>Delivery appointment request by SMS: shipment from {0}</source>
+        <translation>Richiesta di appuntamento per la consegna via SMS: spedizione di {0}</translation>
+    </message>
+    <message id="INFO_DESTI_DAR_LIBELLE_EMAIL">
+        <source>Delivery appointment request by e-mail: shipment from {0}</source>
+        <translation>Richiesta di appuntamento per la consegna via e-mail: spedizione di {0}</translation>
+    </message>
+    <message id="TUTO_SUIVI_EXPE_SEARCH">
+        <source>Tap the magnifier to search your shipments by date, account, reference or consignee.</source>
+        <translation>Tocca la lente per cercare le tue spedizioni per data, conto, riferimento o destinatario.</translation>
+    </message>
+    <message id="TUTO_INFO_PRO_SETTINGS">
+        <source>Tap the gear to choose whether you are told about new anomalies.</source>
+        <translation>Tocca l’ingranaggio per scegliere se ricevere un avviso per le nuove anomalie.</translation>
+    </message>
+    <message id="TUTO_INFO_DESTI_SETTINGS">
+        <source>Tap the gear to filter the notices by type and to be told about new ones.</source>
+        <translation>Tocca l’ingranaggio per filtrare gli avvisi per tipo ed essere informato dei nuovi.</translation>
+    </message>
+    <message id="TUTO_INFO_RESEAU_SETTINGS">
+        <source>Tap the gear to be told about new network news.</source>
+        <translation>Tocca l’ingranaggio per ricevere un avviso per le nuove notizie dalla rete.</translation>
+    </message>
+</context>
+</TS>
