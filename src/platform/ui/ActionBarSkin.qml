@@ -27,7 +27,7 @@ Skin {
         anchors.right: actionRow.left
         anchors.margins: 8
         anchors.verticalCenter: parent.verticalCenter
-        text: skin.hostComponent.title
+        text: skin.hostComponent ? skin.hostComponent.title : ""
         color: "#ffffff"
         font.bold: true
         font.pixelSize: skin.height * 0.4
@@ -37,7 +37,7 @@ Skin {
         id: actionRow
         anchors.right: parent.right
         anchors.rightMargin: 8
-        height: parent.height
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 12
     }
 }

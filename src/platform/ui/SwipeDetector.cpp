@@ -55,22 +55,22 @@ bool SwipeDetector::eventFilter(QObject* watched, QEvent* event) {
             if (me->device() && me->device()->type() == QInputDevice::DeviceType::TouchScreen)
                 break;  // the touch stroke itself is followed
             if (event->type() == QEvent::MouseButtonPress)
-                begin(me->scenePosition());
+                begin(me->scenePosition(), me->timestamp());
             else
-                end(me->scenePosition());
+                end(me->scenePosition(), me->timestamp());
             break;
         }
         case QEvent::TouchBegin: {
             auto* te = static_cast<QTouchEvent*>(event);
             if (te->points().isEmpty()) break;
             touchStroke_ = true;
-            begin(te->points().first().scenePosition());
+            begin(te->points().first().scenePosition(), te->timestamp());
             break;
         }
         case QEvent::TouchEnd: {
             auto* te = static_cast<QTouchEvent*>(event);
             touchStroke_ = false;
-            if (!te->points().isEmpty()) end(te->points().first().scenePosition());
+            if (!te->points().isEmpty()) end(te->points().first().scenePosition(), te->timestamp());
             break;
         }
         case QEvent::TouchCancel:
@@ -83,16 +83,18 @@ bool SwipeDetector::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);  // never takes the stroke
 }
 
-void SwipeDetector::begin(const QPointF& scenePos) {
+void SwipeDetector::begin(const QPointF& scenePos, quint64 timestamp) {
     tracking_ = true;
     start_ = scenePos;
-    clock_.start();
+    startTime_ = timestamp;
 }
 
-void SwipeDetector::end(const QPointF& scenePos) {
+void SwipeDetector::end(const QPointF& scenePos, quint64 timestamp) {
     if (!tracking_) return;
     tracking_ = false;
-    const QPoint offsets = offsetsFor(start_, scenePos, clock_.elapsed());
+    // The events' own times: what the finger did, not when we got to see it.
+    const qint64 duration = timestamp >= startTime_ ? qint64(timestamp - startTime_) : 0;
+    const QPoint offsets = offsetsFor(start_, scenePos, duration);
     if (offsets.isNull()) return;
 
     targets_.removeIf([](const Target& t) { return !t.item; });

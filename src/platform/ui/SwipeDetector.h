@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -47,8 +46,8 @@ protected:
 
 private:
     explicit SwipeDetector(QQuickWindow* window);
-    void begin(const QPointF& scenePos);
-    void end(const QPointF& scenePos);
+    void begin(const QPointF& scenePos, quint64 timestamp);
+    void end(const QPointF& scenePos, quint64 timestamp);
 
     struct Target {
         quint64 id;
@@ -61,7 +60,7 @@ private:
     bool tracking_ = false;
     bool touchStroke_ = false;
     QPointF start_;
-    QElapsedTimer clock_;
+    quint64 startTime_ = 0;
 };
 
 // Swipes in QML on the parent item while enabled:

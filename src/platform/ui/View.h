@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+
 #include <QPointer>
 #include <QQmlListProperty>
 #include <QQuickItem>
 #include <QVariant>
+#include "platform/ui/ViewNavigator.h"
 
 namespace nimbi::ui {
-
-class ViewNavigator;
 
 // One screen of a view navigator's stack. The navigator makes the top view of
 // its stack the active view; the active view of the selected tab is on the
