@@ -25,6 +25,14 @@ public:
 signals:
     void textChanged();
 
+protected:
+    QList<PartSpec> skinParts() const override {
+        auto parts = ui::SkinContainer::skinParts();
+        parts.append({"chrome", false, PartKind::Item});
+        parts.append({"titleDisplay", false, PartKind::Item});
+        return parts;
+    }
+
 private:
     QString text_;
 };

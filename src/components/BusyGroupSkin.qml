@@ -8,7 +8,7 @@ import Nimbi.Theme
 // lies under it, and looks the same enabled and disabled.
 Skin {
     id: skin
-    implicitWidth: body.width
+    implicitWidth: body.naturalWidth
     implicitHeight: body.height
 
     property alias chrome: body
@@ -26,8 +26,8 @@ Skin {
         objectName: "chrome"
         anchors.centerIn: parent
         readonly property real padding: Device.byDensity(24, 18, 12)
-        width: Math.min(Math.max(titleBar.width, content.childrenRect.width) + 2 * padding,
-                        Math.max(skin.width, 1))
+        readonly property real naturalWidth: Math.max(titleBar.width, content.childrenRect.width) + 2 * padding
+        width: skin.width > 0 ? Math.min(naturalWidth, skin.width) : naturalWidth
         height: titleBar.height + content.childrenRect.height + 2 * padding
         radius: padding / 2
         color: "transparent"

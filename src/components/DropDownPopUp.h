@@ -29,6 +29,11 @@ signals:
     void autoCenterChanged();
 
 protected:
+    QList<PartSpec> skinParts() const override {
+        auto parts = ui::PopupHost::skinParts();
+        parts.append({"titleDisplay", false, PartKind::Item});
+        return parts;
+    }
     void addedToStage() override;
     void removedFromStage() override;
 
