@@ -22,8 +22,12 @@ Skin {
             width: Device.byDensity(44, 33, 22)
             height: width * 1.5
             anchors.verticalCenter: parent.verticalCenter
+            // The drawings point down: turned over here, the container's 180
+            // degrees of the pull state point the arrow down, its 0 degrees of the
+            // release state point it up.
             Loader {
                 id: arrowImage
+                rotation: 180
                 objectName: "arrowImage"
                 anchors.fill: parent
                 active: !NimbiColorUtils.isPullDownArrowBlue
@@ -31,6 +35,7 @@ Skin {
             }
             Loader {
                 id: blueArrowImage
+                rotation: 180
                 objectName: "blueArrowImage"
                 anchors.fill: parent
                 active: NimbiColorUtils.isPullDownArrowBlue

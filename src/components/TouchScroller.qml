@@ -29,6 +29,12 @@ Item {
     function adopt() {
         if (!viewport)
             return
+        // The scroller places its content; the screen's own anchors would fight it.
+        viewport.anchors.fill = undefined
+        viewport.anchors.top = undefined
+        viewport.anchors.bottom = undefined
+        viewport.anchors.left = undefined
+        viewport.anchors.right = undefined
         if (viewport instanceof Flickable) {
             viewport.parent = scroller
             viewport.x = 0
