@@ -44,8 +44,10 @@ private slots:
         QTest::addColumn<QSizeF>("chrome");
         QTest::addColumn<QPointF>("at");
         QTest::newRow("phone") << QSize(480, 800) << QSizeF(480, 301) << QPointF(0, 249);
-        QTest::newRow("odd sizes drop the fraction") << QSize(481, 801) << QSizeF(300, 300) << QPointF(90, 250);
-        QTest::newRow("larger than the stage") << QSize(480, 800) << QSizeF(600, 900) << QPointF(0, 0);
+        QTest::newRow("odd sizes drop the fraction")
+            << QSize(481, 801) << QSizeF(300, 300) << QPointF(90, 250);
+        QTest::newRow("larger than the stage")
+            << QSize(480, 800) << QSizeF(600, 900) << QPointF(0, 0);
     }
     // The rule, through a pop-up opened on a stage of that size.
     void centring() {
@@ -96,7 +98,8 @@ private slots:
         popup->open(root);
         QCOMPARE(popup->chrome()->width(), 480.0);
         QCOMPARE(popup->x(), 0.0);
-        QCOMPARE(popup->part("titleDisplay")->property("text").toString(), QStringLiteral("Server not available"));
+        QCOMPARE(popup->part("titleDisplay")->property("text").toString(),
+                 QStringLiteral("Server not available"));
         QCOMPARE(scene.find("text")->parentItem(), popup->contentGroup());
         const qreal h = popup->chrome()->height();
         QCOMPARE(popup->y(), std::floor((800 - h) / 2));
@@ -138,9 +141,11 @@ private slots:
         QQuickItem* root = scene.load(SCENE);
         auto* busy = scene.find<components::BusyGroup>("busy");
         busy->setVisible(true);
-        QCOMPARE(busy->part("titleDisplay")->property("text").toString(), QStringLiteral("Loading"));
+        QCOMPARE(busy->part("titleDisplay")->property("text").toString(),
+                 QStringLiteral("Loading"));
         busy->setText(QStringLiteral("Signing in"));
-        QCOMPARE(busy->part("titleDisplay")->property("text").toString(), QStringLiteral("Signing in"));
+        QCOMPARE(busy->part("titleDisplay")->property("text").toString(),
+                 QStringLiteral("Signing in"));
         QCOMPARE(busy->skinState(), QStringLiteral("normal"));
         root->setEnabled(false);
         QCOMPARE(busy->skinState(), QStringLiteral("disabled"));
@@ -148,7 +153,8 @@ private slots:
         scene.click(QPoint(10, 10));
         QTest::mousePress(&scene.view, Qt::LeftButton, {}, QPoint(10, 10));
         QVERIFY(scene.view.mouseGrabberItem() &&
-                scene.view.mouseGrabberItem()->parentItem()->objectName() == QStringLiteral("backdrop"));
+                scene.view.mouseGrabberItem()->parentItem()->objectName() ==
+                    QStringLiteral("backdrop"));
         QTest::mouseRelease(&scene.view, Qt::LeftButton, {}, QPoint(10, 10));
     }
 };

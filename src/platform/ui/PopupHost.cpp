@@ -6,6 +6,9 @@
 #include <QQmlListReference>
 #include <QQuickWindow>
 
+#include <algorithm>
+#include <cmath>
+
 namespace nimbi::ui {
 
 PopupHost::PopupHost(QQuickItem* parent) : SkinContainer(parent) {}
@@ -74,6 +77,13 @@ void PopupHost::open(QQuickItem* owner, bool modal) {
     if (entering) {
         stage_ = window;
         emit onStageChanged();
+        if (centred_) {
+            centring_ << connect(window, &QWindow::widthChanged, this, &PopupHost::centreInStage)
+                      << connect(window, &QWindow::heightChanged, this, &PopupHost::centreInStage)
+                      << connect(this, &QQuickItem::widthChanged, this, &PopupHost::centreInStage)
+                      << connect(this, &QQuickItem::heightChanged, this, &PopupHost::centreInStage);
+            centreInStage();
+        }
         addedToStage();
     }
     if (!wasOpen) {
@@ -82,9 +92,23 @@ void PopupHost::open(QQuickItem* owner, bool modal) {
     }
 }
 
+void PopupHost::setCentred(bool centred) {
+    if (centred_ == centred) return;
+    centred_ = centred;
+    emit centredChanged();
+}
+
+void PopupHost::centreInStage() {
+    if (!stage_ || !open_) return;
+    setPosition(QPointF(std::floor(std::max<qreal>(stage_->width() - width(), 0) / 2),
+                        std::floor(std::max<qreal>(stage_->height() - height(), 0) / 2)));
+}
+
 void PopupHost::close(bool commit, const QVariant& data) {
     if (!open_) return;
     open_ = false;
+    for (const auto& c : centring_) disconnect(c);
+    centring_.clear();
     closing_ = true;
     if (stage_)
         if (PopupLayer* layer = PopupLayer::of(stage_); layer && layer->hasBlockerFor(this)) {
@@ -123,6 +147,8 @@ void PopupHost::finishCloseIfIdle() {
 }
 
 void PopupHost::leaveStage() {
+    for (const auto& c : centring_) disconnect(c);
+    centring_.clear();
     if (!stage_) return;
     if (PopupLayer* layer = PopupLayer::of(stage_)) layer->remove(this);
     stage_ = nullptr;

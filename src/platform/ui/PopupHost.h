@@ -25,6 +25,7 @@ class PopupHost : public SkinContainer {
     Q_PROPERTY(bool onStage READ onStage NOTIFY onStageChanged)
     Q_PROPERTY(QQuickItem* owner READ owner NOTIFY ownerChanged)
     Q_PROPERTY(QQuickItem* chrome READ chrome NOTIFY chromeChanged)
+    Q_PROPERTY(bool centred READ centred WRITE setCentred NOTIFY centredChanged)
 
 public:
     explicit PopupHost(QQuickItem* parent = nullptr);
@@ -38,6 +39,10 @@ public:
     bool onStage() const { return stage_ != nullptr; }
     QQuickItem* owner() const { return owner_; }
     QQuickItem* chrome() const { return chrome_; }
+    // Centred on the window while open (whole pixels, never at a negative
+    // offset), again at each resize of the window; off by default.
+    bool centred() const { return centred_; }
+    void setCentred(bool centred);
     // The window the pop-up stands in, nullptr while it is on no stage.
     QQuickWindow* stage() const { return stage_; }
 
@@ -46,6 +51,7 @@ signals:
     void onStageChanged();
     void ownerChanged();
     void chromeChanged();
+    void centredChanged();
     void opened();
     void closed(bool commit, const QVariant& data);
 
@@ -68,10 +74,13 @@ private slots:
 private:
     bool skinTransitionRunning(bool connectEnd);
     void leaveStage();
+    void centreInStage();
 
     bool open_ = false;
     bool modal_ = false;
     bool closing_ = false;
+    bool centred_ = false;
+    QList<QMetaObject::Connection> centring_;
     QPointer<QQuickItem> owner_;
     QPointer<QQuickItem> chrome_;
     QPointer<QQuickWindow> stage_;

@@ -132,6 +132,22 @@ private slots:
         QCOMPARE(callout->position(), QPointF(280, 50));
     }
 
+    // A centred pop-up stays in the middle of the window while open.
+    void centredWhileOpen() {
+        test::Scene scene;
+        QQuickItem* root = scene.load(SCENE);
+        auto* popup = scene.find<ui::PopupHost>("plain");
+        popup->setCentred(true);
+        popup->open(root);
+        QCOMPARE(popup->position(), QPointF(140, 350));
+        scene.view.resize(801, 480);
+        QTRY_COMPARE(popup->position(), QPointF(300, 190));
+        popup->close();
+        scene.view.resize(480, 800);
+        QTest::qWait(20);
+        QCOMPARE(popup->position(), QPointF(300, 190));
+    }
+
     void openWithoutWindowIsAWarning() {
         ui::PopupHost popup;
         QQuickItem loose;
