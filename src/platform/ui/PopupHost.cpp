@@ -60,7 +60,6 @@ void PopupHost::open(QQuickItem* owner, bool modal) {
         qmlWarning(this) << "cannot open without an owner on a window";
         return;
     }
-    if (!parent()) setParent(owner);  // someone must own a pop-up made on the fly
     const bool wasOpen = open_;
     closing_ = false;
     open_ = true;

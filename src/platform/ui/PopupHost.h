@@ -14,8 +14,10 @@ namespace nimbi::ui {
 // required skin part `chrome`, the framed body.
 //
 // When closing starts a transition of the skin (a fade), the pop-up stays in the
-// layer until the transition ends. The layer holds no strong reference: the
-// pop-up belongs to whoever made it.
+// layer until the transition ends. The layer holds no reference once it is
+// closed and nothing of the stage calls it any more: the pop-up belongs to
+// whoever made it (a pop-up made from script with no parent is collected when
+// its maker lets it go).
 class PopupHost : public SkinContainer {
     Q_OBJECT
     QML_ELEMENT
