@@ -27,7 +27,7 @@ qsizetype EventFlow::find(QObject* target, const QString& type, const QJSValue& 
 }
 
 bool EventFlow::addEventListener(QObject* target, const QString& type, const QJSValue& listener,
-                                 bool useCapture, int priority) {
+                                 bool useCapture, int priority, QObject* owner) {
     if (!target || !listener.isCallable()) {
         qCWarning(lcEvents).noquote()
             << "addEventListener(" << type << ") needs a target and a function";
@@ -38,6 +38,9 @@ bool EventFlow::addEventListener(QObject* target, const QString& type, const QJS
         target, type, this, [this, listener](Event& event) { call(listener, event); }, useCapture,
         priority);
     if (!id) return false;
+    if (owner)
+        connect(owner, &QObject::destroyed, this,
+                [id] { EventDispatcher::removeEventListener(id); });
     listeners_.append({target, type, useCapture, listener, id});
     return true;
 }

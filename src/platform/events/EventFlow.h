@@ -76,9 +76,11 @@ public:
     explicit EventFlow(QJSEngine* engine, QObject* parent = nullptr);
     ~EventFlow() override;
 
+    // With an `owner` (typically the screen that registers), the listener goes
+    // when the owner is destroyed; otherwise when the target is, or when removed.
     Q_INVOKABLE bool addEventListener(QObject* target, const QString& type,
                                       const QJSValue& listener, bool useCapture = false,
-                                      int priority = 0);
+                                      int priority = 0, QObject* owner = nullptr);
     Q_INVOKABLE bool removeEventListener(QObject* target, const QString& type,
                                          const QJSValue& listener, bool useCapture = false);
     // Returns false when a listener prevented the default action.

@@ -59,17 +59,17 @@ QScreen* screen() {
 }  // namespace
 
 Platform& Platform::instance() {
-    static Platform* platform = new Platform;  // lives as long as the program
+    static Platform* platform = new Platform;           // lives as long as the program
+    if (!platform->watching_) platform->watchScreen();  // made before the application
     return *platform;
 }
 
-Platform::Platform() {
-    watchScreen();
-}
+Platform::Platform() = default;
 
 void Platform::watchScreen() {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (!app) return;
+    watching_ = true;
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         connect(s, &QScreen::geometryChanged, this, [this] {
             emit screenSizeChanged();

@@ -74,6 +74,7 @@ private:
     template <typename F>
     void changing(F&& change);
 
+    bool watching_ = false;
     QString versionOverride_;
     QSize screenSizeOverride_;
     int densityOverride_ = 0;
