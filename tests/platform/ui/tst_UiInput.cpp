@@ -82,6 +82,39 @@ Item {
         QCOMPARE(root->property("log").toStringList(), QStringList{"back"});
     }
 
+    // Declared listeners on the item tree: capture from the top, then bubbling
+    // up from the target; a stopped event goes no further.
+    void eventListenersOnTheItemTree() {
+        test::Scene scene;
+        QQuickItem* root = scene.load(R"(
+import QtQuick
+import Nimbi.Platform.Ui
+import Nimbi.Events
+Item {
+    id: app
+    property var log
+    function note(s) { log = (log || []).concat([s]) }
+    EventListener { type: "goToExpeNotif"; capture: true; onHeard: (e) => app.note("capture " + e.eventPhase) }
+    EventListener { type: "goToExpeNotif"; onHeard: (e) => app.note("app " + e.field("expe")) }
+    Item {
+        id: screen
+        property bool stops: false
+        EventListener { type: "goToExpeNotif"; onHeard: (e) => { app.note("screen"); if (screen.stops) e.stopPropagation() } }
+        Item { id: row; objectName: "row" }
+    }
+    function tap() { EventFlow.dispatchEvent(row, "goToExpeNotif", { expe: 7 }, true) }
+    function stopAtScreen() { screen.stops = true }
+})");
+        QVERIFY(root);
+        QMetaObject::invokeMethod(root, "tap");
+        QCOMPARE(root->property("log").toStringList(),
+                 (QStringList{"capture 1", "screen", "app 7"}));
+        root->setProperty("log", QVariantList());
+        QMetaObject::invokeMethod(root, "stopAtScreen");
+        QMetaObject::invokeMethod(root, "tap");
+        QCOMPARE(root->property("log").toStringList(), (QStringList{"capture 1", "screen"}));
+    }
+
     void swipeOffsets_data() {
         QTest::addColumn<QPointF>("to");
         QTest::addColumn<int>("ms");
