@@ -11,6 +11,7 @@
 #include "platform/ui/Callout.h"
 #include "platform/ui/KeyRouter.h"
 #include "platform/ui/ViewNavigator.h"
+#include "shell/nimbiutils/NimbiColorUtils.h"
 
 #include <QKeyEvent>
 
@@ -258,6 +259,30 @@ private slots:
         QTest::qWait(600);
         drag(&scene.view, QPoint(240, 150), 400);
         QCOMPARE(take(root), QStringList{"refresh"});
+    }
+
+    // The header's arrow follows the brand theme: blue for "TOVAL", plain for
+    // the others.
+    void arrowFollowsTheBrand() {
+        setMobile(true);
+        test::Scene scene;
+        QQuickItem* root = start(scene);
+        auto* view = qobject_cast<NimbiView*>(nav(root)->activeView());
+        QQuickItem* skin = view->pullDown()->skinItem();
+        auto* plain = skin->findChild<QObject*>(QStringLiteral("arrowImage"));
+        auto* blue = skin->findChild<QObject*>(QStringLiteral("blueArrowImage"));
+        auto* theme = shell::NimbiColorUtils::getInstance();
+        theme->setCurrentBrand(QStringLiteral("PELLA"));
+        QVERIFY(plain->property("active").toBool() && !blue->property("active").toBool());
+        theme->setCurrentBrand(QStringLiteral("TOVAL"));
+        QVERIFY(!plain->property("active").toBool() && blue->property("active").toBool());
+        theme->setCurrentBrand(QStringLiteral("PELLA"));
+        QVERIFY(plain->property("active").toBool());
+        // While a navigation runs the screen is disabled.
+        view->setIsWaiting(true);
+        QVERIFY(!view->isEnabled());
+        view->setIsWaiting(false);
+        QVERIFY(view->isEnabled());
     }
 
     // scrollerTop before the content does nothing; after it, it moves the
