@@ -65,11 +65,11 @@
     </message>
     <message id="PULL_DOWN_TITLE">
         <source>Pull down to refresh</source>
-        <translation>Desliza hacia abajo para actualizar</translation>
+        <translation>Deslice hacia abajo para actualizar</translation>
     </message>
     <message id="PULL_DOWN_RELEASE">
         <source>Release to refresh…</source>
-        <translation>Suelta para actualizar…</translation>
+        <translation>Suelte para actualizar…</translation>
     </message>
     <message id="EXPE_SEARCH_ACCOUNT_ALL">
         <source>All accounts</source>
@@ -177,19 +177,19 @@
     </message>
     <message id="TUTO_SUIVI_EXPE_SEARCH">
         <source>Tap the magnifier to search your shipments by date, account, reference or consignee.</source>
-        <translation>Toca la lupa para buscar tus envíos por fecha, cuenta, referencia o destinatario.</translation>
+        <translation>Toque la lupa para buscar sus envíos por fecha, cuenta, referencia o destinatario.</translation>
     </message>
     <message id="TUTO_INFO_PRO_SETTINGS">
         <source>Tap the gear to choose whether you are told about new anomalies.</source>
-        <translation>Toca el engranaje para elegir si quieres que te avisemos de las nuevas incidencias.</translation>
+        <translation>Toque el engranaje para elegir si quiere que le avisemos de las nuevas incidencias.</translation>
     </message>
     <message id="TUTO_INFO_DESTI_SETTINGS">
         <source>Tap the gear to filter the notices by type and to be told about new ones.</source>
-        <translation>Toca el engranaje para filtrar los avisos por tipo y recibir un aviso de los nuevos.</translation>
+        <translation>Toque el engranaje para filtrar los avisos por tipo y saber cuándo llegan otros nuevos.</translation>
     </message>
     <message id="TUTO_INFO_RESEAU_SETTINGS">
         <source>Tap the gear to be told about new network news.</source>
-        <translation>Toca el engranaje para que te avisemos de las nuevas noticias de la red.</translation>
+        <translation>Toque el engranaje para que le avisemos de las nuevas noticias de la red.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/runtime/Platform.h"
 #include "shell/nimbiutils/NimbiColorUtils.h"
 #include "shell/nimbiutils/NimbiFilterUtils.h"
 #include "shell/nimbiutils/ThemeQmlTypes.h"
@@ -178,23 +179,27 @@ private slots:
         QCOMPARE(label.size(), 0);
     }
 
+    // The mobile branch follows the runtime's version string.
     void dropDownListStylesOnlyOffMobile() {
         auto* theme = NimbiColorUtils::getInstance();
-        NimbiColorUtils::setMobileTest([] { return false; });
+        auto& platform = nimbi::runtime::Platform::instance();
+        platform.setVersionOverride(QStringLiteral("LNX 12"));
         theme->setCurrentBrand(QStringLiteral("PELLA"));
         QCOMPARE(theme->dropDownListStyle().value("rollOverColor").value<QColor>(),
                  QColor::fromRgb(0xDFE5F9));
 
-        NimbiColorUtils::setMobileTest([] { return true; });
+        platform.setVersionOverride(QStringLiteral("AND 13"));
         theme->setCurrentBrand(QStringLiteral("TOVAL"));
         QCOMPARE(theme->dropDownListStyle().value("rollOverColor").value<QColor>(),
                  QColor::fromRgb(0xDFE5F9));
+        QCOMPARE(theme->globalStyle().value("focusColor").value<QColor>(),
+                 QColor::fromRgb(0x0C71B3));
 
-        NimbiColorUtils::setMobileTest([] { return false; });
+        platform.setVersionOverride(QStringLiteral("WIN 10"));
         theme->setCurrentBrand(QStringLiteral("TOVAL"));
         QCOMPARE(theme->dropDownListStyle().value("selectionColor").value<QColor>(),
                  QColor::fromRgb(0x0C71B3));
-        NimbiColorUtils::setMobileTest({});
+        platform.clearOverrides();
     }
 
     void qmlBindingFollowsTheBrand() {

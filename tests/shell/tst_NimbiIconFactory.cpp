@@ -8,6 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/runtime/AppSettings.h"
+#include "platform/runtime/Platform.h"
 #include "shell/nimbiutils/NimbiIconFactory.h"
 #include "shell/nimbiutils/ThemeQmlTypes.h"
 #include "shell/util/Brand.h"
@@ -139,6 +141,33 @@ private slots:
         QCOMPARE(factory->getLogo().fileName(), QStringLiteral("logo_tovaline_tablette.png"));
     }
 
+    // Without a forced answer the tablet test reads the runtime's platform values.
+    void defaultTabletTest_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("tablet");
+        QTest::newRow("mobile tall") << "AND 13" << QSize(600, 1024) << true;
+        QTest::newRow("phone") << "AND 13" << QSize(480, 800) << false;
+        QTest::newRow("phone landscape") << "IOS 16.1" << QSize(1000, 480) << true;
+        QTest::newRow("desktop wide") << "LNX 12" << QSize(1000, 700) << true;
+        QTest::newRow("desktop tall") << "LNX 12" << QSize(800, 1200) << false;
+        QTest::newRow("exactly 960") << "AND 13" << QSize(960, 960) << false;
+    }
+    void defaultTabletTest() {
+        QFETCH(QString, version);
+        QFETCH(QSize, screen);
+        QFETCH(bool, tablet);
+        auto& platform = nimbi::runtime::Platform::instance();
+        platform.setVersionOverride(version);
+        platform.setScreenSizeOverride(screen);
+        auto* factory = NimbiIconFactory::getInstance();
+        factory->setCurrentBrand(QStringLiteral("TOVAL"));
+        QCOMPARE(factory->getLogo().fileName(), tablet
+                                                    ? QStringLiteral("logo_tovaline_tablette.png")
+                                                    : QStringLiteral("logo_tovaline.png"));
+        platform.clearOverrides();
+    }
+
     void everyBrandSetSignalsChange() {
         auto* factory = NimbiIconFactory::getInstance();
         QSignalSpy change(factory, &NimbiIconFactory::change);
@@ -174,6 +203,17 @@ private slots:
         QCOMPARE(obj->property("icon").toUrl().fileName(), QStringLiteral("SuiviWhiteIcon.qml"));
         factory->setCurrentBrand(QStringLiteral("TOVAL"));
         QCOMPARE(obj->property("portal").toUrl().fileName(), QStringLiteral("logo_velmar.png"));
+    }
+
+    void brandSitesAreSettings() {
+        auto& settings = nimbi::runtime::AppSettings::instance();
+        settings.setValue(QStringLiteral("brandSites"), QStringLiteral("tovaline"),
+                          QStringLiteral("https://tovaline.test/"));
+        const QString fenro = Brand::fenro()->site();
+        Brand::applySiteSettings();
+        QCOMPARE(Brand::tovaline()->site(), QStringLiteral("https://tovaline.test/"));
+        QCOMPARE(Brand::fenro()->site(), fenro);
+        settings.clear();
     }
 
     void brandTable() {

@@ -1,7 +1,8 @@
 #include "shell/nimbiutils/NimbiColorUtils.h"
 
+#include "platform/runtime/Platform.h"
+
 #include <QQmlEngine>
-#include <QSysInfo>
 
 #include <stdexcept>
 
@@ -12,9 +13,10 @@ namespace {
 NimbiColorUtils* s_instance = nullptr;
 bool s_creating = false;
 
+// Mobile when the runtime's version string names iOS, Android or the PlayBook.
 bool defaultMobileTest() {
-    const QString product = QSysInfo::productType();
-    return product == u"ios" || product == u"android" || product == u"qnx";
+    const QString code = runtime::Platform::instance().versionString().left(3);
+    return code == u"IOS" || code == u"AND" || code == u"QNX";
 }
 
 std::function<bool()>& mobileTest() {

@@ -145,8 +145,8 @@ public:
     // The 24-bit value of a colour field by its property name; 0 for an unknown name.
     Q_INVOKABLE quint32 rgbOf(const QString& field) const;
 
-    // Decides the mobile branch of the style step; the application points it at
-    // its platform test, tests force either branch.
+    // Decides the mobile branch of the style step. By default the runtime's version
+    // string decides ("IOS", "AND", "QNX"); an empty function restores that.
     static void setMobileTest(std::function<bool()> test);
 
     static NimbiColorUtils* create(QQmlEngine*, QJSEngine*);

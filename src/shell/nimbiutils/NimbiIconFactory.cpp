@@ -1,9 +1,8 @@
 #include "shell/nimbiutils/NimbiIconFactory.h"
 
-#include <QGuiApplication>
+#include "platform/runtime/Platform.h"
+
 #include <QQmlEngine>
-#include <QScreen>
-#include <QWindow>
 
 #include <stdexcept>
 
@@ -14,23 +13,14 @@ namespace {
 NimbiIconFactory* s_instance = nullptr;
 bool s_creating = false;
 
-// Any drawing surface wider than 960 counts as a tablet (a mobile one also when
-// taller than that). Without a window the primary screen stands in for it.
+// A screen wider than 960 counts as a tablet, and so does a mobile one taller
+// than that.
 bool defaultTabletTest() {
     constexpr int threshold = 960;
-    QSize area;
-    const auto windows = QGuiApplication::topLevelWindows();
-    for (QWindow* w : windows) {
-        if (w->isVisible()) {
-            area = w->size();
-            break;
-        }
-    }
-    if (area.isEmpty()) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableSize();
-    }
-    const QString product = QSysInfo::productType();
-    const bool mobile = product == u"ios" || product == u"android" || product == u"qnx";
+    const auto& platform = runtime::Platform::instance();
+    const QString code = platform.versionString().left(3);
+    const bool mobile = code == u"IOS" || code == u"AND" || code == u"QNX";
+    const QSize area = platform.screenSize();
     return (mobile && area.height() > threshold) || area.width() > threshold;
 }
 

@@ -74,8 +74,9 @@ public:
     QUrl logo_velmar() const { return m_logo_velmar; }
     QUrl logo_velmar_dravon() const { return m_logo_velmar_dravon; }
 
-    // Decides the tablet size of the brand logo; the application points it at its
-    // platform test, tests force either answer.
+    // Decides the tablet size of the brand logo. By default the runtime's platform
+    // values decide (any width over 960, or a mobile height over 960); an empty
+    // function restores that.
     static void setTabletTest(std::function<bool()> test);
 
     static NimbiIconFactory* create(QQmlEngine*, QJSEngine*);

@@ -1,6 +1,6 @@
 #include "shell/util/Brand.h"
 
-#include <QSettings>
+#include "platform/runtime/AppSettings.h"
 
 #include <array>
 #include <memory>
@@ -109,10 +109,11 @@ Brand* Brand::getBrandFromLabel(const QString& label) {
     return nullptr;
 }
 
-void Brand::applySiteSettings(const QSettings& settings) {
+void Brand::applySiteSettings() {
+    const auto& settings = runtime::AppSettings::instance();
     for (Brand* b : brands()) {
-        const QString key = QStringLiteral("brandSites/") + b->label();
-        if (settings.contains(key)) b->setSite(settings.value(key).toString());
+        if (settings.contains(QStringLiteral("brandSites"), b->label()))
+            b->setSite(settings.text(QStringLiteral("brandSites"), b->label()));
     }
 }
 

@@ -4,8 +4,6 @@
 #include <QObject>
 #include <QString>
 
-class QSettings;
-
 namespace nimbi::shell {
 
 // One of the firm's brands: its lower-case label, the label of the top-level brand
@@ -64,8 +62,9 @@ public:
     static Brand* getBrandFromCode(const QString& code);
     static Brand* getBrandFromLabel(const QString& label);
 
-    // The sites are settings: "brandSites/<label>" overrides a row's address.
-    static void applySiteSettings(const QSettings& settings);
+    // The sites are settings: the key <label> of the group "brandSites" of the
+    // app's settings gives a row's address. Called once the settings are loaded.
+    static void applySiteSettings();
 
 signals:
     void labelChanged();
