@@ -22,10 +22,12 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
@@ -254,6 +256,12 @@ int main(int argc, char** argv) {
     view.resize(size);
     stage->setSize(size);
     view.show();
+    // The scene goes on once the window is drawn, so its animations (a pop-up
+    // fading in) run while snap waits.
+    QElapsedTimer exposure;
+    exposure.start();
+    while (!view.isExposed() && exposure.elapsed() < 5000) wait(10);
+    if (!view.isExposed()) return fail(QStringLiteral("the window was never shown"));
 
     if (asView) {
         auto* navigator = new nimbi::ui::ViewNavigator;
@@ -282,6 +290,21 @@ int main(int argc, char** argv) {
         target->setProperty("state", parser.value(stateOpt));
     }
 
+    // A skin's transitions (fades) run to their end first: the first frames of
+    // shader effects can take a while under a software OpenGL.
+    if (auto* host = qobject_cast<nimbi::ui::SkinHost*>(item); host && host->skinItem()) {
+        QElapsedTimer settling;
+        settling.start();
+        auto running = [host] {
+            QQmlListReference transitions(host->skinItem(), "transitions");
+            for (qsizetype i = 0; i < transitions.count(); ++i)
+                if (transitions.at(i) && transitions.at(i)->property("running").toBool())
+                    return true;
+            return false;
+        };
+        wait(20);
+        while (running() && settling.elapsed() < 5000) wait(20);
+    }
     wait(waitMs);
     const QImage picture = view.grabWindow();
     if (picture.isNull()) return fail(QStringLiteral("nothing was drawn"));
