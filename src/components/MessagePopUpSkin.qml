@@ -1,12 +1,10 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Nimbi.Platform.Ui
 import Nimbi.Theme
 
 // The message pop-up: a body as wide as the application's screen, a brand
-// coloured title bar and the content its user gives, over the theme's pop-up
-// shadow. It fades in when opened and out when closed; disabled, the whole
-// pop-up is half transparent.
+// coloured title bar and the content its user gives. It fades in when opened
+// and out when closed; disabled, the whole pop-up is half transparent.
 Skin {
     id: skin
     implicitWidth: body.width
@@ -16,20 +14,6 @@ Skin {
     property alias titleDisplay: titleText
     property alias contentGroup: content
 
-    DropShadow {
-        readonly property var preset: NimbiFilterUtils.messagePopUp()
-        objectName: "shadow"
-        anchors.fill: body
-        source: body
-        visible: body.visible
-        opacity: body.opacity
-        horizontalOffset: preset.horizontalOffset
-        verticalOffset: preset.verticalOffset
-        radius: preset.blurX
-        samples: 2 * radius + 1
-        color: preset.color
-        transparentBorder: true
-    }
     Rectangle {
         id: body
         objectName: "chrome"
