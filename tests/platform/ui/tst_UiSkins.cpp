@@ -3,6 +3,7 @@
 
 #include "SceneHelpers.h"
 
+#include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/SkinButton.h"
 #include "platform/ui/SkinContainer.h"
 #include "platform/ui/StyleRegistry.h"
@@ -175,6 +176,58 @@ Item { SkinButton { objectName: "b"; toggle: true; width: 80; height: 40; x: 10;
         QCOMPARE(clicks.count(), 1);
         b->setEnabled(false);
         QCOMPARE(b->skinState(), QStringLiteral("disabledAndSelected"));
+    }
+
+    // A bar makes one button per item with the factory of its place, and tells
+    // the user's picks apart from selections set by code.
+    void buttonBar() {
+        test::Scene scene;
+        QQuickItem* root = scene.load(R"(
+import QtQuick
+import Nimbi.Platform.Ui
+Item {
+    ButtonBarHost {
+        objectName: "bar"
+        width: 300; height: 40
+        skin: Component {
+            Skin {
+                property alias dataGroup: row
+                property Component firstButton: Component { SkinButton { objectName: "first"; width: 60; height: 40 } }
+                property Component middleButton: Component { SkinButton { objectName: "middle"; width: 60; height: 40 } }
+                property Component lastButton: Component { SkinButton { objectName: "last"; width: 60; height: 40 } }
+                Row { id: row }
+            }
+        }
+    }
+})");
+        QVERIFY(root);
+        auto* bar = scene.find<ui::ButtonBarHost>("bar");
+        QSignalSpy change(bar, &ui::ButtonBarHost::change);
+        bar->setRequireSelection(true);
+        bar->setDataProvider(QVariantList{"fr_FR", "en_US", "it_IT", "es_ES"});
+        QStringList names;
+        for (int i = 0; i < bar->count(); ++i) names << bar->buttonAt(i)->objectName();
+        QCOMPARE(names, (QStringList{"first", "middle", "middle", "last"}));
+        QCOMPARE(bar->buttonAt(1)->property("label").toString(), QStringLiteral("en_US"));
+        QCOMPARE(bar->selectedIndex(), 0);
+        QVERIFY(bar->buttonAt(0)->property("selected").toBool());
+
+        bar->setSelectedIndex(1);
+        QCOMPARE(change.count(), 0);
+        QTest::qWait(20);  // the row lays the buttons out
+        scene.click(bar->buttonAt(3));
+        QCOMPARE(change.count(), 1);
+        QCOMPARE(bar->selectedItem().toString(), QStringLiteral("es_ES"));
+        QVERIFY(bar->buttonAt(3)->property("selected").toBool() &&
+                !bar->buttonAt(1)->property("selected").toBool());
+        scene.click(bar->buttonAt(3));  // the selection stays
+        QCOMPARE(bar->selectedIndex(), 3);
+        QVERIFY(bar->buttonAt(3)->property("selected").toBool());
+        QCOMPARE(change.count(), 1);
+
+        bar->setDataProvider(QVariantList{"only"});
+        QCOMPARE(bar->buttonAt(0)->objectName(), QStringLiteral("first"));
+        QCOMPARE(bar->selectedIndex(), 0);
     }
 
 private:
