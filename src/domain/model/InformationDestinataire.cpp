@@ -1,0 +1,25 @@
+#include "domain/model/InformationDestinataire.h"
+
+namespace nimbi::domain {
+
+InformationDestinataire::InformationDestinataire(QObject* parent) : AbstractEntity(parent) {
+    connect(this, &InformationDestinataire::typeEnvoiChanged, this,
+            &InformationDestinataire::isSentChanged);
+    connect(this, &InformationDestinataire::emailStatutChanged, this,
+            &InformationDestinataire::isSentChanged);
+    connect(this, &InformationDestinataire::smsStatutChanged, this,
+            &InformationDestinataire::isSentChanged);
+}
+
+bool InformationDestinataire::isSent() const {
+    const QString channel = field::trimmed(typeEnvoi());
+    if (channel == TYPE_ENVOI_MAIL) return emailStatut() == u"S";
+    if (channel == TYPE_ENVOI_SMS) return smsStatut() == u"OK";
+    return false;
+}
+
+bool InformationDestinataire::compareTo(const InformationDestinataire* other) const {
+    return other && other->envId() == envId();
+}
+
+}  // namespace nimbi::domain
