@@ -30,9 +30,7 @@ public:
         this->object(new UserInfos);
         this->template definition<SharedObjectManager>();
         this->object(new TrackerConstants);
-        this->template definition<analytics::AnalyticsTracker>({}, [host] {
-            return new analytics::AnalyticsTracker(TrackerConstants::getWebId(host));
-        });
+        this->object(new analytics::AnalyticsTracker(TrackerConstants::getWebId(host)));
         using M = domain::ModelMessageConstants;
         this->template definition<LoginPM>()
             .inject(&LoginPM::userInfos)
