@@ -1,0 +1,326 @@
+#include "platform/remoting/Channel.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+#include "platform/remoting/ChannelFaults.h"
+#include "platform/remoting/HttpTransport.h"
+#include "platform/remoting/RemoteObject.h"
+#include "platform/remoting/RemotingLog.h"
+
+namespace nimbi::remoting {
+
+using detail::Phase;
+
+namespace {
+
+const QString APPEND_TO_GATEWAY_URL = QStringLiteral("AppendToGatewayUrl");
+const QString REPLACE_GATEWAY_URL = QStringLiteral("ReplaceGatewayUrl");
+const QString REQUEST_PERSISTENT_HEADER = QStringLiteral("RequestPersistentHeader");
+
+// Completes tokens from a later event-loop turn: used where no reply signal is
+// there to carry the completion (a channel going away, a call that could not
+// be encoded).
+void faultLater(QList<AsyncTokenPtr> tokens, const Fault& fault) {
+    if (tokens.isEmpty()) return;
+    QTimer::singleShot(0, QCoreApplication::instance(), [tokens = std::move(tokens), fault] {
+        for (const AsyncTokenPtr& token : tokens) token->applyFault(fault);
+    });
+}
+
+}  // namespace
+
+Channel::Channel(const QString& id, const QString& uri, QObject* parent)
+    : QObject(parent), id_(id), uri_(uri) {
+    // Sign-in arguments and filters carry the user's password: over plain HTTP
+    // they travel in clear. Loopback (the demo portal) is the expected case.
+    const QUrl url(uri);
+    if (url.scheme() == QLatin1String("http")) {
+        const QHostAddress address(url.host());
+        const bool loopback =
+            url.host() == QLatin1String("localhost") || (!address.isNull() && address.isLoopback());
+        if (!loopback)
+            qCWarning(lcRemoting).noquote()
+                << "channel" << id_ << "uses plain HTTP to" << url.host()
+                << "- credentials travel unencrypted; configure an https host";
+    }
+}
+
+Channel::~Channel() {
+    // No call may stay pending forever: what this channel still holds fails.
+    QList<AsyncTokenPtr> tokens;
+    for (const Call& call : std::as_const(inFlight_.calls)) tokens.append(call.token);
+    for (const Call& call : std::as_const(queue_)) tokens.append(call.token);
+    if (inFlight_.reply) {
+        inFlight_.reply->disconnect(this);
+        inFlight_.reply->abort();
+        inFlight_.reply->deleteLater();
+    }
+    faultLater(tokens, detail::transportFault(connected_ ? Phase::Call : Phase::Connect,
+                                              detail::NET_CALL_FAILED,
+                                              QStringLiteral("HTTP: Failed"), endpointUrl()));
+}
+
+void Channel::setPollingEnabled(bool enabled) {
+    if (pollingEnabled_ == enabled) return;
+    pollingEnabled_ = enabled;
+    emit pollingEnabledChanged();
+}
+
+void Channel::setConnected(bool connected) {
+    if (connected_ == connected) return;
+    connected_ = connected;
+    emit connectedChanged();
+}
+
+QString Channel::endpointUrl() const {
+    return HttpTransport::instance().gatewayUrl(uri_);
+}
+
+void Channel::setPersistentHeader(const detail::PersistentHeader& header) {
+    for (detail::PersistentHeader& existing : persistentHeaders_) {
+        if (existing.name == header.name) {
+            existing = header;
+            return;
+        }
+    }
+    persistentHeaders_.append(header);
+}
+
+void Channel::enqueue(const AsyncTokenPtr& token, const QByteArray& encodedCall,
+                      RemoteObject* remoteObject) {
+    queue_.append(Call{token, encodedCall, remoteObject, {}});
+    scheduleFlush();
+}
+
+void Channel::scheduleFlush() {
+    if (flushScheduled_ || inFlight_.reply) return;
+    flushScheduled_ = true;
+    QTimer::singleShot(0, this, &Channel::flush);
+}
+
+QString Channel::nextResponseUri() {
+    return QStringLiteral("/%1").arg(++responseCounter_);
+}
+
+void Channel::flush() {
+    flushScheduled_ = false;
+    if (inFlight_.reply || queue_.isEmpty()) return;
+
+    HttpTransport& transport = HttpTransport::instance();
+    QList<detail::OutgoingMessage> messages;
+    inFlight_ = InFlight{};
+    if (!connected_) {
+        inFlight_.isPing = true;
+        inFlight_.pingId = detail::newMessageId();
+        inFlight_.pingUri = nextResponseUri();
+        messages.append(
+            {inFlight_.pingUri,
+             detail::encodePing(transport.aliases(), inFlight_.pingId, transport.clientId())});
+    } else {
+        inFlight_.calls = std::exchange(queue_, {});
+        for (Call& call : inFlight_.calls) {
+            call.responseUri = nextResponseUri();
+            messages.append({call.responseUri, call.value});
+        }
+    }
+    QByteArray body;
+    try {
+        body = detail::encodePacket(persistentHeaders_, messages);
+    } catch (const std::exception& e) {
+        qCWarning(lcRemoting).noquote() << "channel" << id_ << "cannot build packet:" << e.what();
+        QList<AsyncTokenPtr> tokens;
+        for (const Call& call : std::as_const(inFlight_.calls)) tokens.append(call.token);
+        if (inFlight_.isPing)
+            for (const Call& call : std::as_const(queue_)) tokens.append(call.token);
+        if (inFlight_.isPing) queue_.clear();
+        inFlight_ = InFlight{};
+        faultLater(tokens, detail::sendFault(QStringLiteral("The packet cannot be encoded")));
+        return;
+    }
+
+    inFlight_.url = endpointUrl();
+    QNetworkRequest request{QUrl(inFlight_.url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-amf"));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(static_cast<int>(transport.transferTimeout().count()));
+    QNetworkReply* reply = transport.network()->post(request, body);
+    inFlight_.reply = reply;
+    connect(reply, &QNetworkReply::finished, this, &Channel::onFinished);
+    // TLS errors are never ignored: the reply then ends with an error.
+    connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
+        qCWarning(lcRemoting).noquote()
+            << "channel" << id_ << "TLS verification failed with" << errors.size() << "error(s)";
+    });
+    qCDebug(lcRemoting).noquote() << "channel" << id_ << (inFlight_.isPing ? "ping" : "call")
+                                  << "packet of" << messages.size() << "message(s)," << body.size()
+                                  << "bytes";
+}
+
+void Channel::onFinished() {
+    QNetworkReply* reply = qobject_cast<QNetworkReply*>(sender());
+    if (!reply || reply != inFlight_.reply) return;
+    reply->deleteLater();
+
+    const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const Phase phase = inFlight_.isPing ? Phase::Connect : Phase::Call;
+    if (!statusAttr.isValid()) {
+        qCWarning(lcRemoting).noquote()
+            << "channel" << id_ << "request failed without HTTP status, network error"
+            << static_cast<int>(reply->error());
+        failInFlight(phase, detail::NET_CALL_FAILED, QStringLiteral("HTTP: Failed"));
+    } else if (const int status = statusAttr.toInt(); status != 200) {
+        qCWarning(lcRemoting).noquote() << "channel" << id_ << "HTTP status" << status;
+        failInFlight(phase, detail::NET_CALL_FAILED, QStringLiteral("HTTP: Status %1").arg(status));
+    } else {
+        const QByteArray bytes = reply->readAll();
+        if (reply->error() != QNetworkReply::NoError) {
+            // A transfer broken off after the status line.
+            qCWarning(lcRemoting).noquote()
+                << "channel" << id_ << "transfer broken off, network error"
+                << static_cast<int>(reply->error());
+            failInFlight(phase, detail::NET_CALL_FAILED, QStringLiteral("HTTP: Failed"));
+        } else {
+            qCDebug(lcRemoting).noquote()
+                << "channel" << id_ << "answer of" << bytes.size() << "bytes";
+            handlePacket(bytes);
+        }
+    }
+    if (!queue_.isEmpty()) scheduleFlush();
+}
+
+void Channel::failInFlight(Phase phase, const QString& code, const QString& description) {
+    const Fault fault = detail::transportFault(phase, code, description, inFlight_.url);
+    InFlight done = std::exchange(inFlight_, {});
+    setConnected(false);
+    if (done.isPing) {
+        // Nothing got through: every waiting call fails with the connect fault.
+        failQueued(fault);
+        return;
+    }
+    for (const Call& call : std::as_const(done.calls)) call.token->applyFault(fault);
+}
+
+void Channel::failQueued(const Fault& fault) {
+    const QList<Call> calls = std::exchange(queue_, {});
+    for (const Call& call : calls) call.token->applyFault(fault);
+}
+
+void Channel::handlePacket(const QByteArray& bytes) {
+    HttpTransport& transport = HttpTransport::instance();
+    detail::IncomingPacket packet;
+    try {
+        packet = detail::decodePacket(bytes, transport.codecOptions());
+        for (const detail::IncomingHeader& header : std::as_const(packet.headers)) {
+            if (header.name == APPEND_TO_GATEWAY_URL) {
+                transport.appendToGatewayUrl(uri_, header.value.toString());
+            } else if (header.name == REPLACE_GATEWAY_URL) {
+                transport.replaceGatewayUrl(uri_, header.value.toString());
+            } else if (header.name == REQUEST_PERSISTENT_HEADER) {
+                setPersistentHeader(detail::readPersistentHeader(header.value));
+            } else if (header.mustUnderstand) {
+                throw detail::BadPacket("must-understand header not understood");
+            }
+        }
+    } catch (const std::exception& e) {
+        qCWarning(lcRemoting).noquote() << "channel" << id_ << "bad packet:" << e.what();
+        failInFlight(inFlight_.isPing ? Phase::Connect : Phase::Call, detail::NET_BAD_VERSION, {});
+        return;
+    }
+
+    // Finds the answer to "/N" and reads it; nullopt-like empty flag when absent.
+    const auto findAnswer = [&packet](const QString& responseUri, detail::Answer& answer) {
+        for (const detail::IncomingMessage& m : std::as_const(packet.messages)) {
+            const bool isResult = m.targetUri == responseUri + QStringLiteral("/onResult");
+            const bool isStatus = m.targetUri == responseUri + QStringLiteral("/onStatus");
+            if (!isResult && !isStatus) continue;
+            answer = detail::readAnswer(m.value, isStatus);
+            return true;
+        }
+        return false;
+    };
+
+    InFlight done = std::exchange(inFlight_, {});
+    if (done.isPing) {
+        detail::Answer answer;
+        bool found = false;
+        try {
+            found = findAnswer(done.pingUri, answer);
+            if (found && !answer.isError && answer.isMessage && answer.correlationId != done.pingId)
+                throw detail::BadPacket("correlation id mismatch");
+        } catch (const std::exception& e) {
+            qCWarning(lcRemoting).noquote() << "channel" << id_ << "bad ping answer:" << e.what();
+            found = false;
+        }
+        if (!found) {
+            failQueued(
+                detail::transportFault(Phase::Connect, detail::NET_BAD_VERSION, {}, done.url));
+            return;
+        }
+        if (answer.isError) {
+            Fault fault;
+            fault.faultCode = answer.faultCode;
+            fault.faultString = answer.faultString;
+            fault.faultDetail = answer.faultDetail;
+            fault.rootCause = answer.rootCause;
+            fault.content = answer.extendedData;
+            const QList<Call> calls = std::exchange(queue_, {});
+            for (const Call& call : calls) call.token->applyFault(fault, answer.message);
+            return;
+        }
+        if (!answer.dsId.isEmpty()) transport.setClientId(answer.dsId);
+        setConnected(true);
+        qCDebug(lcRemoting).noquote() << "channel" << id_ << "connected";
+        return;
+    }
+
+    for (const Call& call : std::as_const(done.calls)) {
+        detail::Answer answer;
+        bool found = false;
+        try {
+            found = findAnswer(call.responseUri, answer);
+            if (found && answer.isMessage &&
+                answer.correlationId != call.token->message().messageId)
+                throw detail::BadPacket("correlation id mismatch");
+        } catch (const std::exception& e) {
+            qCWarning(lcRemoting).noquote() << "channel" << id_ << "bad answer to"
+                                            << call.token->message().operation << ":" << e.what();
+            found = false;
+        }
+        if (!found) {
+            // One bad answer makes the channel reconnect before its next packet.
+            setConnected(false);
+            call.token->applyFault(
+                detail::transportFault(Phase::Call, detail::NET_BAD_VERSION, {}, done.url));
+            continue;
+        }
+        if (!answer.dsId.isEmpty() && transport.clientId().isEmpty())
+            transport.setClientId(answer.dsId);
+        if (answer.isError) {
+            Fault fault;
+            fault.faultCode = answer.faultCode;
+            fault.faultString = answer.faultString;
+            fault.faultDetail = answer.faultDetail;
+            fault.rootCause = answer.rootCause;
+            fault.content = answer.extendedData;
+            qCDebug(lcRemoting).noquote()
+                << call.token->message().destination << call.token->message().operation << "fault";
+            call.token->applyFault(fault, answer.message);
+        } else {
+            if (call.remoteObject && call.remoteObject->clientId().isEmpty() &&
+                !answer.clientId.isEmpty())
+                call.remoteObject->setClientId(answer.clientId);
+            qCDebug(lcRemoting).noquote()
+                << call.token->message().destination << call.token->message().operation << "result";
+            call.token->applyResult(answer.body, answer.message);
+        }
+    }
+}
+
+}  // namespace nimbi::remoting

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "platform/remoting/AsyncToken.h"
+#include "platform/remoting/ChannelFaults.h"
+#include "platform/remoting/MessageCodec.h"
+
+class QNetworkReply;
+
+namespace nimbi::remoting {
+
+class RemoteObject;
+
+// An AMF channel: one gateway URL, one HTTP request in flight at a time. Calls
+// queued during one event-loop turn, or while a request is in flight, travel
+// together in the next packet, in call order. The first packet of a channel,
+// and the first after a channel fault, is the connect ping alone.
+class Channel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString id READ id CONSTANT)
+    Q_PROPERTY(QString uri READ uri CONSTANT)
+    Q_PROPERTY(bool pollingEnabled READ pollingEnabled WRITE setPollingEnabled NOTIFY
+                   pollingEnabledChanged)
+    Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+public:
+    ~Channel() override;
+
+    const QString& id() const { return id_; }
+    const QString& uri() const { return uri_; }
+    virtual bool isStreaming() const = 0;
+
+    // Stored only: nothing in this client subscribes to pushed messages.
+    bool pollingEnabled() const { return pollingEnabled_; }
+    void setPollingEnabled(bool enabled);
+
+    bool connected() const { return connected_; }
+
+    // The address the next request goes to, session suffix included.
+    QString endpointUrl() const;
+
+    // Queues an encoded remote call; the channel completes `token` later.
+    void enqueue(const AsyncTokenPtr& token, const QByteArray& encodedCall,
+                 RemoteObject* remoteObject);
+
+    // Sent with every later packet; a header of the same name replaces the earlier.
+    void setPersistentHeader(const detail::PersistentHeader& header);
+
+signals:
+    void pollingEnabledChanged();
+    void connectedChanged();
+
+protected:
+    Channel(const QString& id, const QString& uri, QObject* parent);
+
+private:
+    struct Call {
+        AsyncTokenPtr token;
+        QByteArray value;
+        QPointer<RemoteObject> remoteObject;
+        QString responseUri;
+    };
+    struct InFlight {
+        QPointer<QNetworkReply> reply;
+        QList<Call> calls;
+        bool isPing = false;
+        QString pingId;
+        QString pingUri;
+        QString url;
+    };
+
+    void scheduleFlush();
+    void flush();
+    void onFinished();
+    void failInFlight(detail::Phase phase, const QString& code, const QString& description);
+    void failQueued(const Fault& fault);
+    void handlePacket(const QByteArray& bytes);
+    void setConnected(bool connected);
+    QString nextResponseUri();
+
+    QString id_;
+    QString uri_;
+    bool pollingEnabled_ = false;
+    bool connected_ = false;
+    bool flushScheduled_ = false;
+    int responseCounter_ = 0;
+    QList<Call> queue_;
+    InFlight inFlight_;
+    QList<detail::PersistentHeader> persistentHeaders_;
+};
+
+}  // namespace nimbi::remoting
