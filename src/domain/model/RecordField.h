@@ -154,7 +154,15 @@ QString numberText(double value);
     NIMBI_FIELD_INIT(Type, name, setter, ::nimbi::domain::field::initial<Type>())
 
 // A plain value field with its own initial value.
-#define NIMBI_FIELD_INIT(Type, name, setter, init)                    \
+#define NIMBI_FIELD_INIT(Type, name, setter, init) \
+    NIMBI_FIELD_IMPL(Type, name, setter, init, (void)0)
+
+// A plain value field whose change also changes a derived property: `also` is
+// the derived property's signal, emitted after the field's own.
+#define NIMBI_FIELD_WITH(Type, name, setter, init, also) \
+    NIMBI_FIELD_IMPL(Type, name, setter, init, emit also())
+
+#define NIMBI_FIELD_IMPL(Type, name, setter, init, afterChange)       \
     Q_PROPERTY(Type name READ name WRITE setter NOTIFY name##Changed) \
 public:                                                               \
     Type name() const {                                               \
@@ -164,6 +172,7 @@ public:                                                               \
         if (::nimbi::domain::field::same(name##_, value)) return;     \
         name##_ = value;                                              \
         emit name##Changed();                                         \
+        afterChange;                                                  \
     }                                                                 \
     Q_SIGNAL void name##Changed();                                    \
                                                                       \
