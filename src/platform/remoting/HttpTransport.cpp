@@ -9,8 +9,6 @@
 
 namespace nimbi::remoting {
 
-Q_LOGGING_CATEGORY(lcRemoting, "nimbi.remoting")
-
 namespace {
 QPointer<HttpTransport> g_transport;
 }
