@@ -23,14 +23,29 @@ void AsyncToken::addResponder(IResponder* responder) {
 
 void AsyncToken::addResponder(std::function<void(const ResultEvent&)> onResult,
                               std::function<void(const FaultEvent&)> onFault) {
-    addResponder(QSharedPointer<IResponder>(new Responder(std::move(onResult), std::move(onFault))));
+    addResponder(
+        QSharedPointer<IResponder>(new Responder(std::move(onResult), std::move(onFault))));
+}
+
+QVariant AsyncToken::completion() const {
+    const AsyncTokenPtr self = qSharedPointerConstCast<AsyncToken>(sharedFromThis());
+    if (completion_.canConvert<ResultEvent>()) {
+        ResultEvent event = completion_.value<ResultEvent>();
+        event.token = self;
+        return QVariant::fromValue(event);
+    }
+    if (completion_.canConvert<FaultEvent>()) {
+        FaultEvent event = completion_.value<FaultEvent>();
+        event.token = self;
+        return QVariant::fromValue(event);
+    }
+    return {};
 }
 
 void AsyncToken::applyResult(const QVariant& result, const QVariant& message) {
     if (completed_) return;
     ResultEvent event;
     event.result = result;
-    event.token = sharedFromThis();
     event.message = message;
     completion_ = QVariant::fromValue(event);
     deliver(true);
@@ -40,7 +55,6 @@ void AsyncToken::applyFault(const Fault& fault, const QVariant& message) {
     if (completed_) return;
     FaultEvent event;
     event.fault = fault;
-    event.token = sharedFromThis();
     event.message = message;
     completion_ = QVariant::fromValue(event);
     deliver(false);
@@ -52,17 +66,17 @@ void AsyncToken::deliver(bool isResult) {
     // keep itself alive through it; the keeper holds the token during delivery.
     const QList<Entry> responders = std::exchange(responders_, {});
     const AsyncTokenPtr keeper = sharedFromThis();
+    const QVariant event = completion();
     for (const Entry& entry : responders) {
         IResponder* responder = entry.get();
         try {
             if (isResult)
-                responder->result(completion_);
+                responder->result(event);
             else
-                responder->fault(completion_);
+                responder->fault(event);
         } catch (const std::exception& e) {
-            qCWarning(lcRemoting).noquote()
-                << "responder of" << message_.destination << message_.operation
-                << "threw:" << e.what();
+            qCWarning(lcRemoting).noquote() << "responder of" << message_.destination
+                                            << message_.operation << "threw:" << e.what();
         } catch (...) {
             qCWarning(lcRemoting).noquote() << "responder of" << message_.destination
                                             << message_.operation << "threw an unknown exception";

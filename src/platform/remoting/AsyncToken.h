@@ -42,7 +42,7 @@ public:
 
     bool isCompleted() const { return completed_; }
     // The completion value once completed: a ResultEvent or a FaultEvent.
-    const QVariant& completion() const { return completion_; }
+    QVariant completion() const;
 
     // Called by the channel. A second completion is ignored.
     void applyResult(const QVariant& result, const QVariant& message);
@@ -58,6 +58,7 @@ private:
 
     RemotingMessage message_;
     QList<Entry> responders_;
+    // Kept without the event's token, which would otherwise keep itself alive.
     QVariant completion_;
     bool completed_ = false;
 };

@@ -1,7 +1,7 @@
 #include "platform/remoting/Channel.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -27,7 +27,8 @@ const QString REQUEST_PERSISTENT_HEADER = QStringLiteral("RequestPersistentHeade
 // there to carry the completion (a channel going away, a call that could not
 // be encoded).
 void faultLater(QList<AsyncTokenPtr> tokens, const Fault& fault) {
-    if (tokens.isEmpty()) return;
+    // Without an application object there is no later turn: the program ends.
+    if (tokens.isEmpty() || !QCoreApplication::instance()) return;
     QTimer::singleShot(0, QCoreApplication::instance(), [tokens = std::move(tokens), fault] {
         for (const AsyncTokenPtr& token : tokens) token->applyFault(fault);
     });
@@ -36,21 +37,34 @@ void faultLater(QList<AsyncTokenPtr> tokens, const Fault& fault) {
 }  // namespace
 
 Channel::Channel(const QString& id, const QString& uri, QObject* parent)
-    : QObject(parent), id_(id), uri_(uri) {}
+    : QObject(parent), id_(id), uri_(uri) {
+    // Sign-in arguments and filters carry the user's password: over plain HTTP
+    // they travel in clear. Loopback (the demo portal) is the expected case.
+    const QUrl url(uri);
+    if (url.scheme() == QLatin1String("http")) {
+        const QHostAddress address(url.host());
+        const bool loopback =
+            url.host() == QLatin1String("localhost") || (!address.isNull() && address.isLoopback());
+        if (!loopback)
+            qCWarning(lcRemoting).noquote()
+                << "channel" << id_ << "uses plain HTTP to" << url.host()
+                << "- credentials travel unencrypted; configure an https host";
+    }
+}
 
 Channel::~Channel() {
     // No call may stay pending forever: what this channel still holds fails.
-    QList<AsyncTokenPtr> tokens;
-    for (const Call& call : std::as_const(inFlight_.calls)) tokens.append(call.token);
-    for (const Call& call : std::as_const(queue_)) tokens.append(call.token);
+    const QList<AsyncTokenPtr> tokens = tokensOf(inFlight_.calls) + tokensOf(queue_);
     if (inFlight_.reply) {
         inFlight_.reply->disconnect(this);
         inFlight_.reply->abort();
         inFlight_.reply->deleteLater();
     }
+    const HttpTransport* transport = HttpTransport::existing();
+    const QString url = transport ? transport->gatewayUrl(uri_) : uri_;
     faultLater(tokens, detail::transportFault(connected_ ? Phase::Call : Phase::Connect,
                                               detail::NET_CALL_FAILED,
-                                              QStringLiteral("HTTP: Failed"), endpointUrl()));
+                                              QStringLiteral("HTTP: Failed"), url));
 }
 
 void Channel::setPollingEnabled(bool enabled) {
@@ -65,7 +79,9 @@ void Channel::setConnected(bool connected) {
     emit connectedChanged();
 }
 
-QString Channel::endpointUrl() const { return HttpTransport::instance().gatewayUrl(uri_); }
+QString Channel::endpointUrl() const {
+    return HttpTransport::instance().gatewayUrl(uri_);
+}
 
 void Channel::setPersistentHeader(const detail::PersistentHeader& header) {
     for (detail::PersistentHeader& existing : persistentHeaders_) {
@@ -89,7 +105,9 @@ void Channel::scheduleFlush() {
     QTimer::singleShot(0, this, &Channel::flush);
 }
 
-QString Channel::nextResponseUri() { return QStringLiteral("/%1").arg(++responseCounter_); }
+QString Channel::nextResponseUri() {
+    return QStringLiteral("/%1").arg(++responseCounter_);
+}
 
 void Channel::flush() {
     flushScheduled_ = false;
@@ -102,9 +120,9 @@ void Channel::flush() {
         inFlight_.isPing = true;
         inFlight_.pingId = detail::newMessageId();
         inFlight_.pingUri = nextResponseUri();
-        messages.append({inFlight_.pingUri, detail::encodePing(transport.aliases(),
-                                                               inFlight_.pingId,
-                                                               transport.clientId())});
+        messages.append(
+            {inFlight_.pingUri,
+             detail::encodePing(transport.aliases(), inFlight_.pingId, transport.clientId())});
     } else {
         inFlight_.calls = std::exchange(queue_, {});
         for (Call& call : inFlight_.calls) {
@@ -112,7 +130,20 @@ void Channel::flush() {
             messages.append({call.responseUri, call.value});
         }
     }
-    const QByteArray body = detail::encodePacket(persistentHeaders_, messages);
+    QByteArray body;
+    try {
+        body = detail::encodePacket(persistentHeaders_, messages);
+    } catch (const std::exception& e) {
+        qCWarning(lcRemoting).noquote() << "channel" << id_ << "cannot build packet:" << e.what();
+        QList<AsyncTokenPtr> tokens;
+        for (const Call& call : std::as_const(inFlight_.calls)) tokens.append(call.token);
+        if (inFlight_.isPing)
+            for (const Call& call : std::as_const(queue_)) tokens.append(call.token);
+        if (inFlight_.isPing) queue_.clear();
+        inFlight_ = InFlight{};
+        faultLater(tokens, detail::sendFault(QStringLiteral("The packet cannot be encoded")));
+        return;
+    }
 
     inFlight_.url = endpointUrl();
     QNetworkRequest request{QUrl(inFlight_.url)};
@@ -129,14 +160,16 @@ void Channel::flush() {
             << "channel" << id_ << "TLS verification failed with" << errors.size() << "error(s)";
     });
     qCDebug(lcRemoting).noquote() << "channel" << id_ << (inFlight_.isPing ? "ping" : "call")
-                                  << "packet of" << messages.size() << "message(s),"
-                                  << body.size() << "bytes";
+                                  << "packet of" << messages.size() << "message(s)," << body.size()
+                                  << "bytes";
 }
 
 void Channel::onFinished() {
     QNetworkReply* reply = qobject_cast<QNetworkReply*>(sender());
     if (!reply || reply != inFlight_.reply) return;
     reply->deleteLater();
+    // Responders run from here and may delete this channel.
+    const QPointer<Channel> self(this);
 
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const Phase phase = inFlight_.isPing ? Phase::Connect : Phase::Call;
@@ -152,13 +185,17 @@ void Channel::onFinished() {
         const QByteArray bytes = reply->readAll();
         if (reply->error() != QNetworkReply::NoError) {
             // A transfer broken off after the status line.
+            qCWarning(lcRemoting).noquote()
+                << "channel" << id_ << "transfer broken off, network error"
+                << static_cast<int>(reply->error());
             failInFlight(phase, detail::NET_CALL_FAILED, QStringLiteral("HTTP: Failed"));
         } else {
-            qCDebug(lcRemoting).noquote() << "channel" << id_ << "answer of" << bytes.size() << "bytes";
+            qCDebug(lcRemoting).noquote()
+                << "channel" << id_ << "answer of" << bytes.size() << "bytes";
             handlePacket(bytes);
         }
     }
-    if (!queue_.isEmpty()) scheduleFlush();
+    if (self && !queue_.isEmpty()) scheduleFlush();
 }
 
 void Channel::failInFlight(Phase phase, const QString& code, const QString& description) {
@@ -170,19 +207,36 @@ void Channel::failInFlight(Phase phase, const QString& code, const QString& desc
         failQueued(fault);
         return;
     }
-    for (const Call& call : std::as_const(done.calls)) call.token->applyFault(fault);
+    faultEach(done.calls, fault);
 }
 
 void Channel::failQueued(const Fault& fault) {
-    const QList<Call> calls = std::exchange(queue_, {});
-    for (const Call& call : calls) call.token->applyFault(fault);
+    faultEach(std::exchange(queue_, {}), fault);
+}
+
+void Channel::faultEach(const QList<Call>& calls, const Fault& fault) {
+    // A responder may delete this channel; the calls left then fail later.
+    const QPointer<Channel> self(this);
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        if (!self) {
+            faultLater(tokensOf(calls.mid(i)), fault);
+            return;
+        }
+        calls[i].token->applyFault(fault);
+    }
+}
+
+QList<AsyncTokenPtr> Channel::tokensOf(const QList<Call>& calls) {
+    QList<AsyncTokenPtr> tokens;
+    for (const Call& call : calls) tokens.append(call.token);
+    return tokens;
 }
 
 void Channel::handlePacket(const QByteArray& bytes) {
     HttpTransport& transport = HttpTransport::instance();
     detail::IncomingPacket packet;
     try {
-        packet = detail::decodePacket(bytes);
+        packet = detail::decodePacket(bytes, transport.codecOptions());
         for (const detail::IncomingHeader& header : std::as_const(packet.headers)) {
             if (header.name == APPEND_TO_GATEWAY_URL) {
                 transport.appendToGatewayUrl(uri_, header.value.toString());
@@ -200,7 +254,7 @@ void Channel::handlePacket(const QByteArray& bytes) {
         return;
     }
 
-    // Finds the answer to "/N" and reads it; nullopt-like empty flag when absent.
+    // Finds the answer to "/N" and reads it; false when the packet has none.
     const auto findAnswer = [&packet](const QString& responseUri, detail::Answer& answer) {
         for (const detail::IncomingMessage& m : std::as_const(packet.messages)) {
             const bool isResult = m.targetUri == responseUri + QStringLiteral("/onResult");
@@ -218,15 +272,15 @@ void Channel::handlePacket(const QByteArray& bytes) {
         bool found = false;
         try {
             found = findAnswer(done.pingUri, answer);
-            if (found && !answer.isError && !answer.correlationId.isEmpty() &&
-                answer.correlationId != done.pingId)
+            if (found && !answer.isError && answer.isMessage && answer.correlationId != done.pingId)
                 throw detail::BadPacket("correlation id mismatch");
         } catch (const std::exception& e) {
             qCWarning(lcRemoting).noquote() << "channel" << id_ << "bad ping answer:" << e.what();
             found = false;
         }
         if (!found) {
-            failQueued(detail::transportFault(Phase::Connect, detail::NET_BAD_VERSION, {}, done.url));
+            failQueued(
+                detail::transportFault(Phase::Connect, detail::NET_BAD_VERSION, {}, done.url));
             return;
         }
         if (answer.isError) {
@@ -237,7 +291,14 @@ void Channel::handlePacket(const QByteArray& bytes) {
             fault.rootCause = answer.rootCause;
             fault.content = answer.extendedData;
             const QList<Call> calls = std::exchange(queue_, {});
-            for (const Call& call : calls) call.token->applyFault(fault, answer.message);
+            const QPointer<Channel> self(this);
+            for (qsizetype i = 0; i < calls.size(); ++i) {
+                if (!self) {
+                    faultLater(tokensOf(calls.mid(i)), fault);
+                    return;
+                }
+                calls[i].token->applyFault(fault, answer.message);
+            }
             return;
         }
         if (!answer.dsId.isEmpty()) transport.setClientId(answer.dsId);
@@ -246,17 +307,26 @@ void Channel::handlePacket(const QByteArray& bytes) {
         return;
     }
 
-    for (const Call& call : std::as_const(done.calls)) {
+    const QPointer<Channel> self(this);
+    for (qsizetype i = 0; i < done.calls.size(); ++i) {
+        if (!self) {
+            // A responder deleted this channel: the calls left fail later.
+            faultLater(tokensOf(done.calls.mid(i)),
+                       detail::transportFault(Phase::Call, detail::NET_CALL_FAILED,
+                                              QStringLiteral("HTTP: Failed"), done.url));
+            return;
+        }
+        const Call& call = done.calls[i];
         detail::Answer answer;
         bool found = false;
         try {
             found = findAnswer(call.responseUri, answer);
-            if (found && answer.correlationId != call.token->message().messageId)
+            if (found && answer.isMessage &&
+                answer.correlationId != call.token->message().messageId)
                 throw detail::BadPacket("correlation id mismatch");
         } catch (const std::exception& e) {
-            qCWarning(lcRemoting).noquote()
-                << "channel" << id_ << "bad answer to" << call.token->message().operation << ":"
-                << e.what();
+            qCWarning(lcRemoting).noquote() << "channel" << id_ << "bad answer to"
+                                            << call.token->message().operation << ":" << e.what();
             found = false;
         }
         if (!found) {
@@ -275,15 +345,15 @@ void Channel::handlePacket(const QByteArray& bytes) {
             fault.faultDetail = answer.faultDetail;
             fault.rootCause = answer.rootCause;
             fault.content = answer.extendedData;
-            qCDebug(lcRemoting).noquote() << call.token->message().destination
-                                          << call.token->message().operation << "fault";
+            qCDebug(lcRemoting).noquote()
+                << call.token->message().destination << call.token->message().operation << "fault";
             call.token->applyFault(fault, answer.message);
         } else {
             if (call.remoteObject && call.remoteObject->clientId().isEmpty() &&
                 !answer.clientId.isEmpty())
                 call.remoteObject->setClientId(answer.clientId);
-            qCDebug(lcRemoting).noquote() << call.token->message().destination
-                                          << call.token->message().operation << "result";
+            qCDebug(lcRemoting).noquote()
+                << call.token->message().destination << call.token->message().operation << "result";
             call.token->applyResult(answer.body, answer.message);
         }
     }

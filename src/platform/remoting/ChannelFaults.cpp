@@ -2,7 +2,9 @@
 
 namespace nimbi::remoting {
 
-NetStatusInfo ChannelFaultEvent::cause() const { return rootCause.value<NetStatusInfo>(); }
+NetStatusInfo ChannelFaultEvent::cause() const {
+    return rootCause.value<NetStatusInfo>();
+}
 
 namespace detail {
 

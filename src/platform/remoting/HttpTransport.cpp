@@ -9,8 +9,6 @@
 
 namespace nimbi::remoting {
 
-Q_LOGGING_CATEGORY(lcRemoting, "nimbi.remoting")
-
 namespace {
 QPointer<HttpTransport> g_transport;
 }
@@ -23,6 +21,10 @@ HttpTransport& HttpTransport::instance() {
     return *g_transport;
 }
 
+HttpTransport* HttpTransport::existing() {
+    return g_transport.data();
+}
+
 HttpTransport::HttpTransport(QObject* parent) : QObject(parent) {
     network_ = new QNetworkAccessManager(this);
     // The default jar keeps cookies in memory only.
@@ -30,7 +32,9 @@ HttpTransport::HttpTransport(QObject* parent) : QObject(parent) {
     network_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
-QNetworkCookieJar* HttpTransport::cookieJar() const { return network_->cookieJar(); }
+QNetworkCookieJar* HttpTransport::cookieJar() const {
+    return network_->cookieJar();
+}
 
 void HttpTransport::setTransferTimeout(std::chrono::milliseconds timeout) {
     timeout_ = timeout.count() > 0 ? timeout : std::chrono::milliseconds(DEFAULT_TIMEOUT);
@@ -65,6 +69,7 @@ void HttpTransport::resetSession() {
     clientId_.clear();
     suffixes_.clear();
     replaced_.clear();
+    // The manager deletes the jar it owned.
     network_->setCookieJar(new QNetworkCookieJar(network_));
 }
 

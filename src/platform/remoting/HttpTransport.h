@@ -6,6 +6,7 @@
 #include <QString>
 #include <chrono>
 
+#include "platform/amf/Options.h"
 #include "platform/remoting/ProtocolAliases.h"
 
 class QNetworkAccessManager;
@@ -27,6 +28,8 @@ public:
     // The process-wide instance, created on first use and owned by the
     // application object.
     static HttpTransport& instance();
+    // The instance if one exists (it is gone once the application object is).
+    static HttpTransport* existing();
 
     QNetworkAccessManager* network() const { return network_; }
     QNetworkCookieJar* cookieJar() const;
@@ -36,6 +39,11 @@ public:
 
     const ProtocolAliases& aliases() const { return aliases_; }
     void setAliases(const ProtocolAliases& aliases) { aliases_ = aliases; }
+
+    // The record classes answers are decoded to; without a registry every typed
+    // object decodes to an amf::Object. Not owned.
+    void setClassRegistry(const amf::ClassRegistry* registry) { options_.registry = registry; }
+    const amf::Options& codecOptions() const { return options_; }
 
     // Reads [service] timeoutSeconds and the [protocolAliases] group.
     void loadSettings(QSettings& settings);
@@ -59,6 +67,7 @@ private:
     QNetworkAccessManager* network_ = nullptr;
     std::chrono::milliseconds timeout_ = DEFAULT_TIMEOUT;
     ProtocolAliases aliases_;
+    amf::Options options_;
     QString clientId_;
     QHash<QString, QString> suffixes_;
     QHash<QString, QString> replaced_;

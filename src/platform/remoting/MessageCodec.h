@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <stdexcept>
 
+#include "platform/amf/Options.h"
 #include "platform/remoting/ProtocolAliases.h"
 #include "platform/remoting/RemotingMessage.h"
 
@@ -29,8 +30,10 @@ struct PersistentHeader {
 };
 
 struct OutgoingMessage {
-    QString responseUri;  // "/N"
-    QByteArray value;     // one encoded AMF0 value
+    // A request's response URI "/N", or an answer's target "/N/onResult" or
+    // "/N/onStatus".
+    QString uri;
+    QByteArray value;  // one encoded AMF0 value
 };
 
 struct IncomingHeader {
@@ -64,6 +67,9 @@ struct Answer {
     QVariant rootCause;
     QVariant extendedData;
     QVariant message;  // the decoded message object itself
+    // False for a plain value from an older gateway, which carries no
+    // correlation id.
+    bool isMessage = false;
 };
 
 QString newMessageId();
@@ -71,7 +77,8 @@ QString newMessageId();
 // One remote call as an AMF0 value (strict array holding the AMF3 message).
 // Throws std::exception when the arguments cannot be encoded.
 QByteArray encodeRemotingCall(const ProtocolAliases& aliases, const RemotingMessage& message,
-                              const QString& endpointId, const QString& dsId);
+                              const QString& endpointId, const QString& dsId,
+                              const amf::Options& options);
 
 // The connect ping as an AMF0 value.
 QByteArray encodePing(const ProtocolAliases& aliases, const QString& messageId,
@@ -81,7 +88,15 @@ QByteArray encodePacket(const QList<PersistentHeader>& headers,
                         const QList<OutgoingMessage>& messages);
 
 // Throws BadPacket.
-IncomingPacket decodePacket(const QByteArray& bytes);
+IncomingPacket decodePacket(const QByteArray& bytes, const amf::Options& options = {});
+
+// One value as AMF0: the switch marker 0x11 and the AMF3 encoding of `value`
+// (what an answer message carries). Throws std::exception.
+QByteArray encodeAmf3Value(const QVariant& value, const amf::Options& options = {});
+
+// An answer packet: headers and messages whose values are already encoded.
+QByteArray encodeAnswerPacket(const QList<PersistentHeader>& headers,
+                              const QList<OutgoingMessage>& messages);
 
 // Reads an answer message value: an AMF3 acknowledgement or error message, or
 // a plain AMF0 value from an older gateway. Throws BadPacket.

@@ -15,6 +15,7 @@ namespace nimbi::remoting {
 
 namespace {
 void faultLater(const AsyncTokenPtr& token, const Fault& fault) {
+    if (!QCoreApplication::instance()) return;
     QTimer::singleShot(0, QCoreApplication::instance(),
                        [token, fault] { token->applyFault(fault); });
 }
@@ -23,7 +24,9 @@ void faultLater(const AsyncTokenPtr& token, const Fault& fault) {
 Operation::Operation(RemoteObject* service, const QString& name)
     : QObject(service), service_(service), name_(name) {}
 
-AsyncTokenPtr Operation::send() { return send(arguments_); }
+AsyncTokenPtr Operation::send() {
+    return send(arguments_);
+}
 
 AsyncTokenPtr Operation::send(const QVariantList& arguments) {
     arguments_ = arguments;
@@ -81,11 +84,12 @@ AsyncTokenPtr RemoteObject::call(const QString& name, const QVariantList& argume
     try {
         const HttpTransport& transport = HttpTransport::instance();
         encoded = detail::encodeRemotingCall(transport.aliases(), message, channel->id(),
-                                             transport.clientId());
+                                             transport.clientId(), transport.codecOptions());
     } catch (const std::exception& e) {
-        qCWarning(lcRemoting).noquote() << destination_ << name
-                                        << "arguments cannot be encoded:" << e.what();
-        faultLater(token, detail::sendFault(QStringLiteral("The call's arguments cannot be encoded")));
+        qCWarning(lcRemoting).noquote()
+            << destination_ << name << "arguments cannot be encoded:" << e.what();
+        faultLater(token,
+                   detail::sendFault(QStringLiteral("The call's arguments cannot be encoded")));
         return token;
     }
     qCDebug(lcRemoting).noquote() << destination_ << name << "queued";

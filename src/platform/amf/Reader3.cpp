@@ -1,0 +1,458 @@
+#include "platform/amf/Reader3.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QUuid>
+#include <cmath>
+
+#include "platform/amf/ByteInput.h"
+#include "platform/amf/StringCodec.h"
+
+namespace nimbi::amf {
+
+Q_LOGGING_CATEGORY(lcDecode, "nimbi.amf.decode")
+
+namespace {
+
+// Rough decoded sizes charged against the allocation bound.
+constexpr qint64 VALUE_COST = 16;
+constexpr qint64 OBJECT_COST = 96;
+constexpr qint64 RECORD_COST = 512;
+
+const QString& emptyString() {
+    static const QString empty = QStringLiteral("");
+    return empty;
+}
+
+QString uuidText(const QByteArray& bytes) {
+    if (bytes.size() != 16) return QString::fromLatin1(bytes.toHex()).toUpper();
+    return QUuid::fromRfc4122(bytes).toString(QUuid::WithoutBraces).toUpper();
+}
+
+}  // namespace
+
+QVariant toRecordIfRegistered(const ObjectPtr& object, const ClassRegistry* registry) {
+    const ClassRegistry::ClassInfo* info = registry ? registry->byAlias(object->alias()) : nullptr;
+    if (!info) return QVariant::fromValue(object);
+    RecordPtr record(info->factory());
+    for (const Object::Member& m : object->members()) {
+        int index = info->indexOf(m.name);
+        if (index < 0) continue;
+        if (!ClassRegistry::writeMember(record.get(), info->properties[index], m.value))
+            qCWarning(lcDecode) << "member" << m.name << "of" << object->alias()
+                                << "has an unexpected type; left at its default";
+    }
+    return QVariant::fromValue(record);
+}
+
+Reader3::Reader3(QByteArrayView data, const Options& options)
+    : own_(std::make_unique<ByteInput>(data, options)),
+      in_(own_.get()),
+      registry_(options.registry) {}
+
+Reader3::Reader3(ByteInput& input) : in_(&input), registry_(input.options().registry) {}
+
+Reader3::~Reader3() = default;
+
+QVariant Reader3::read() {
+    return readValue();
+}
+qsizetype Reader3::position() const {
+    return in_->pos();
+}
+bool Reader3::atEnd() const {
+    return in_->atEnd();
+}
+
+void Reader3::reset() {
+    strings_.clear();
+    objects_.clear();
+    traits_.clear();
+}
+
+int Reader3::openSlot(const QVariant& value) {
+    in_->charge(OBJECT_COST);
+    objects_.append(Slot{value, true});
+    return int(objects_.size() - 1);
+}
+
+void Reader3::closeSlot(int slot, const QVariant& value) {
+    objects_[slot].value = value;
+    objects_[slot].open = false;
+}
+
+QVariant Reader3::reference(quint32 index, qsizetype start) {
+    if (index >= quint32(objects_.size()))
+        in_->failAt(start, DecodeError::BadReference,
+                    QStringLiteral("object reference %1 of %2").arg(index).arg(objects_.size()));
+    const Slot& slot = objects_[index];
+    if (!slot.open) return slot.value;
+    if (slot.value.metaType() == QMetaType::fromType<ObjectPtr>())
+        return QVariant::fromValue(WeakObjectPtr(slot.value.value<ObjectPtr>()));
+    in_->failAt(start, DecodeError::UnsupportedCycle,
+                QStringLiteral("object reference %1 points into itself").arg(index));
+}
+
+QString Reader3::readString() {
+    const qsizetype start = in_->pos();
+    quint32 ref = in_->u29();
+    if (!(ref & 1)) {
+        quint32 index = ref >> 1;
+        if (index >= quint32(strings_.size()))
+            in_->failAt(
+                start, DecodeError::BadReference,
+                QStringLiteral("string reference %1 of %2").arg(index).arg(strings_.size()));
+        return strings_[index];
+    }
+    qsizetype len = ref >> 1;
+    if (len == 0) return emptyString();
+    const unsigned char* p = in_->take(len);
+    in_->charge(2 * len);
+    QString s = StringCodec::decode(p, len);
+    strings_.append(s);
+    return s;
+}
+
+QVariant Reader3::readValue() {
+    const qsizetype start = in_->pos();
+    lastArrayCollection_ = false;
+    in_->charge(VALUE_COST);
+    const quint8 marker = in_->u8();
+    switch (marker) {
+        case 0x00:
+            return QVariant();
+        case 0x01:
+            return null();
+        case 0x02:
+            return false;
+        case 0x03:
+            return true;
+        case 0x04: {
+            quint32 v = in_->u29();
+            return (v & 0x10000000) ? int(v) - 0x20000000 : int(v);
+        }
+        case 0x05:
+            return in_->f64();
+        case 0x06:
+            return readString();
+        case 0x07:
+        case 0x0B:
+        case 0x0C: {
+            quint32 ref = in_->u29();
+            if (!(ref & 1)) return reference(ref >> 1, start);
+            qsizetype len = ref >> 1;
+            const unsigned char* p = in_->take(len);
+            in_->charge(2 * len);
+            QVariant v = marker == 0x0C
+                             ? QVariant(QByteArray(reinterpret_cast<const char*>(p), len))
+                             : QVariant(StringCodec::decode(p, len));
+            objects_.append(Slot{v, false});
+            return v;
+        }
+        case 0x08: {
+            quint32 ref = in_->u29();
+            if (!(ref & 1)) return reference(ref >> 1, start);
+            double ms = in_->f64();
+            // Outside the ECMAScript date range (or NaN) there is no date.
+            QDateTime dt;
+            if (std::isfinite(ms) && std::fabs(ms) <= 8.64e15)
+                dt = QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC);
+            QVariant v(dt);
+            objects_.append(Slot{v, false});
+            return v;
+        }
+        case 0x09:
+            return readArray(start);
+        case 0x0A:
+            return readObject(start);
+        case 0x0D:
+        case 0x0E:
+        case 0x0F:
+        case 0x10:
+            return readVector(marker, start);
+        case 0x11:
+            return readDictionary(start);
+        default:
+            in_->failAt(start, DecodeError::UnknownMarker,
+                        QStringLiteral("AMF3 marker 0x%1").arg(marker, 2, 16, QLatin1Char('0')));
+    }
+}
+
+QVariant Reader3::readArray(qsizetype start) {
+    quint32 ref = in_->u29();
+    if (!(ref & 1)) return reference(ref >> 1, start);
+    const quint32 count = ref >> 1;
+    in_->checkCount(count);
+    DepthGuard guard(*in_, start);
+    const int slot = openSlot();
+    QVariantMap assoc;
+    for (;;) {
+        QString key = readString();
+        if (key.isEmpty()) break;
+        if (assoc.size() >= in_->options().maxMembers)
+            in_->fail(DecodeError::TooManyMembers, QStringLiteral("too many array keys"));
+        assoc.insert(key, readValue());
+    }
+    in_->checkCount(count);
+    QVariant result;
+    if (assoc.isEmpty()) {
+        QVariantList list;
+        list.reserve(count);
+        for (quint32 i = 0; i < count; ++i) list.append(readValue());
+        result = list;
+    } else {
+        // A mixed array: the dense items under their index, as ECMAScript sees them.
+        for (quint32 i = 0; i < count; ++i) assoc.insert(QString::number(i), readValue());
+        result = assoc;
+    }
+    closeSlot(slot, result);
+    return result;
+}
+
+QVariant Reader3::readObject(qsizetype start) {
+    quint32 ref = in_->u29();
+    if (!(ref & 1)) return reference(ref >> 1, start);
+    const Traits* traits;
+    if (!(ref & 2)) {
+        quint32 index = ref >> 2;
+        if (index >= traits_.size())
+            in_->failAt(start, DecodeError::BadReference,
+                        QStringLiteral("traits reference %1 of %2").arg(index).arg(traits_.size()));
+        traits = &traits_[index];
+    } else {
+        Traits t;
+        t.externalizable = ref & 4;
+        t.dynamic = ref & 8;
+        const quint32 count = ref >> 4;
+        t.alias = readString();
+        if (!t.externalizable) {
+            in_->checkCount(count);
+            t.names.reserve(count);
+            for (quint32 i = 0; i < count; ++i) t.names.append(readString());
+            // The member-to-property lookup is made once here, for every
+            // object that uses these traits.
+            if (registry_ && !t.alias.isEmpty()) t.record = registry_->byAlias(t.alias);
+            if (t.record) {
+                t.properties.reserve(count);
+                for (const QString& name : std::as_const(t.names)) {
+                    int index = t.record->indexOf(name);
+                    if (index < 0)
+                        qCDebug(lcDecode)
+                            << "member" << name << "of" << t.alias << "is not a field";
+                    t.properties.append(index);
+                }
+            }
+        }
+        traits_.push_back(std::move(t));
+        traits = &traits_.back();
+    }
+    if (traits->externalizable) return readExternal(*traits, start);
+
+    DepthGuard guard(*in_, start);
+    const qsizetype sealed = traits->names.size();
+    in_->checkCount(sealed);
+    if (traits->record) {
+        const ClassRegistry::ClassInfo* info = traits->record;
+        in_->charge(RECORD_COST);
+        RecordPtr record(info->factory());
+        const int slot = openSlot(QVariant::fromValue(record));
+        for (qsizetype i = 0; i < sealed; ++i) {
+            QVariant v = readValue();
+            int index = traits->properties[i];
+            if (index >= 0 && !ClassRegistry::writeMember(record.get(), info->properties[index], v))
+                qCWarning(lcDecode) << "member" << traits->names[i] << "of" << traits->alias
+                                    << "has an unexpected type; left at its default";
+        }
+        if (traits->dynamic) {
+            for (int n = 0;; ++n) {
+                QString name = readString();
+                if (name.isEmpty()) break;
+                if (n >= in_->options().maxMembers)
+                    in_->fail(DecodeError::TooManyMembers, QStringLiteral("too many members"));
+                QVariant v = readValue();
+                int index = info->indexOf(name);
+                if (index >= 0)
+                    ClassRegistry::writeMember(record.get(), info->properties[index], v);
+            }
+        }
+        QVariant result = QVariant::fromValue(record);
+        closeSlot(slot, result);
+        return result;
+    }
+    if (traits->alias.isEmpty() && sealed == 0) {
+        // Anonymous object: a plain map.
+        const int slot = openSlot();
+        QVariantMap map;
+        for (int n = 0; traits->dynamic; ++n) {
+            QString name = readString();
+            if (name.isEmpty()) break;
+            if (n >= in_->options().maxMembers)
+                in_->fail(DecodeError::TooManyMembers, QStringLiteral("too many members"));
+            map.insert(name, readValue());
+        }
+        closeSlot(slot, map);
+        return map;
+    }
+    auto object = ObjectPtr::create(traits->alias, traits->dynamic);
+    const int slot = openSlot(QVariant::fromValue(object));
+    object->members_.reserve(sealed);
+    for (qsizetype i = 0; i < sealed; ++i) {
+        QVariant v = readValue();
+        object->members_.append(Object::Member{traits->names[i], v, lastArrayCollection_});
+    }
+    object->sealedCount_ = int(sealed);
+    for (int n = 0; traits->dynamic; ++n) {
+        QString name = readString();
+        if (name.isEmpty()) break;
+        if (n >= in_->options().maxMembers)
+            in_->fail(DecodeError::TooManyMembers, QStringLiteral("too many members"));
+        QVariant v = readValue();
+        object->members_.append(Object::Member{name, v, lastArrayCollection_});
+    }
+    QVariant result = QVariant::fromValue(object);
+    closeSlot(slot, result);
+    return result;
+}
+
+QVariant Reader3::readExternal(const Traits& traits, qsizetype start) {
+    DepthGuard guard(*in_, start);
+    if (traits.alias == ARRAY_COLLECTION_ALIAS || traits.alias == OBJECT_PROXY_ALIAS) {
+        const int slot = openSlot();
+        QVariant v = readValue();
+        closeSlot(slot, v);
+        lastArrayCollection_ = traits.alias == ARRAY_COLLECTION_ALIAS;
+        return v;
+    }
+    if (traits.alias == QLatin1String("DSK") || traits.alias == QLatin1String("DSA") ||
+        traits.alias == QLatin1String("DSC"))
+        return readCompactMessage(traits.alias, start);
+    in_->failAt(start, DecodeError::UnknownExternalizable,
+                QStringLiteral("externalizable class %1").arg(traits.alias));
+}
+
+// The compact forms of the acknowledgement, async and command messages: flag
+// sequences saying which fields follow, level by level (message, async
+// message, then command or acknowledgement). They decode to the same object
+// as the full message, under its full alias.
+QVariant Reader3::readCompactMessage(const QString& kind, qsizetype) {
+    const QString alias = kind == QLatin1String("DSK")   ? ACKNOWLEDGE_MESSAGE_ALIAS
+                          : kind == QLatin1String("DSC") ? COMMAND_MESSAGE_ALIAS
+                                                         : ASYNC_MESSAGE_ALIAS;
+    auto object = ObjectPtr::create(alias);
+    const int slot = openSlot(QVariant::fromValue(object));
+
+    auto readFlags = [this] {
+        QList<quint8> flags;
+        quint8 b;
+        do {
+            b = in_->u8();
+            flags.append(b);
+        } while (b & 0x80);
+        return flags;
+    };
+    // Reads the value of each set flag bit from `known` up, and drops it.
+    auto dropUnknown = [this](quint8 flags, int known) {
+        for (int bit = known; bit < 7; ++bit)
+            if (flags & (1 << bit)) readValue();
+    };
+    auto bytesOf = [](const QVariant& v) { return v.toByteArray(); };
+
+    static const char* const messageFields[] = {"body",      "clientId",  "destination", "headers",
+                                                "messageId", "timestamp", "timeToLive"};
+    const QList<quint8> messageFlags = readFlags();
+    for (qsizetype i = 0; i < messageFlags.size(); ++i) {
+        const quint8 f = messageFlags[i];
+        if (i == 0) {
+            for (int bit = 0; bit < 7; ++bit)
+                if (f & (1 << bit)) object->insert(QLatin1String(messageFields[bit]), readValue());
+        } else if (i == 1) {
+            if (f & 0x01)
+                object->insert(QStringLiteral("clientId"), uuidText(bytesOf(readValue())));
+            if (f & 0x02)
+                object->insert(QStringLiteral("messageId"), uuidText(bytesOf(readValue())));
+            dropUnknown(f, 2);
+        } else {
+            dropUnknown(f, 0);
+        }
+    }
+    const QList<quint8> asyncFlags = readFlags();
+    for (qsizetype i = 0; i < asyncFlags.size(); ++i) {
+        const quint8 f = asyncFlags[i];
+        if (i == 0) {
+            if (f & 0x01) object->insert(QStringLiteral("correlationId"), readValue());
+            if (f & 0x02)
+                object->insert(QStringLiteral("correlationId"), uuidText(bytesOf(readValue())));
+            dropUnknown(f, 2);
+        } else {
+            dropUnknown(f, 0);
+        }
+    }
+    if (kind != QLatin1String("DSA")) {
+        const QList<quint8> ownFlags = readFlags();
+        for (qsizetype i = 0; i < ownFlags.size(); ++i) {
+            const quint8 f = ownFlags[i];
+            if (i == 0 && kind == QLatin1String("DSC")) {
+                if (f & 0x01) object->insert(QStringLiteral("operation"), readValue());
+                dropUnknown(f, 1);
+            } else {
+                dropUnknown(f, 0);
+            }
+        }
+    }
+    QVariant result = toRecordIfRegistered(object, registry_);
+    closeSlot(slot, result);
+    return result;
+}
+
+QVariant Reader3::readVector(quint8 marker, qsizetype start) {
+    quint32 ref = in_->u29();
+    if (!(ref & 1)) return reference(ref >> 1, start);
+    const quint32 count = ref >> 1;
+    const int itemSize = marker == 0x0F ? 8 : marker == 0x10 ? 1 : 4;
+    in_->u8();  // fixed-length flag: nothing to keep
+    in_->checkCount(count, itemSize);
+    DepthGuard guard(*in_, start);
+    const int slot = openSlot();
+    QVariantList list;
+    list.reserve(count);
+    if (marker == 0x10) readString();  // element type name
+    for (quint32 i = 0; i < count; ++i) {
+        switch (marker) {
+            case 0x0D:
+                list.append(int(in_->u32()));
+                break;
+            case 0x0E:
+                list.append(uint(in_->u32()));
+                break;
+            case 0x0F:
+                list.append(in_->f64());
+                break;
+            default:
+                list.append(readValue());
+        }
+    }
+    in_->charge(VALUE_COST * count);
+    closeSlot(slot, list);
+    return list;
+}
+
+QVariant Reader3::readDictionary(qsizetype start) {
+    quint32 ref = in_->u29();
+    if (!(ref & 1)) return reference(ref >> 1, start);
+    const quint32 count = ref >> 1;
+    in_->u8();  // weak-keys flag
+    in_->checkCount(count, 2);
+    DepthGuard guard(*in_, start);
+    const int slot = openSlot();
+    QVariantList pairs;
+    pairs.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        QVariant key = readValue();
+        QVariant value = readValue();
+        pairs.append(QVariant(QVariantList{key, value}));
+    }
+    closeSlot(slot, pairs);
+    return pairs;
+}
+
+}  // namespace nimbi::amf

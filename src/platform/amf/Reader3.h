@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <deque>
+#include <memory>
+
+#include "platform/amf/ClassRegistry.h"
+#include "platform/amf/Options.h"
+#include "platform/amf/Value.h"
+
+namespace nimbi::amf {
+
+class ByteInput;
+
+// Decodes AMF3 values (see Value.h for what each becomes). The string,
+// object and traits tables live as long as the reader, until reset(); a
+// packet gives each header and message value a fresh reader. Every failure
+// is a DecodeError with its kind and byte offset.
+class Reader3 {
+public:
+    // `data` is not copied: it must outlive the reader.
+    explicit Reader3(QByteArrayView data, const Options& options = {});
+    ~Reader3();
+    Reader3(const Reader3&) = delete;
+    Reader3& operator=(const Reader3&) = delete;
+
+    // One value at the current position.
+    QVariant read();
+    qsizetype position() const;
+    bool atEnd() const;
+    // Empties the three reference tables.
+    void reset();
+
+private:
+    friend class Reader0;
+    explicit Reader3(ByteInput& input);
+
+    struct Traits {
+        QString alias;
+        QList<QString> names;
+        bool dynamic = false;
+        bool externalizable = false;
+        const ClassRegistry::ClassInfo* record = nullptr;
+        QList<int> properties;  // per sealed member: index in record->properties, or -1
+    };
+    struct Slot {
+        QVariant value;
+        bool open = false;
+    };
+
+    QVariant readValue();
+    QString readString();
+    QVariant readObject(qsizetype start);
+    QVariant readExternal(const Traits& traits, qsizetype start);
+    QVariant readCompactMessage(const QString& kind, qsizetype start);
+    QVariant readArray(qsizetype start);
+    QVariant readVector(quint8 marker, qsizetype start);
+    QVariant readDictionary(qsizetype start);
+    QVariant reference(quint32 index, qsizetype start);
+    int openSlot(const QVariant& value = {});
+    void closeSlot(int slot, const QVariant& value);
+
+    std::unique_ptr<ByteInput> own_;
+    ByteInput* in_;
+    const ClassRegistry* registry_;
+    QList<QString> strings_;
+    QList<Slot> objects_;
+    std::deque<Traits> traits_;
+    bool lastArrayCollection_ = false;
+};
+
+// Builds the registered record for `object`'s alias from its members, or
+// returns `object` unchanged when the alias is not registered.
+QVariant toRecordIfRegistered(const ObjectPtr& object, const ClassRegistry* registry);
+
+}  // namespace nimbi::amf

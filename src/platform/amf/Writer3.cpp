@@ -1,0 +1,418 @@
+#include "platform/amf/Writer3.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <cmath>
+#include <cstring>
+
+#include "platform/amf/ClassRegistry.h"
+#include "platform/amf/Errors.h"
+#include "platform/amf/StringCodec.h"
+
+namespace nimbi::amf {
+
+namespace {
+constexpr qint64 INT29_MIN = -(1 << 28);
+constexpr qint64 INT29_MAX = (1 << 28) - 1;
+
+class DepthCount {
+public:
+    DepthCount(int& depth, int max) : depth_(depth) {
+        if (++depth_ > max)
+            throw EncodeError(QStringLiteral("value nested deeper than %1").arg(max));
+    }
+    ~DepthCount() { --depth_; }
+
+private:
+    int& depth_;
+};
+}  // namespace
+
+Writer3::Writer3(const Options& options) : out_(&own_), options_(options) {}
+Writer3::Writer3(QByteArray& out, const Options& options) : out_(&out), options_(options) {}
+
+void Writer3::reset() {
+    strings_.clear();
+    objects_.clear();
+    objectCount_ = 0;
+    traits_.clear();
+    recordTraits_.clear();
+    traitsCount_ = 0;
+}
+
+QByteArray Writer3::encode(const QVariant& value, const Options& options) {
+    Writer3 w(options);
+    w.write(value);
+    return w.own_;
+}
+
+void Writer3::writeU29(quint32 v) {
+    v &= 0x1FFFFFFF;
+    if (v < 0x80) {
+        out_->append(char(v));
+    } else if (v < 0x4000) {
+        const char b[2] = {char(0x80 | v >> 7), char(v & 0x7F)};
+        out_->append(b, 2);
+    } else if (v < 0x200000) {
+        const char b[3] = {char(0x80 | v >> 14), char(0x80 | ((v >> 7) & 0x7F)), char(v & 0x7F)};
+        out_->append(b, 3);
+    } else {
+        const char b[4] = {char(0x80 | v >> 22), char(0x80 | ((v >> 15) & 0x7F)),
+                           char(0x80 | ((v >> 8) & 0x7F)), char(v & 0xFF)};
+        out_->append(b, 4);
+    }
+}
+
+void Writer3::writeDouble(double d) {
+    quint64 bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    char b[8];
+    for (int i = 7; i >= 0; --i, bits >>= 8) b[i] = char(bits & 0xFF);
+    out_->append(b, 8);
+}
+
+void Writer3::writeInteger(qint64 v) {
+    if (v >= INT29_MIN && v <= INT29_MAX) {
+        writeMarker(0x04);
+        writeU29(quint32(v));
+    } else {
+        writeMarker(0x05);
+        writeDouble(double(v));
+    }
+}
+
+// A string body (U29S): by reference when seen before; "" never enters the table.
+void Writer3::writeString(const QString& s) {
+    if (s.isEmpty()) {
+        out_->append(char(0x01));
+        return;
+    }
+    auto it = strings_.constFind(s);
+    if (it != strings_.constEnd()) {
+        writeU29(quint32(it.value()) << 1);
+        return;
+    }
+    strings_.insert(s, int(strings_.size()));
+    writeStringBody(s);
+}
+
+void Writer3::writeStringBody(const QString& s) {
+    const qsizetype len = StringCodec::encodedLength(s, options_.supplementaryAsSurrogatePairs);
+    if (len > INT29_MAX) throw EncodeError(QStringLiteral("string longer than 2^28 bytes"));
+    writeU29(quint32(len) << 1 | 1);
+    StringCodec::append(*out_, s, options_.supplementaryAsSurrogatePairs);
+}
+
+bool Writer3::writeReference(const void* identity) {
+    auto it = objects_.constFind(identity);
+    if (it == objects_.constEnd()) {
+        objects_.insert(identity, objectCount_++);
+        return false;
+    }
+    writeU29(quint32(it.value()) << 1);
+    return true;
+}
+
+void Writer3::write(const QVariant& v) {
+    const QMetaType type = v.metaType();
+    switch (type.id()) {
+        case QMetaType::UnknownType:
+            writeMarker(0x00);
+            return;
+        case QMetaType::Nullptr:
+            writeMarker(0x01);
+            return;
+        case QMetaType::Bool:
+            writeMarker(v.toBool() ? 0x03 : 0x02);
+            return;
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+            writeInteger(v.toLongLong());
+            return;
+        case QMetaType::UInt:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong: {
+            quint64 u = v.toULongLong();
+            if (u <= quint64(INT29_MAX)) {
+                writeInteger(qint64(u));
+            } else {
+                writeMarker(0x05);
+                writeDouble(double(u));
+            }
+            return;
+        }
+        case QMetaType::Double:
+        case QMetaType::Float:
+            writeMarker(0x05);
+            writeDouble(v.toDouble());
+            return;
+        case QMetaType::QString: {
+            const QString& s = *static_cast<const QString*>(v.constData());
+            if (s.isNull()) {
+                writeMarker(0x01);
+            } else {
+                writeMarker(0x06);
+                writeString(s);
+            }
+            return;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
+            writeMarker(0x0C);
+            ++objectCount_;
+            if (b.size() > INT29_MAX) throw EncodeError(QStringLiteral("byte array too long"));
+            writeU29(quint32(b.size()) << 1 | 1);
+            out_->append(b);
+            return;
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
+            if (!dt.isValid()) {
+                writeMarker(0x01);
+                return;
+            }
+            writeMarker(0x08);
+            ++objectCount_;
+            writeU29(1);
+            writeDouble(double(dt.toMSecsSinceEpoch()));
+            return;
+        }
+        case QMetaType::QVariantList:
+            writeArray(*static_cast<const QVariantList*>(v.constData()));
+            return;
+        case QMetaType::QStringList: {
+            QVariantList list;
+            for (const QString& s : *static_cast<const QStringList*>(v.constData())) list.append(s);
+            writeArray(list);
+            return;
+        }
+        case QMetaType::QVariantMap:
+            writeMap(*static_cast<const QVariantMap*>(v.constData()));
+            return;
+        case QMetaType::QVariantHash:
+            writeMap(v.toMap());
+            return;
+        default:
+            break;
+    }
+    if (type == QMetaType::fromType<ObjectPtr>()) {
+        ObjectPtr o = v.value<ObjectPtr>();
+        if (o) {
+            writeObject(o);
+        } else {
+            writeMarker(0x01);
+        }
+        return;
+    }
+    if (type == QMetaType::fromType<RecordPtr>()) {
+        writeRecord(static_cast<const RecordPtr*>(v.constData())->get());
+        return;
+    }
+    if (type == QMetaType::fromType<WeakObjectPtr>()) {
+        ObjectPtr o = v.value<WeakObjectPtr>().toStrongRef();
+        if (o) {
+            writeObject(o);
+        } else {
+            writeMarker(0x01);
+        }
+        return;
+    }
+    if (type == QMetaType::fromType<Amf3Value>()) {
+        write(v.value<Amf3Value>().value);
+        return;
+    }
+    if (type == QMetaType::fromType<Xml>()) {
+        writeMarker(0x0B);
+        ++objectCount_;
+        writeStringBody(v.value<Xml>().text);
+        return;
+    }
+    if (type == QMetaType::fromType<ArrayCollection>()) {
+        writeArrayCollection(v.value<ArrayCollection>().items);
+        return;
+    }
+    if (type == QMetaType::fromType<Vector>()) {
+        writeVector(v.value<Vector>());
+        return;
+    }
+    if (type == QMetaType::fromType<Dictionary>()) {
+        writeDictionary(v.value<Dictionary>());
+        return;
+    }
+    if (type.flags() & QMetaType::PointerToQObject) {
+        writeRecord(*static_cast<QObject* const*>(v.constData()));
+        return;
+    }
+    QVariant generic;
+    if (ClassRegistry::toGeneric(v, &generic)) {
+        write(generic);
+        return;
+    }
+    throw EncodeError(QStringLiteral("no AMF form for a value of type %1")
+                          .arg(QLatin1String(type.name() ? type.name() : "unknown")));
+}
+
+void Writer3::writeArray(const QVariantList& list) {
+    DepthCount depth(depth_, options_.maxDepth);
+    writeMarker(0x09);
+    ++objectCount_;
+    writeU29(quint32(list.size()) << 1 | 1);
+    out_->append(char(0x01));  // no associative part
+    for (const QVariant& item : list) write(item);
+}
+
+void Writer3::writeArrayCollection(const QVariantList& list) {
+    DepthCount depth(depth_, options_.maxDepth);
+    writeMarker(0x0A);
+    ++objectCount_;
+    static const QString key = QStringLiteral("\x01") + ARRAY_COLLECTION_ALIAS;
+    auto it = traits_.constFind(key);
+    if (it != traits_.constEnd()) {
+        writeU29(quint32(it.value()) << 2 | 1);
+    } else {
+        traits_.insert(key, traitsCount_++);
+        writeU29(0x07);
+        writeString(ARRAY_COLLECTION_ALIAS);
+    }
+    writeArray(list);
+}
+
+void Writer3::writeMap(const QVariantMap& map) {
+    DepthCount depth(depth_, options_.maxDepth);
+    writeMarker(0x0A);
+    ++objectCount_;
+    // Anonymous dynamic traits are short enough to write inline every time,
+    // but each inline block still takes a traits slot.
+    writeU29(0x0B);
+    out_->append(char(0x01));
+    ++traitsCount_;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        if (it.key().isEmpty()) throw EncodeError(QStringLiteral("an object member needs a name"));
+        writeString(it.key());
+        write(it.value());
+    }
+    out_->append(char(0x01));
+}
+
+void Writer3::writeObject(const ObjectPtr& object) {
+    writeMarker(0x0A);
+    if (writeReference(object.get())) return;
+    DepthCount depth(depth_, options_.maxDepth);
+    const QList<Object::Member>& members = object->members();
+    const int sealed = object->sealedCount();
+    QString key =
+        object->alias() + QLatin1Char('\x02') + QLatin1Char(object->isDynamic() ? 'd' : 's');
+    for (int i = 0; i < sealed; ++i) key += QLatin1Char('\x02') + members[i].name;
+    auto it = traits_.constFind(key);
+    if (it != traits_.constEnd()) {
+        writeU29(quint32(it.value()) << 2 | 1);
+    } else {
+        traits_.insert(key, traitsCount_++);
+        writeU29(quint32(sealed) << 4 | (object->isDynamic() ? 0x0B : 0x03));
+        writeString(object->alias());
+        for (int i = 0; i < sealed; ++i) writeString(members[i].name);
+    }
+    for (int i = 0; i < sealed; ++i) {
+        const Object::Member& m = members[i];
+        if (m.arrayCollection && m.value.metaType().id() == QMetaType::QVariantList)
+            writeArrayCollection(m.value.toList());
+        else
+            write(m.value);
+    }
+    if (object->isDynamic()) {
+        for (qsizetype i = sealed; i < members.size(); ++i) {
+            if (members[i].name.isEmpty())
+                throw EncodeError(QStringLiteral("an object member needs a name"));
+            writeString(members[i].name);
+            write(members[i].value);
+        }
+        out_->append(char(0x01));
+    }
+}
+
+void Writer3::writeRecord(QObject* record) {
+    if (!record) {
+        writeMarker(0x01);
+        return;
+    }
+    const ClassRegistry::ClassInfo* info =
+        options_.registry ? options_.registry->byMetaObject(record->metaObject()) : nullptr;
+    if (!info || info->alias.isEmpty())
+        throw EncodeError(QStringLiteral("no class alias for %1")
+                              .arg(QLatin1String(record->metaObject()->className())));
+    writeMarker(0x0A);
+    if (writeReference(record)) return;
+    DepthCount depth(depth_, options_.maxDepth);
+    auto it = recordTraits_.constFind(info);
+    if (it != recordTraits_.constEnd()) {
+        writeU29(quint32(it.value()) << 2 | 1);
+    } else {
+        recordTraits_.insert(info, traitsCount_++);
+        writeU29(quint32(info->properties.size()) << 4 | 0x03);
+        writeString(info->alias);
+        for (const ClassRegistry::Property& p : info->properties) writeString(p.name);
+    }
+    for (const ClassRegistry::Property& p : info->properties) {
+        QVariant v = p.meta.read(record);
+        if (p.isList) {
+            QVariant list = v;
+            if (v.metaType().id() != QMetaType::QVariantList) ClassRegistry::toGeneric(v, &list);
+            if (list.metaType().id() == QMetaType::QVariantList) {
+                writeArrayCollection(*static_cast<const QVariantList*>(list.constData()));
+                continue;
+            }
+            if (list.metaType().id() == QMetaType::QStringList) {
+                writeArrayCollection(QVariant(list.toStringList()).toList());
+                continue;
+            }
+        }
+        write(v);
+    }
+}
+
+void Writer3::writeVector(const Vector& vector) {
+    DepthCount depth(depth_, options_.maxDepth);
+    static const quint8 markers[] = {0x0D, 0x0E, 0x0F, 0x10};
+    writeMarker(markers[vector.kind]);
+    ++objectCount_;
+    writeU29(quint32(vector.items.size()) << 1 | 1);
+    out_->append(char(vector.fixed ? 1 : 0));
+    if (vector.kind == Vector::Object) writeString(vector.typeName);
+    for (const QVariant& item : vector.items) {
+        switch (vector.kind) {
+            case Vector::Int:
+            case Vector::UInt: {
+                quint32 u = vector.kind == Vector::Int ? quint32(item.toInt()) : item.toUInt();
+                const char b[4] = {char(u >> 24), char(u >> 16), char(u >> 8), char(u)};
+                out_->append(b, 4);
+                break;
+            }
+            case Vector::Double:
+                writeDouble(item.toDouble());
+                break;
+            case Vector::Object:
+                write(item);
+                break;
+        }
+    }
+}
+
+void Writer3::writeDictionary(const Dictionary& dictionary) {
+    DepthCount depth(depth_, options_.maxDepth);
+    writeMarker(0x11);
+    ++objectCount_;
+    writeU29(quint32(dictionary.entries.size()) << 1 | 1);
+    out_->append(char(dictionary.weakKeys ? 1 : 0));
+    for (const auto& [key, value] : dictionary.entries) {
+        write(key);
+        write(value);
+    }
+}
+
+}  // namespace nimbi::amf

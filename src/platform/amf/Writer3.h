@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include "platform/amf/Options.h"
+#include "platform/amf/Value.h"
+
+class QObject;
+
+namespace nimbi::amf {
+
+// Encodes AMF3 values. Repeated strings, repeated traits and the same record
+// or amf::Object written again (same pointer) go out by reference, so cycles
+// end. A QVariantMap is written as an anonymous dynamic object, a
+// QVariantList as a dense array, a null QString or an invalid QDateTime as
+// null; a record's list fields go out as the protocol's list collection.
+// Values with no AMF form throw EncodeError.
+class Writer3 {
+public:
+    explicit Writer3(const Options& options = {});
+    // Appends to `out`, which must outlive the writer.
+    Writer3(QByteArray& out, const Options& options);
+
+    void write(const QVariant& value);
+    const QByteArray& data() const { return *out_; }
+    // Empties the reference tables (the output stays).
+    void reset();
+
+    // One value, with fresh tables.
+    static QByteArray encode(const QVariant& value, const Options& options = {});
+
+private:
+    void writeMarker(quint8 m) { out_->append(char(m)); }
+    void writeU29(quint32 v);
+    void writeDouble(double d);
+    void writeInteger(qint64 v);
+    void writeStringBody(const QString& s);
+    void writeArray(const QVariantList& list);
+    void writeArrayCollection(const QVariantList& list);
+    void writeMap(const QVariantMap& map);
+    void writeObject(const ObjectPtr& object);
+    void writeRecord(QObject* record);
+    void writeVector(const Vector& vector);
+    void writeDictionary(const Dictionary& dictionary);
+    bool writeReference(const void* identity);
+    void writeString(const QString& s);
+
+    QByteArray own_;
+    QByteArray* out_;
+    Options options_;
+    QHash<QString, int> strings_;
+    QHash<const void*, int> objects_;
+    int objectCount_ = 0;
+    QHash<QString, int> traits_;
+    QHash<const void*, int> recordTraits_;
+    int traitsCount_ = 0;
+    int depth_ = 0;
+};
+
+}  // namespace nimbi::amf

@@ -1,0 +1,622 @@
+// The remoting client against a scripted gateway on loopback: call flow,
+// batching, session handling, completion rules and the fault shapes.
+
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QSettings>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include "FakeGateway.h"
+#include "platform/remoting/AMFChannel.h"
+#include "platform/remoting/ChannelSet.h"
+#include "platform/remoting/HttpTransport.h"
+#include "platform/remoting/Operation.h"
+#include "platform/remoting/RemoteObject.h"
+#include "platform/remoting/StreamingAMFChannel.h"
+
+using namespace nimbi::remoting;
+using testing::FakeGateway;
+using testing::Reply;
+using testing::Request;
+
+namespace {
+
+// Collects completions, in the order they arrive.
+struct Completions {
+    QList<QVariant> events;
+    QStringList log;
+
+    void watch(const AsyncTokenPtr& token, const QString& name) {
+        token->addResponder(
+            [this, name](const ResultEvent& e) {
+                events.append(QVariant::fromValue(e));
+                log.append(name + QStringLiteral(":result"));
+            },
+            [this, name](const FaultEvent& e) {
+                events.append(QVariant::fromValue(e));
+                log.append(name + QStringLiteral(":fault"));
+            });
+    }
+    bool waitFor(int n, int ms = 10000) {
+        return QTest::qWaitFor([&] { return events.size() >= n; }, ms);
+    }
+    Fault fault(int i) const { return events.at(i).value<FaultEvent>().fault; }
+    ResultEvent result(int i) const { return events.at(i).value<ResultEvent>(); }
+};
+
+RemoteObject* remoteObject(const QString& url, QObject* parent,
+                           const QString& destination = QStringLiteral("userService")) {
+    auto* object = new RemoteObject(destination, parent);
+    auto* set = new ChannelSet;
+    set->addChannel(new AMFChannel(QStringLiteral("my-amf"), url));
+    object->setChannelSet(set);
+    return object;
+}
+
+}  // namespace
+
+class RemotingClientTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        HttpTransport::instance().resetSession();
+        HttpTransport::instance().setTransferTimeout(std::chrono::seconds(60));
+    }
+
+    void requestMatchesHandMadeBytes() {
+        // The login request of the wire notes, byte for byte (252 bytes).
+        RemotingMessage m;
+        m.messageId = QStringLiteral("00000000-0000-0000-0000-000000000001");
+        m.destination = QStringLiteral("userService");
+        m.operation = QStringLiteral("login");
+        m.body = {QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("fr"), true};
+        const QByteArray value =
+            detail::encodeRemotingCall(ProtocolAliases{}, m, QStringLiteral("my-amf"), {}, {});
+        const QByteArray packet = detail::encodePacket({}, {{QStringLiteral("/1"), value}});
+        const QByteArray expected = QByteArray::fromHex(
+            "00030000000100046e756c6c00022f31000000e80a00000001110a81134f666c65782e6d6573736167696e"
+            "672e6d6573"
+            "73616765732e52656d6f74696e674d65737361676509626f647911636c69656e7449641764657374696e61"
+            "74696f6e0f"
+            "68656164657273136d6573736167654964136f7065726174696f6e0d736f757263651374696d657374616d"
+            "701574696d"
+            "65546f4c697665090901060375060370060566720301061775736572536572766963650a0b01154453456e"
+            "64706f696e"
+            "74060d6d792d616d6601064930303030303030302d303030302d303030302d303030302d30303030303030"
+            "3030303031"
+            "060b6c6f67696e0104000400");
+        QCOMPARE(packet.size(), 252);
+        QCOMPARE(packet.toHex(), expected.toHex());
+    }
+
+    void answerFromHandMadeBytesSetsSessionAndClientId() {
+        // The 202-byte answer of the wire notes: its suffix and DSId must reach
+        // the next request.
+        const QByteArray answer = QByteArray::fromHex(
+            "000300010012417070656e64546f4761746577617955726c00000000130200103b6a73657373696f6e6964"
+            "3d41424344"
+            "0001000b2f312f6f6e526573756c7400046e756c6c00000081110a3355666c65782e6d6573736167696e67"
+            "2e6d657373"
+            "616765732e41636b6e6f776c656467654d65737361676509626f64791b636f7272656c6174696f6e49640f"
+            "6865616465"
+            "727306054f4b064930303030303030302d303030302d303030302d303030302d3030303030303030303030"
+            "310a0b0109"
+            "44534964060741424301");
+        QCOMPARE(answer.size(), 202);
+
+        FakeGateway gateway;
+        gateway.setHandler([&](const Request& r) {
+            if (gateway.requests.size() == 1) {
+                // Answer the ping with the fixture, its correlation id made to match.
+                QByteArray bytes = answer;
+                bytes.replace("00000000-0000-0000-0000-000000000001",
+                              r.field(0, "messageId").toLatin1());
+                return Reply{200, bytes};
+            }
+            return Reply{200, testing::ackAll(r)};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("logoff"), {}), QStringLiteral("a"));
+        QVERIFY(done.waitFor(1));
+        QCOMPARE(done.log, QStringList{QStringLiteral("a:result")});
+        QCOMPARE(gateway.requests.size(), 2);
+        QCOMPARE(gateway.requests[1].path,
+                 QStringLiteral("/velmar/messagebroker/amf;jsessionid=ABCD"));
+        // The call was encoded before the ping's answer; the next one carries the id.
+        done.watch(service->call(QStringLiteral("logoff"), {}), QStringLiteral("b"));
+        QVERIFY(done.waitFor(2));
+        QCOMPARE(gateway.requests[2].headers(0).value(QStringLiteral("DSId")).toString(),
+                 QStringLiteral("ABC"));
+        QCOMPARE(gateway.requests[2].headers(0).value(QStringLiteral("DSEndpoint")).toString(),
+                 QStringLiteral("my-amf"));
+    }
+
+    void firstPacketIsThePingThenCallsAreBatchedInOrder() {
+        FakeGateway gateway;
+        gateway.setHandler([](const Request& r) {
+            return Reply{200,
+                         testing::ackAll(r),
+                         "application/x-amf",
+                         {{"Set-Cookie", "JSESSIONID=S1; Path=/velmar"}}};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("one"), {1}), QStringLiteral("1"));
+        done.watch(service->operation(QStringLiteral("two"))->send({2}), QStringLiteral("2"));
+        done.watch(service->call(QStringLiteral("three"), {3}), QStringLiteral("3"));
+        // Nothing completes inside the call.
+        QVERIFY(done.events.isEmpty());
+        QVERIFY(done.waitFor(3));
+        QCOMPARE(done.log, (QStringList{"1:result", "2:result", "3:result"}));
+
+        QCOMPARE(gateway.requests.size(), 2);
+        const Request& ping = gateway.requests[0];
+        QCOMPARE(ping.packet.messages.size(), 1);
+        QVERIFY(ping.isPing(0));
+        QCOMPARE(ping.headers(0).value(QStringLiteral("DSId")).toString(), QStringLiteral("nil"));
+        const Request& calls = gateway.requests[1];
+        QCOMPARE(calls.packet.messages.size(), 3);
+        QCOMPARE(calls.field(0, "operation"), QStringLiteral("one"));
+        QCOMPARE(calls.field(1, "operation"), QStringLiteral("two"));
+        QCOMPARE(calls.field(2, "operation"), QStringLiteral("three"));
+        QCOMPARE(calls.packet.messages[2].responseUri, QStringLiteral("/4"));
+        QCOMPARE(calls.field(0, "destination"), QStringLiteral("userService"));
+        QVERIFY(calls.cookie.contains("JSESSIONID=S1"));
+        // The acknowledgement's client id now belongs to the remote object.
+        QCOMPARE(service->clientId(), QStringLiteral("CLIENT-1"));
+        QCOMPARE(HttpTransport::instance().clientId(), QStringLiteral("DS-1"));
+
+        // Calls made while a packet is in flight go together in the next one.
+        gateway.setHandler([](const Request& r) {
+            return Reply{200, testing::ackAll(r), "application/x-amf", {}, 200};
+        });
+        done.watch(service->call(QStringLiteral("four"), {}), QStringLiteral("4"));
+        QTest::qWait(50);
+        done.watch(service->call(QStringLiteral("five"), {}), QStringLiteral("5"));
+        done.watch(service->call(QStringLiteral("six"), {}), QStringLiteral("6"));
+        QVERIFY(done.waitFor(6));
+        QCOMPARE(gateway.requests.size(), 4);
+        QCOMPARE(gateway.requests[3].packet.messages.size(), 2);
+        QCOMPARE(done.log.mid(3), (QStringList{"4:result", "5:result", "6:result"}));
+        QCOMPARE(gateway.requests[3].field(0, "clientId"), QStringLiteral("CLIENT-1"));
+    }
+
+    void argumentsAreSnapshottedWhenTheCallIsMade() {
+        FakeGateway gateway;
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        auto filter = nimbi::amf::ObjectPtr::create(QStringLiteral("ExpeditionFilter"));
+        filter->insert(QStringLiteral("recepisse"), QStringLiteral("before"));
+        Completions done;
+        done.watch(service->call(QStringLiteral("find"), {QVariant::fromValue(filter)}),
+                   QStringLiteral("x"));
+        filter->insert(QStringLiteral("recepisse"), QStringLiteral("after"));
+        QVERIFY(done.waitFor(1));
+        const QVariantList body =
+            gateway.requests[1].message(0)->value(QStringLiteral("body")).toList();
+        const auto sent = nimbi::amf::toObject(body.value(0));
+        QVERIFY(sent);
+        QCOMPARE(sent->value(QStringLiteral("recepisse")).toString(), QStringLiteral("before"));
+    }
+
+    void respondersRunInOrderAndOneThrowingDoesNotStopTheOthers() {
+        FakeGateway gateway;
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        QStringList order;
+        AsyncTokenPtr token = service->call(QStringLiteral("x"), {});
+        token->addResponder([&](const ResultEvent&) { order << "first"; }, {});
+        token->addResponder(
+            [&](const ResultEvent&) {
+                order << "second";
+                throw std::runtime_error("boom");
+            },
+            {});
+        token->addResponder(
+            [&](const ResultEvent& e) {
+                order << "third";
+                QCOMPARE(e.token, token);
+                QCOMPARE(e.result.toString(), QStringLiteral("OK"));
+            },
+            {});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("threw: boom"));
+        QVERIFY(QTest::qWaitFor([&] { return order.size() == 3; }, 10000));
+        QCOMPARE(order, (QStringList{"first", "second", "third"}));
+        QVERIFY(token->isCompleted());
+        // A completed call never completes again.
+        token->applyFault(Fault{});
+        QVERIFY(token->completion().canConvert<ResultEvent>());
+        QCOMPARE(order.size(), 3);
+    }
+
+    void serverErrorKeepsTheErrorMessageFields() {
+        FakeGateway gateway;
+        gateway.setHandler([&](const Request& r) {
+            if (r.isPing(0)) return Reply{200, testing::ackAll(r)};
+            QVariantMap cause{{QStringLiteral("localizedMessage"), QStringLiteral("bad password")},
+                              {QStringLiteral("SQLException"), QStringLiteral("x")}};
+            return Reply{200, testing::answerPacket(
+                                  r, {{QStringLiteral("onStatus"),
+                                       testing::errorMessage(
+                                           r, 0, QStringLiteral("Server.Processing"), cause)}})};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("login"), {}), QStringLiteral("l"));
+        QVERIFY(done.waitFor(1));
+        QCOMPARE(done.log, QStringList{QStringLiteral("l:fault")});
+        const Fault f = done.fault(0);
+        QCOMPARE(f.faultCode, QStringLiteral("Server.Processing"));
+        QCOMPARE(f.faultString, QStringLiteral("failed"));
+        QCOMPARE(f.faultDetail, QStringLiteral("detail"));
+        QCOMPARE(f.content.toInt(), 7);
+        QVERIFY(!f.isChannelFault());
+        QCOMPARE(f.rootCause.toMap().value(QStringLiteral("localizedMessage")).toString(),
+                 QStringLiteral("bad password"));
+    }
+
+    void transportFailuresGiveTheChannelFaultShapes_data() {
+        QTest::addColumn<int>("failOn");  // 0: the ping, 1: the call after it
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("503 on connect")
+            << 0 << 503 << QByteArray("<html>busy</html>") << "NetConnection.Call.Failed"
+            << "HTTP: Status 503";
+        QTest::newRow("502 on a connected channel")
+            << 1 << 502 << QByteArray("<html>gone</html>") << "NetConnection.Call.Failed"
+            << "HTTP: Status 502";
+        QTest::newRow("redirect is not followed")
+            << 1 << 302 << QByteArray() << "NetConnection.Call.Failed"
+            << "HTTP: Status 302";
+        QTest::newRow("html body") << 1 << 200 << QByteArray("<html><body>Login</body></html>")
+                                   << "NetConnection.Call.BadVersion"
+                                   << "";
+        QTest::newRow("truncated packet") << 1 << 200 << QByteArray::fromHex("0003000000010004")
+                                          << "NetConnection.Call.BadVersion"
+                                          << "";
+        QTest::newRow("no answer for the call")
+            << 1 << 200 << QByteArray::fromHex("000300000000") << "NetConnection.Call.BadVersion"
+            << "";
+        QTest::newRow("bad ping answer")
+            << 0 << 200 << QByteArray("garbage") << "NetConnection.Call.BadVersion"
+            << "";
+    }
+
+    void transportFailuresGiveTheChannelFaultShapes() {
+        QFETCH(int, failOn);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, code);
+        QFETCH(QString, description);
+
+        FakeGateway gateway;
+        gateway.setHandler([&](const Request& r) {
+            if (gateway.requests.size() - 1 == failOn)
+                return Reply{
+                    status, body, "text/html", {{"Location", "http://127.0.0.1:1/elsewhere"}}};
+            return Reply{200, testing::ackAll(r), "application/x-amf", {}, 0};
+        });
+        // The server gave a session suffix on the ping: the URL the failure
+        // names includes it.
+        gateway.setHandler([&, prev = gateway.requests.size()](const Request& r) {
+            Q_UNUSED(prev);
+            if (gateway.requests.size() - 1 == failOn) return Reply{status, body, "text/html"};
+            return Reply{200, testing::ackAll(r, QStringLiteral("OK"),
+                                              {{QStringLiteral("AppendToGatewayUrl"), false,
+                                                QStringLiteral(";jsessionid=XYZ")}})};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("a"), {}), QStringLiteral("a"));
+        done.watch(service->call(QStringLiteral("b"), {}), QStringLiteral("b"));
+        QVERIFY(done.waitFor(2));
+        QTest::qWait(20);
+        QCOMPARE(done.log, (QStringList{"a:fault", "b:fault"}));
+
+        const Fault f = done.fault(0);
+        QVERIFY(f.isChannelFault());
+        const ChannelFaultEvent channel = f.channelFault();
+        const NetStatusInfo cause = channel.cause();
+        QCOMPARE(cause.code, code);
+        QCOMPARE(cause.description, description);
+        QCOMPARE(cause.level, QStringLiteral("error"));
+        const QString url =
+            failOn == 0 ? gateway.url() : gateway.url() + QStringLiteral(";jsessionid=XYZ");
+        QCOMPARE(cause.details, url);
+        const QString detail = code + QStringLiteral(": ") + description +
+                               QStringLiteral(": url: '") + url + QLatin1Char('\'');
+        QCOMPARE(channel.faultDetail, detail);
+        QCOMPARE(channel.faultString, QStringLiteral("error"));
+        if (failOn == 0) {
+            QCOMPARE(channel.faultCode, QStringLiteral("Channel.Connect.Failed"));
+            QCOMPARE(f.faultCode, QStringLiteral("Client.Error.MessageSend"));
+            QCOMPARE(f.faultString, QStringLiteral("Send failed"));
+            QCOMPARE(f.faultDetail, QStringLiteral("Channel.Connect.Failed error ") + detail);
+        } else {
+            QCOMPARE(channel.faultCode, QStringLiteral("Channel.Call.Failed"));
+            QCOMPARE(f.faultCode, QStringLiteral("Channel.Call.Failed"));
+            QCOMPARE(f.faultDetail, detail);
+        }
+
+        // After a channel fault the next call connects again.
+        const qsizetype before = gateway.requests.size();
+        gateway.setHandler([](const Request& r) { return Reply{200, testing::ackAll(r)}; });
+        done.watch(service->call(QStringLiteral("c"), {}), QStringLiteral("c"));
+        QVERIFY(done.waitFor(3));
+        QCOMPARE(done.log.last(), QStringLiteral("c:result"));
+        QVERIFY(gateway.requests[before].isPing(0));
+    }
+
+    void failuresWithoutHttpStatus_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<int>("timeoutMs");
+        QTest::newRow("refused") << QStringLiteral("http://127.0.0.1:1/velmar/messagebroker/amf")
+                                 << 0;
+        QTest::newRow("timeout") << QString() << 300;
+        QTest::newRow("tls handshake") << QStringLiteral("https") << 0;
+    }
+
+    void failuresWithoutHttpStatus() {
+        QFETCH(QString, url);
+        QFETCH(int, timeoutMs);
+        FakeGateway gateway;
+        gateway.setHandler([](const Request& r) {
+            return Reply{200, testing::ackAll(r), "application/x-amf", {}, 3000};
+        });
+        if (url.isEmpty()) url = gateway.url();
+        // Plain HTTP on the TLS port: the handshake fails and is not ignored.
+        if (url == QLatin1String("https"))
+            url = gateway.url().replace(QStringLiteral("http:"), QStringLiteral("https:"));
+        if (timeoutMs)
+            HttpTransport::instance().setTransferTimeout(std::chrono::milliseconds(timeoutMs));
+        QObject owner;
+        RemoteObject* service = remoteObject(url, &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("a"), {}), QStringLiteral("a"));
+        QVERIFY(done.waitFor(1));
+        QCOMPARE(done.log, QStringList{QStringLiteral("a:fault")});
+        const NetStatusInfo cause = done.fault(0).channelFault().cause();
+        QCOMPARE(cause.code, QStringLiteral("NetConnection.Call.Failed"));
+        QCOMPARE(cause.description, QStringLiteral("HTTP: Failed"));
+        QCOMPARE(cause.details, url);
+    }
+
+    void olderGatewayPlainValuesAreAccepted() {
+        // AMF0 answers without message objects: the value itself, or a status
+        // object with code, description and details.
+        FakeGateway gateway;
+        gateway.setHandler([&](const Request& r) {
+            if (r.isPing(0)) return Reply{200, testing::ackAll(r)};
+            const QString first = r.packet.messages[0].responseUri;
+            const QString second = r.packet.messages[1].responseUri;
+            const QByteArray ok = QByteArray::fromHex("0200024f4b");  // "OK"
+            const QByteArray status = QByteArray::fromHex(
+                "030004636f64650200044e4f5045"  // code: "NOPE"
+                "000b6465736372697074696f6e020001"
+                "78"  // description: "x"
+                "000764657461696c73020001"
+                "79"  // details: "y"
+                "000009");
+            return Reply{200, testing::rd::encodeAnswerPacket(
+                                  {}, {{first + QStringLiteral("/onResult"), ok},
+                                       {second + QStringLiteral("/onStatus"), status}})};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("a"), {}), QStringLiteral("a"));
+        done.watch(service->call(QStringLiteral("b"), {}), QStringLiteral("b"));
+        QVERIFY(done.waitFor(2));
+        QCOMPARE(done.log, (QStringList{"a:result", "b:fault"}));
+        QCOMPARE(done.result(0).result.toString(), QStringLiteral("OK"));
+        const Fault f = done.fault(1);
+        QCOMPARE(f.faultCode, QStringLiteral("NOPE"));
+        QCOMPARE(f.faultString, QStringLiteral("x"));
+        QCOMPARE(f.faultDetail, QStringLiteral("y"));
+    }
+
+    void compactAcknowledgementIsRead() {
+        // "DSK": flags body|headers, then the correlation id, then an empty
+        // flag sequence of its own.
+        FakeGateway gateway;
+        gateway.setHandler([&](const Request& r) {
+            if (r.isPing(0)) return Reply{200, testing::ackAll(r)};
+            const QByteArray id = r.field(0, "messageId").toLatin1();
+            QByteArray value = QByteArray::fromHex("110a0707") + "DSK" +
+                               QByteArray::fromHex(
+                                   "09"
+                                   "06054f4b"
+                                   "0a0b010944534964060741424301");
+            value += QByteArray::fromHex("0106") + char((id.size() << 1) | 1) + id;
+            value += QByteArray::fromHex("00");
+            return Reply{
+                200,
+                testing::rd::encodeAnswerPacket(
+                    {}, {{r.packet.messages[0].responseUri + QStringLiteral("/onResult"), value}})};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("a"), {}), QStringLiteral("a"));
+        QVERIFY(done.waitFor(1));
+        QCOMPARE(done.log, QStringList{QStringLiteral("a:result")});
+        QCOMPARE(done.result(0).result.toString(), QStringLiteral("OK"));
+    }
+
+    void mismatchedCorrelationIdIsABadPacket() {
+        FakeGateway gateway;
+        gateway.setHandler([&](const Request& r) {
+            if (r.isPing(0)) return Reply{200, testing::ackAll(r)};
+            auto a = testing::ack(r, 0, QStringLiteral("OK"));
+            a->insert(QStringLiteral("correlationId"), QStringLiteral("SOMEONE-ELSE"));
+            return Reply{200, testing::answerPacket(r, {{QStringLiteral("onResult"), a}})};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("a"), {}), QStringLiteral("a"));
+        QVERIFY(done.waitFor(1));
+        QCOMPARE(done.fault(0).channelFault().cause().code,
+                 QStringLiteral("NetConnection.Call.BadVersion"));
+    }
+
+    void unknownMustUnderstandHeaderFailsThePacket() {
+        FakeGateway gateway;
+        gateway.setHandler([&](const Request& r) {
+            if (r.isPing(0)) return Reply{200, testing::ackAll(r)};
+            return Reply{200, testing::ackAll(r, QStringLiteral("OK"),
+                                              {{QStringLiteral("Mystery"), true, 1}})};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("a"), {}), QStringLiteral("a"));
+        QVERIFY(done.waitFor(1));
+        QCOMPARE(done.fault(0).channelFault().cause().code,
+                 QStringLiteral("NetConnection.Call.BadVersion"));
+    }
+
+    void persistentHeaderTravelsWithLaterPackets() {
+        FakeGateway gateway;
+        gateway.setHandler([&](const Request& r) {
+            if (!r.isPing(0)) return Reply{200, testing::ackAll(r)};
+            const QVariantMap header{{QStringLiteral("name"), QStringLiteral("Credentials-Token")},
+                                     {QStringLiteral("mustUnderstand"), false},
+                                     {QStringLiteral("data"), QStringLiteral("T1")}};
+            return Reply{
+                200, testing::ackAll(r, QStringLiteral("OK"),
+                                     {{QStringLiteral("RequestPersistentHeader"), false, header}})};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("a"), {}), QStringLiteral("a"));
+        QVERIFY(done.waitFor(1));
+        const auto& headers = gateway.requests[1].packet.headers;
+        QCOMPARE(headers.size(), 1);
+        QCOMPARE(headers[0].name, QStringLiteral("Credentials-Token"));
+        QCOMPARE(headers[0].value.toString(), QStringLiteral("T1"));
+    }
+
+    void sessionSuffixIsSharedByChannelsOfOneGateway() {
+        FakeGateway gateway;
+        gateway.setHandler([&](const Request& r) {
+            return Reply{200,
+                         testing::ackAll(
+                             r, QStringLiteral("OK"),
+                             {{QStringLiteral("AppendToGatewayUrl"), false,
+                               QStringLiteral(";jsessionid=S%1").arg(gateway.requests.size())}})};
+        });
+        QObject owner;
+        RemoteObject* user = remoteObject(gateway.url(), &owner);
+        Completions done;
+        done.watch(user->call(QStringLiteral("login"), {}), QStringLiteral("l"));
+        QVERIFY(done.waitFor(1));
+        // Another service's channel (its own ping) goes to the latest suffix,
+        // which replaced the earlier one.
+        RemoteObject* other =
+            remoteObject(gateway.url(), &owner, QStringLiteral("expeditionService"));
+        done.watch(other->call(QStringLiteral("find"), {}), QStringLiteral("f"));
+        QVERIFY(done.waitFor(2));
+        QCOMPARE(gateway.requests[2].path,
+                 QStringLiteral("/velmar/messagebroker/amf;jsessionid=S2"));
+        QCOMPARE(gateway.requests[3].path,
+                 QStringLiteral("/velmar/messagebroker/amf;jsessionid=S3"));
+    }
+
+    void replacedGatewayUrlTakesThePlaceOfTheBase() {
+        FakeGateway gateway;
+        gateway.setHandler([&](const Request& r) {
+            return Reply{200, testing::ackAll(r, QStringLiteral("OK"),
+                                              {{QStringLiteral("ReplaceGatewayUrl"), false,
+                                                gateway.url(QStringLiteral("/other/amf"))}})};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("a"), {}), QStringLiteral("a"));
+        QVERIFY(done.waitFor(1));
+        QCOMPARE(gateway.requests.size(), 2);
+        QCOMPARE(gateway.requests[1].path, QStringLiteral("/other/amf"));
+    }
+
+    void settingsGiveTimeoutAndProtocolAliases() {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("[service]\ntimeoutSeconds=7\n[protocolAliases]\nErrorMessage=custom.Error\n");
+        file.close();
+        QSettings settings(file.fileName(), QSettings::IniFormat);
+        HttpTransport& transport = HttpTransport::instance();
+        transport.loadSettings(settings);
+        QCOMPARE(transport.transferTimeout(), std::chrono::milliseconds(7000));
+        QCOMPARE(transport.aliases().errorMessage, QStringLiteral("custom.Error"));
+        QCOMPARE(transport.aliases().remotingMessage,
+                 QStringLiteral("flex.messaging.messages.RemotingMessage"));
+        // A missing or broken value keeps the default of 60 s.
+        QSettings empty(QString(), QSettings::IniFormat);
+        transport.loadSettings(empty);
+        QCOMPARE(transport.transferTimeout(), std::chrono::milliseconds(60000));
+        transport.setAliases({});
+    }
+
+    void callsWithoutChannelOrOnADestroyedChannelStillComplete() {
+        QObject owner;
+        auto* lonely = new RemoteObject(QStringLiteral("userService"), &owner);
+        Completions done;
+        done.watch(lonely->call(QStringLiteral("a"), {}), QStringLiteral("nochannel"));
+        QVERIFY(done.events.isEmpty());
+        QVERIFY(done.waitFor(1));
+        QCOMPARE(done.fault(0).faultCode, QStringLiteral("Client.Error.MessageSend"));
+
+        FakeGateway gateway;
+        gateway.setHandler([](const Request& r) {
+            return Reply{200, testing::ackAll(r), "application/x-amf", {}, 2000};
+        });
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        done.watch(service->call(QStringLiteral("b"), {}), QStringLiteral("pending"));
+        QTest::qWait(50);
+        // A new channel set replaces the old one; the pending call fails.
+        auto* set = new ChannelSet;
+        set->addChannel(new StreamingAMFChannel(QStringLiteral("my-amf"), gateway.url()));
+        service->setChannelSet(set);
+        QVERIFY(done.waitFor(2));
+        QCOMPARE(done.log.last(), QStringLiteral("pending:fault"));
+        QVERIFY(set->currentChannel()->isStreaming());
+    }
+
+    void aResponderDeletingItsServiceLeavesNoCallPending() {
+        FakeGateway gateway;
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        AsyncTokenPtr first = service->call(QStringLiteral("a"), {});
+        first->addResponder([service](const ResultEvent&) { delete service; }, {});
+        done.watch(first, QStringLiteral("a"));
+        done.watch(service->call(QStringLiteral("b"), {}), QStringLiteral("b"));
+        done.watch(service->call(QStringLiteral("c"), {}), QStringLiteral("c"));
+        QVERIFY(done.waitFor(3));
+        QCOMPARE(done.log, (QStringList{"a:result", "b:fault", "c:fault"}));
+    }
+
+    void operationIsAlwaysGivenAndKeepsItsArguments() {
+        QObject owner;
+        RemoteObject service(QStringLiteral("userService"));
+        Operation* op = service.operation(QStringLiteral("anything"));
+        QVERIFY(op);
+        QCOMPARE(service.operation(QStringLiteral("anything")), op);
+        op->setArguments({1, 2});
+        QCOMPARE(op->arguments(), (QVariantList{1, 2}));
+        QCOMPARE(op->name(), QStringLiteral("anything"));
+    }
+};
+
+QTEST_MAIN(RemotingClientTest)
+#include "tst_RemotingClient.moc"

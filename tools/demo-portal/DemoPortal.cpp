@@ -1,0 +1,607 @@
+#include "DemoPortal.h"
+
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkCookie>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QUuid>
+#include <algorithm>
+#include <cmath>
+
+#include <QHttpServerResponse>
+
+#include "PortalHttpServer.h"
+#include "platform/remoting/MessageCodec.h"
+
+namespace nimbi::demoportal {
+
+namespace rd = nimbi::remoting::detail;
+using Status = QHttpServerResponder::StatusCode;
+
+namespace {
+
+const QString ACK_ALIAS = QStringLiteral("flex.messaging.messages.AcknowledgeMessage");
+const QString ERROR_ALIAS = QStringLiteral("flex.messaging.messages.ErrorMessage");
+const QString COMMAND_ALIAS = QStringLiteral("flex.messaging.messages.CommandMessage");
+
+// A fault the service reports to the caller as an error message.
+struct ServiceError {
+    QString faultCode;
+    QString message;
+};
+
+QString newUuid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+QString newSessionId() {
+    // 128 random bits, as hex: a session id nobody can guess.
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex().toUpper();
+}
+
+// Compares secrets without returning early on the first difference.
+bool sameSecret(const QString& a, const QString& b) {
+    const QByteArray x = a.toUtf8(), y = b.toUtf8();
+    unsigned diff = static_cast<unsigned>(x.size() ^ y.size());
+    for (qsizetype i = 0; i < std::min(x.size(), y.size()); ++i)
+        diff |= static_cast<unsigned>(x[i] ^ y[i]);
+    return diff == 0;
+}
+
+amf::ObjectPtr objectArg(const QVariantList& args, int index) {
+    if (index >= args.size())
+        throw ServiceError{QStringLiteral("Server.Processing"), QStringLiteral("Missing argument")};
+    amf::ObjectPtr object = amf::toObject(args.at(index));
+    if (!object)
+        throw ServiceError{QStringLiteral("Server.Processing"),
+                           QStringLiteral("The argument is not a filter")};
+    return object;
+}
+
+QVariant collection(const QList<amf::ObjectPtr>& records) {
+    QVariantList items;
+    items.reserve(records.size());
+    for (const amf::ObjectPtr& r : records) items.append(QVariant::fromValue(r));
+    return QVariant::fromValue(amf::ArrayCollection{items});
+}
+
+bool containsText(const QVariant& field, const QString& wanted) {
+    return textOf(field).contains(wanted, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+struct DemoPortal::CallContext {
+    Session* session = nullptr;
+};
+
+DemoPortal::DemoPortal(Config config, DemoData data, QTextStream* log, QObject* parent)
+    : QObject(parent), config_(std::move(config)), data_(std::move(data)), log_(log) {
+    server_ = std::make_unique<PortalHttpServer>(
+        [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            handle(request, std::move(responder));
+        });
+}
+
+DemoPortal::~DemoPortal() = default;
+
+quint16 DemoPortal::listen(quint16 port) {
+    port_ = server_->listen(QHostAddress::LocalHost, port);
+    return port_;
+}
+
+QString DemoPortal::endpointUrl() const {
+    return QStringLiteral("http://127.0.0.1:%1/%2/%3")
+        .arg(port_)
+        .arg(config_.context, config_.endpoint);
+}
+
+void DemoPortal::logCall(const QString& operation, const QString& destination,
+                         const QString& outcome, qint64 ms) {
+    if (!log_) return;
+    *log_ << (operation.isEmpty() ? QStringLiteral("-") : operation) << ' '
+          << (destination.isEmpty() ? QStringLiteral("-") : destination) << ' ' << outcome << ' '
+          << ms << '\n';
+    log_->flush();
+}
+
+void DemoPortal::handle(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+    // Loopback only, whatever address the server was bound to.
+    if (!request.remoteAddress().isLoopback()) {
+        responder.write(Status::Forbidden);
+        return;
+    }
+    const QString path = request.url().path();
+    const QString endpointPath =
+        QLatin1Char('/') + config_.context + QLatin1Char('/') + config_.endpoint;
+    // The path may carry the session as ";jsessionid=...".
+    const QString bare = path.section(QLatin1Char(';'), 0, 0);
+    if (bare == endpointPath) {
+        handleAmf(request, std::move(responder));
+    } else if (bare == QLatin1String("/admin/faults")) {
+        handleAdmin(request, std::move(responder));
+    } else {
+        responder.write(Status::NotFound);
+    }
+}
+
+void DemoPortal::respond(QHttpServerResponder&& responder, QByteArray body, QByteArray mime,
+                         Status status, QList<QPair<QByteArray, QByteArray>> headers) {
+    const auto send = [](QHttpServerResponder&& to, const QByteArray& body, const QByteArray& mime,
+                         Status status, const QList<QPair<QByteArray, QByteArray>>& headers) {
+        // Always with its MIME type: otherwise the server guesses one from the bytes.
+        QHttpServerResponse response(mime, body, status);
+        for (const auto& header : headers) response.addHeader(header.first, header.second);
+        response.write(std::move(to));
+    };
+    if (faults_.slowMs <= 0) {
+        send(std::move(responder), body, mime, status, headers);
+        return;
+    }
+    // Answers late: the responder is kept until the timer fires, unless the
+    // client has given up and its connection is gone by then.
+    auto kept = std::make_shared<QHttpServerResponder>(std::move(responder));
+    QPointer<QTcpSocket> socket = kept->socket();
+    QTimer::singleShot(
+        faults_.slowMs, this,
+        [kept, socket, send, body = std::move(body), mime = std::move(mime), status, headers] {
+            if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                send(std::move(*kept), body, mime, status, headers);
+        });
+}
+
+DemoPortal::Session* DemoPortal::sessionFor(const QString& id) {
+    expireSessions();
+    auto it = sessions_.find(id);
+    if (id.isEmpty() || it == sessions_.end()) return nullptr;
+    it->lastUse = QDateTime::currentDateTimeUtc();
+    return &*it;
+}
+
+void DemoPortal::expireSessions() {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (lastExpiry_.isValid() && lastExpiry_.secsTo(now) < 60) return;
+    lastExpiry_ = now;
+    const QDateTime limit = now.addSecs(-60LL * config_.sessionIdleMinutes);
+    for (auto it = sessions_.begin(); it != sessions_.end();) {
+        if (it->lastUse < limit)
+            it = sessions_.erase(it);
+        else
+            ++it;
+    }
+}
+
+QString DemoPortal::serviceKey(const QString& destination) const {
+    for (auto it = config_.destinations.begin(); it != config_.destinations.end(); ++it)
+        if (it.value() == destination) return it.key();
+    return {};
+}
+
+void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+    QElapsedTimer clock;
+    clock.start();
+    if (request.method() != QHttpServerRequest::Method::Post) {
+        responder.write(Status::MethodNotAllowed);
+        return;
+    }
+    if (faults_.unavailableUntil.isValid() &&
+        QDateTime::currentDateTimeUtc() < faults_.unavailableUntil) {
+        logCall({}, {}, QStringLiteral("unavailable"), clock.elapsed());
+        respond(std::move(responder), "<html><body><h1>503 Service Unavailable</h1></body></html>",
+                "text/html", Status::ServiceUnavailable, {});
+        return;
+    }
+    if (faults_.malformedCount > 0) {
+        --faults_.malformedCount;
+        logCall({}, {}, QStringLiteral("malformed"), clock.elapsed());
+        // A packet cut short in the middle of its first message.
+        respond(std::move(responder), QByteArray::fromHex("000300000001000b2f312f6f6e526573"),
+                "application/x-amf", Status::Ok, {});
+        return;
+    }
+
+    rd::IncomingPacket packet;
+    try {
+        packet = rd::decodePacket(request.body());
+    } catch (const std::exception&) {
+        logCall({}, {}, QStringLiteral("bad-request"), clock.elapsed());
+        respond(std::move(responder), "Bad AMF request\n", "text/plain", Status::BadRequest, {});
+        return;
+    }
+
+    // The session: by the path parameter, else by the cookie.
+    QString sessionId;
+    const QString path = request.url().path();
+    const int marker = path.indexOf(QLatin1String(";jsessionid="), 0, Qt::CaseInsensitive);
+    if (marker >= 0) sessionId = path.mid(marker + 12);
+    if (sessionId.isEmpty()) {
+        for (const QNetworkCookie& cookie :
+             QNetworkCookie::parseCookies(request.value("Cookie").replace(';', '\n')))
+            if (cookie.name() == "JSESSIONID") sessionId = QString::fromLatin1(cookie.value());
+    }
+    Session* session = sessionFor(sessionId);
+
+    struct Item {
+        QString responseUri;
+        amf::ObjectPtr message;
+        bool isPing = false;
+        QString destination;
+        QString operation;
+    };
+    QList<Item> items;
+    bool needsSession = false;
+    for (const rd::IncomingMessage& m : std::as_const(packet.messages)) {
+        Item item;
+        item.responseUri = m.responseUri;
+        QVariant value = m.value;
+        const QVariantList wrapped = listOf(value);
+        if (!wrapped.isEmpty()) value = wrapped.first();
+        item.message = amf::toObject(value);
+        if (item.message) {
+            item.isPing = item.message->alias() == COMMAND_ALIAS;
+            item.destination = textOf(item.message->value(QStringLiteral("destination")));
+            item.operation = textOf(item.message->value(QStringLiteral("operation")));
+            const bool isLogin = serviceKey(item.destination) == QLatin1String("userService") &&
+                                 item.operation == QLatin1String("login");
+            if (!item.isPing && !isLogin && !(session && !session->login.isEmpty()))
+                needsSession = true;
+        }
+        items.append(item);
+    }
+    if (needsSession) {
+        // What the proxy in front of the portal answers once the session is gone.
+        for (const Item& item : std::as_const(items))
+            logCall(item.operation, item.destination, QStringLiteral("no-session"),
+                    clock.elapsed());
+        respond(std::move(responder), "<html><body><h1>502 Bad Gateway</h1></body></html>",
+                "text/html", Status::BadGateway, {});
+        return;
+    }
+
+    QList<rd::PersistentHeader> headers;
+    QList<QPair<QByteArray, QByteArray>> httpHeaders;
+    if (!session) {
+        Session fresh{newSessionId(), {}, QDateTime::currentDateTimeUtc()};
+        sessions_.insert(fresh.id, fresh);
+        session = &sessions_[fresh.id];
+        headers.append({QStringLiteral("AppendToGatewayUrl"), false,
+                        QStringLiteral(";jsessionid=") + session->id});
+        httpHeaders.append(
+            {QByteArrayLiteral("Set-Cookie"), "JSESSIONID=" + session->id.toLatin1() + "; Path=/" +
+                                                  config_.context.toUtf8() + "; HttpOnly"});
+    }
+
+    CallContext call{session};
+    QList<rd::OutgoingMessage> answers;
+    for (const Item& item : std::as_const(items)) {
+        QElapsedTimer callClock;
+        callClock.start();
+        const QString messageId =
+            item.message ? textOf(item.message->value(QStringLiteral("messageId"))) : QString();
+        amf::Object dsHeaders;
+        QString clientId =
+            item.message ? textOf(item.message->value(QStringLiteral("clientId"))) : QString();
+        QVariant body;
+        bool failed = false;
+        ServiceError error;
+        if (!item.message) {
+            failed = true;
+            error = {QStringLiteral("Server.Processing"), QStringLiteral("Not a remoting message")};
+        } else if (item.isPing) {
+            QString dsId;
+            if (const amf::ObjectPtr h =
+                    amf::toObject(item.message->value(QStringLiteral("headers"))))
+                dsId = textOf(h->value(QStringLiteral("DSId")));
+            const QVariantMap hm = item.message->value(QStringLiteral("headers")).toMap();
+            if (dsId.isEmpty()) dsId = textOf(hm.value(QStringLiteral("DSId")));
+            if (dsId.isEmpty() || dsId == QLatin1String("nil")) dsId = newUuid();
+            clientId = dsId;
+        } else {
+            try {
+                body = invoke(call, item.destination, item.operation,
+                              listOf(item.message->value(QStringLiteral("body"))));
+            } catch (const ServiceError& e) {
+                failed = true;
+                error = e;
+            }
+            if (clientId.isEmpty()) clientId = newUuid();
+        }
+
+        auto answer = amf::ObjectPtr::create(failed ? ERROR_ALIAS : ACK_ALIAS);
+        answer->insert(QStringLiteral("body"), failed ? amf::null() : body);
+        answer->insert(QStringLiteral("clientId"), clientId);
+        answer->insert(QStringLiteral("correlationId"), messageId);
+        answer->insert(QStringLiteral("destination"), item.destination);
+        QVariantMap ackHeaders;
+        if (item.isPing) ackHeaders.insert(QStringLiteral("DSId"), clientId);
+        answer->insert(QStringLiteral("headers"), ackHeaders);
+        answer->insert(QStringLiteral("messageId"), newUuid());
+        answer->insert(QStringLiteral("timestamp"),
+                       static_cast<double>(QDateTime::currentMSecsSinceEpoch()));
+        answer->insert(QStringLiteral("timeToLive"), 0);
+        if (failed) {
+            QVariantMap cause;
+            cause.insert(QStringLiteral("message"), error.message);
+            cause.insert(QStringLiteral("localizedMessage"), error.message);
+            answer->insert(QStringLiteral("faultCode"), error.faultCode);
+            answer->insert(QStringLiteral("faultString"), error.message);
+            answer->insert(QStringLiteral("faultDetail"), amf::null());
+            answer->insert(QStringLiteral("rootCause"), cause);
+            answer->insert(QStringLiteral("extendedData"), amf::null());
+        }
+        try {
+            answers.append({item.responseUri + (failed ? QStringLiteral("/onStatus")
+                                                       : QStringLiteral("/onResult")),
+                            rd::encodeAmf3Value(QVariant::fromValue(answer))});
+        } catch (const std::exception&) {
+            logCall(item.operation, item.destination, QStringLiteral("encode-error"),
+                    callClock.elapsed());
+            respond(std::move(responder), "Internal error\n", "text/plain",
+                    Status::InternalServerError, {});
+            return;
+        }
+        logCall(item.isPing ? QStringLiteral("ping") : item.operation, item.destination,
+                failed ? QStringLiteral("fault") : QStringLiteral("ok"), callClock.elapsed());
+    }
+    respond(std::move(responder), rd::encodeAnswerPacket(headers, answers), "application/x-amf",
+            Status::Ok, httpHeaders);
+}
+
+const DemoData::User& DemoPortal::checkCredentials(const CallContext& call,
+                                                   const QVariant& filterValue) const {
+    const DemoData::User* user = data_.findUser(call.session->login);
+    if (!user)
+        throw ServiceError{QStringLiteral("Server.Processing"), QStringLiteral("Access denied")};
+    const amf::ObjectPtr filter = amf::toObject(filterValue);
+    if (!filter || textOf(filter->value(QStringLiteral("login"))) != user->login ||
+        !sameSecret(textOf(filter->value(QStringLiteral("password"))), user->password))
+        throw ServiceError{QStringLiteral("Server.Security"), QStringLiteral("Access denied")};
+    return *user;
+}
+
+QVariant DemoPortal::invoke(CallContext& call, const QString& destination, const QString& operation,
+                            const QVariantList& args) {
+    const QString service = serviceKey(destination);
+    if (service == QLatin1String("userService")) {
+        if (operation == QLatin1String("login")) {
+            const QString login = args.value(0).toString();
+            const QString password = args.value(1).toString();
+            const DemoData::User* user = data_.findUser(login);
+            if (!user || !sameSecret(password, user->password))
+                throw ServiceError{QStringLiteral("Server.Processing"),
+                                   QStringLiteral("Invalid login or password")};
+            call.session->login = user->login;
+            auto session = amf::ObjectPtr::create(*user->session);
+            session->insert(QStringLiteral("motDePasse"), user->password);
+            return QVariant::fromValue(session);
+        }
+        if (operation == QLatin1String("logoff")) {
+            call.session->login.clear();
+            return QStringLiteral("OK");
+        }
+    } else if (service == QLatin1String("expeditionService")) {
+        if (operation == QLatin1String("findAllByFilterDTO") ||
+            operation == QLatin1String("findMesExpeditionsByFilterDTO") ||
+            operation == QLatin1String("findMesEnlevementsHorsSiteByFilterDTO")) {
+            const DemoData::User& user = checkCredentials(call, args.value(0));
+            return findShipments(user, operation, objectArg(args, 0));
+        }
+        if (operation == QLatin1String("countInfoPro")) {
+            const DemoData::User& user = checkCredentials(call, args.value(0));
+            return static_cast<int>(
+                matchShipments(user, QStringLiteral("findAllByFilterDTO"), objectArg(args, 0), true)
+                    .size());
+        }
+    } else if (service == QLatin1String("suiviExpeditionService")) {
+        if (operation == QLatin1String("findListInformationDestinataire")) {
+            const DemoData::User& user = checkCredentials(call, args.value(0));
+            return collection(matchNotices(user, objectArg(args, 0)));
+        }
+        if (operation == QLatin1String("countInfoDesti")) {
+            const DemoData::User& user = checkCredentials(call, args.value(0));
+            return static_cast<int>(matchNotices(user, objectArg(args, 0)).size());
+        }
+        if (operation == QLatin1String("findListInformationPro")) {
+            const DemoData::User& user = checkCredentials(call, args.value(0));
+            QList<amf::ObjectPtr> items;
+            for (const DemoData::Owned& p : data_.infoPro)
+                if (user.accounts.contains(p.account)) items.append(p.record);
+            return collection(items);
+        }
+    } else if (service == QLatin1String("informationService")) {
+        if (operation == QLatin1String("findListInformationTransport"))
+            return findNews(objectArg(args, 0));
+    } else if (service == QLatin1String("emailService")) {
+        if (operation == QLatin1String("findByIdEnvoiAlerte")) {
+            const DemoData::User* user = data_.findUser(call.session->login);
+            const double id = numberOf(args.value(0), -1);
+            for (const DemoData::Notice& n : data_.notices) {
+                if (!user || !user->accounts.contains(n.account)) continue;
+                const amf::ObjectPtr email =
+                    amf::toObject(n.record->value(QStringLiteral("email")));
+                if (email && numberOf(email->value(QStringLiteral("idEnvoiAlerte")), -2) == id)
+                    return QVariant::fromValue(email);
+            }
+            throw ServiceError{QStringLiteral("Server.Processing"),
+                               QStringLiteral("Email not found")};
+        }
+    } else {
+        throw ServiceError{QStringLiteral("Server.ResourceUnavailable"),
+                           QStringLiteral("No destination with that id")};
+    }
+    throw ServiceError{QStringLiteral("Server.ResourceUnavailable"),
+                       QStringLiteral("No such operation")};
+}
+
+QList<amf::ObjectPtr> DemoPortal::matchShipments(const DemoData::User& user,
+                                                 const QString& operation,
+                                                 const amf::ObjectPtr& filter,
+                                                 bool anomaliesOnly) const {
+    const auto field = [&filter](const char* name) { return filter->value(QLatin1String(name)); };
+    QStringList accounts;
+    for (const QVariant& c : listOf(field("comptes"))) {
+        if (const amf::ObjectPtr account = amf::toObject(c))
+            if (const amf::ObjectPtr key = amf::toObject(account->value(QStringLiteral("idField"))))
+                accounts.append(textOf(key->value(QStringLiteral("compte"))));
+    }
+    if (accounts.isEmpty()) accounts = user.accounts;
+
+    QString kind;
+    if (operation == QLatin1String("findMesExpeditionsByFilterDTO")) kind = QStringLiteral("EXP");
+    if (operation == QLatin1String("findMesEnlevementsHorsSiteByFilterDTO"))
+        kind = QStringLiteral("ENL");
+    if (boolOf(field("isRetours"))) kind = QStringLiteral("RET");
+
+    const QDateTime start = dateOf(field("startDate"));
+    const QDateTime end = dateOf(field("endDate"));
+    const QString consultation = textOf(field("typeConsultation"));
+    const QString recepisse = textOf(field("recepisse")).trimmed();
+    const QString reference = textOf(field("reference")).trimmed();
+    const QString consignee = textOf(field("destinataire")).trimmed();
+    const QString town = textOf(field("ville")).trimmed();
+    const QString postcode = textOf(field("codePostal")).trimmed();
+
+    QList<amf::ObjectPtr> found;
+    for (const DemoData::Shipment& s : data_.shipments) {
+        if (!user.accounts.contains(s.account) || !accounts.contains(s.account)) continue;
+        if (!kind.isEmpty() && s.kind != kind) continue;
+        const amf::Object& r = *s.record;
+        const QDateTime date = dateOf(r.value(QStringLiteral("datrcp")));
+        if (start.isValid() && date < start) continue;
+        if (end.isValid() && date > end) continue;
+        const bool anomaly = boolOf(r.value(QStringLiteral("instructionADonner")));
+        const QString situation = textOf(r.value(QStringLiteral("codsit")));
+        if ((anomaliesOnly || consultation == QLatin1String("DA")) && !anomaly) continue;
+        if (consultation == QLatin1String("EC") &&
+            (situation == QLatin1String("LIV") || situation == QLatin1String("RET")))
+            continue;
+        if (consultation == QLatin1String("ALAN") && !anomaly && situation != QLatin1String("REN"))
+            continue;
+        if (!recepisse.isEmpty() && textOf(r.value(QStringLiteral("recepisse"))) != recepisse)
+            continue;
+        if (!reference.isEmpty() &&
+            !containsText(r.value(QStringLiteral("reference1")), reference) &&
+            !containsText(r.value(QStringLiteral("reference2")), reference))
+            continue;
+        if (!consignee.isEmpty() && !containsText(r.value(QStringLiteral("nomdes")), consignee))
+            continue;
+        if (!town.isEmpty() && !containsText(r.value(QStringLiteral("egedes")), town)) continue;
+        if (!postcode.isEmpty() && !textOf(r.value(QStringLiteral("cpsdes"))).startsWith(postcode))
+            continue;
+        found.append(s.record);
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const amf::ObjectPtr& a, const amf::ObjectPtr& b) {
+                         return dateOf(a->value(QStringLiteral("datrcp"))) >
+                                dateOf(b->value(QStringLiteral("datrcp")));
+                     });
+    return found;
+}
+
+QVariant DemoPortal::findShipments(const DemoData::User& user, const QString& operation,
+                                   const amf::ObjectPtr& filter) const {
+    const QList<amf::ObjectPtr> found = matchShipments(user, operation, filter, false);
+    const int nb = static_cast<int>(numberOf(filter->value(QStringLiteral("nb"))));
+    const int page = std::max(0, static_cast<int>(numberOf(filter->value(QStringLiteral("page")))));
+    const int total = static_cast<int>(found.size());
+    const int size = nb > 0 ? nb : std::max(total, 1);
+    const int pages = std::max(1, (total + size - 1) / size);
+    const QList<amf::ObjectPtr> slice = found.mid(static_cast<qsizetype>(page) * size, size);
+
+    auto result = amf::ObjectPtr::create(
+        config_.aliases.value(QStringLiteral("PagedResultDTO"), QStringLiteral("PagedResultDTO")));
+    result->insert(QStringLiteral("page"), page);
+    result->insert(QStringLiteral("results"), collection(slice));
+    result->insert(QStringLiteral("resultCount"), total);
+    result->insert(QStringLiteral("nbPageTotal"), pages);
+    return QVariant::fromValue(result);
+}
+
+QList<amf::ObjectPtr> DemoPortal::matchNotices(const DemoData::User& user,
+                                               const amf::ObjectPtr& filter) const {
+    const auto field = [&filter](const char* name) { return filter->value(QLatin1String(name)); };
+    QStringList accounts;
+    for (const QVariant& c : listOf(field("comptes"))) {
+        if (const amf::ObjectPtr account = amf::toObject(c))
+            if (const amf::ObjectPtr key = amf::toObject(account->value(QStringLiteral("idField"))))
+                accounts.append(textOf(key->value(QStringLiteral("compte"))));
+    }
+    if (accounts.isEmpty()) accounts = user.accounts;
+    const QDateTime start = dateOf(field("startDate"));
+    const QDateTime end = dateOf(field("endDate"));
+    const QString type = textOf(field("typeInfoDesti"));
+    const QString shipment = textOf(field("refuniexp")).trimmed();
+    const int nb = static_cast<int>(numberOf(field("nb")));
+
+    QList<amf::ObjectPtr> found;
+    for (const DemoData::Notice& n : data_.notices) {
+        if (!user.accounts.contains(n.account) || !accounts.contains(n.account)) continue;
+        if ((type == QLatin1String("DEST") || type == QLatin1String("EXPE")) && n.target != type)
+            continue;
+        if (!shipment.isEmpty() && QString::number(n.refuniexp) != shipment) continue;
+        const QDateTime date = dateOf(n.record->value(QStringLiteral("date")));
+        if (start.isValid() && date < start) continue;
+        if (end.isValid() && date > end) continue;
+        found.append(n.record);
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const amf::ObjectPtr& a, const amf::ObjectPtr& b) {
+                         return dateOf(a->value(QStringLiteral("date"))) >
+                                dateOf(b->value(QStringLiteral("date")));
+                     });
+    if (nb > 0 && found.size() > nb) found = found.mid(0, nb);
+    return found;
+}
+
+QVariant DemoPortal::findNews(const amf::ObjectPtr& filter) const {
+    const QString language = textOf(filter->value(QStringLiteral("langue"))).left(2).toLower();
+    QDateTime at = dateOf(filter->value(QStringLiteral("date")));
+    if (!at.isValid()) at = QDateTime::currentDateTimeUtc();
+    QList<amf::ObjectPtr> found;
+    for (const amf::ObjectPtr& item : data_.news) {
+        if (!language.isEmpty() && textOf(item->value(QStringLiteral("langue"))) != language)
+            continue;
+        const QDateTime from = dateOf(item->value(QStringLiteral("dateDebut")));
+        const QDateTime to = dateOf(item->value(QStringLiteral("dateFin")));
+        if (from.isValid() && from > at) continue;
+        if (to.isValid() && to < at) continue;
+        found.append(item);
+    }
+    return collection(found);
+}
+
+void DemoPortal::handleAdmin(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+    const QUrlQuery query(request.url());
+    if (query.hasQueryItem(QStringLiteral("clear"))) faults_ = Faults{};
+    if (query.hasQueryItem(QStringLiteral("unavailable"))) {
+        const int seconds = query.queryItemValue(QStringLiteral("unavailable")).toInt();
+        faults_.unavailableUntil =
+            seconds > 0 ? QDateTime::currentDateTimeUtc().addSecs(seconds) : QDateTime();
+    }
+    if (query.hasQueryItem(QStringLiteral("slow")))
+        faults_.slowMs = std::max(0, query.queryItemValue(QStringLiteral("slow")).toInt());
+    if (query.hasQueryItem(QStringLiteral("malformed")))
+        faults_.malformedCount =
+            std::max(0, query.queryItemValue(QStringLiteral("malformed")).toInt());
+    if (query.hasQueryItem(QStringLiteral("dropSessions"))) dropSessions();
+
+    QJsonObject state;
+    const qint64 left =
+        faults_.unavailableUntil.isValid()
+            ? std::max<qint64>(0, QDateTime::currentDateTimeUtc().secsTo(faults_.unavailableUntil))
+            : 0;
+    state.insert(QStringLiteral("unavailableSeconds"), static_cast<double>(left));
+    state.insert(QStringLiteral("slowMs"), faults_.slowMs);
+    state.insert(QStringLiteral("malformed"), faults_.malformedCount);
+    state.insert(QStringLiteral("sessions"), static_cast<double>(sessions_.size()));
+    responder.write(QJsonDocument(state), Status::Ok);
+}
+
+}  // namespace nimbi::demoportal
