@@ -2,9 +2,11 @@
 #include "framework/vorp/delegate/TarvelDelegateToken.h"
 #include "framework/vorp/delegate/VorpDelegate.h"
 #include "platform/remoting/ChannelSet.h"
+#include "platform/remoting/HttpTransport.h"
 #include "platform/remoting/Operation.h"
 #include "platform/remoting/RemoteObject.h"
 
+#include <QTcpServer>
 #include <QtTest>
 
 using namespace nimbi::framework;
@@ -43,6 +45,21 @@ public:
     }
 };
 
+// A message whose start calls the remote operation, as the service commands do.
+class CallingMessage : public TarvelNotification {
+public:
+    CallingMessage(VorpDelegate* delegate)
+        : TarvelNotification(QStringLiteral("UserService_logoff"), QVariantList{}),
+          delegate(delegate) {}
+    VorpDelegate* delegate;
+
+protected:
+    TarvelNotification& doSend() override {
+        setAsyncToken(delegate->doRun(QStringLiteral("logoff"), {}));
+        return *this;
+    }
+};
+
 }  // namespace
 
 class TestVorpDelegate : public QObject {
@@ -50,6 +67,8 @@ class TestVorpDelegate : public QObject {
 
     ServiceConfiguration config;
     RemoteObject remote{QStringLiteral("userService")};
+    // Written by the responders; calls left pending by a test may still fail later.
+    QStringList log;
 
     Channel* channelOf(const RemoteObject& object) {
         return object.channelSet() ? object.channelSet()->currentChannel() : nullptr;
@@ -57,6 +76,7 @@ class TestVorpDelegate : public QObject {
 
 private slots:
     void init() {
+        log.clear();
         config.setHostname(QStringLiteral("http://127.0.0.1:9"));
         config.setContext(QStringLiteral("velmar"));
         config.setEndpoint(QStringLiteral("messagebroker/amf"));
@@ -146,7 +166,6 @@ private slots:
     }
 
     void doRunSendsTheOperation() {
-        QStringList log;
         ServiceDelegate delegate(
             QSharedPointer<Recorder>::create(&log, QStringLiteral("delegate")));
         delegate.service = &remote;
@@ -186,10 +205,6 @@ private slots:
     }
 
     void respondersHearTheCompletionInOrder() {
-        // A completed pending call keeps its own completion event, which points back at the
-        // call, so the call outlives everything and the leak check fails the run.
-        QSKIP("a completed AsyncToken refers to itself through its completion event");
-        QStringList log;
         ServiceDelegate delegate(
             QSharedPointer<Recorder>::create(&log, QStringLiteral("delegate")));
         delegate.service = &remote;
@@ -205,6 +220,42 @@ private slots:
         QCOMPARE(log, (QStringList{"delegate result", "token result", "message result",
                                    "container result"}));
         QCOMPARE(started->resultData(), QVariant(QStringLiteral("done")));
+    }
+
+    void aCallThatIsNeverAnsweredStillCompletes() {
+        // A server that takes the request and never answers.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        auto& transport = nimbi::remoting::HttpTransport::instance();
+        const auto timeout = transport.transferTimeout();
+        transport.setTransferTimeout(std::chrono::milliseconds(200));
+        config.setHostname(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+        RemoteObject object(QStringLiteral("userService"));
+        ServiceDelegate delegate;
+        delegate.service = &object;
+        delegate.setRemotingConfiguration(&config);
+
+        TarvelNotification::addRunRestriction(QStringLiteral("UserService_logoff"), 1);
+        auto first = QSharedPointer<CallingMessage>::create(&delegate);
+        auto second = QSharedPointer<CallingMessage>::create(&delegate);
+        QStringList faults;
+        first->faultTo(
+            [&](const nimbi::remoting::FaultEvent& event) { faults << event.fault.faultCode; });
+        first->send();
+        second->send();
+        QCOMPARE(
+            TarvelNotification::chainedNotifications(QStringLiteral("UserService_logoff")).size(),
+            1);
+        // The first call times out: it leaves its place and the waiting one starts.
+        QTRY_COMPARE_WITH_TIMEOUT(faults.size(), 1, 5000);
+        QVERIFY(!faults.first().isEmpty());
+        QCOMPARE(TarvelNotification::runningNotifications(QStringLiteral("UserService_logoff")),
+                 QList<TarvelNotificationPtr>{second});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            TarvelNotification::runningNotifications(QStringLiteral("UserService_logoff"))
+                .isEmpty(),
+            5000);
+        transport.setTransferTimeout(timeout);
     }
 
     void withoutRemoteObjectNothingStarts() {

@@ -8,29 +8,9 @@
 #include "platform/remoting/RemoteObject.h"
 #include "platform/remoting/StreamingAMFChannel.h"
 
-#include <QHostAddress>
-#include <QUrl>
-
 namespace nimbi::framework {
 
 Q_LOGGING_CATEGORY(lcDelegate, "nimbi.framework.delegate")
-
-namespace {
-
-// Credentials travel inside the call arguments: say so when they would cross the network
-// unencrypted. Loopback hosts (the demo portal) are fine.
-void warnIfPlainHttp(const QString& url) {
-    const QUrl parsed(url);
-    if (parsed.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0) return;
-    const QString host = parsed.host();
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return;
-    const QHostAddress address(host);
-    if (!address.isNull() && address.isLoopback()) return;
-    qCWarning(lcDelegate).noquote()
-        << "The service host" << host << "is plain HTTP: sign-in data travel unencrypted";
-}
-
-}  // namespace
 
 VorpDelegate::VorpDelegate(QSharedPointer<remoting::IResponder> responder, QObject* parent)
     : QObject(parent), m_responder(std::move(responder)) {}
@@ -64,7 +44,6 @@ void VorpDelegate::_initializeWithConfig(const ServiceConfiguration* configurati
     set->addChannel(channel);
     service->setChannelSet(set);
     channelSet = set;
-    warnIfPlainHttp(url);
 }
 
 remoting::AsyncTokenPtr VorpDelegate::doRun(const QString& operation,

@@ -24,6 +24,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcDelegate)
 // any other a plain one. Once set up, a delegate does not look at the configuration again
 // until it is set up anew.
 class VorpDelegate : public QObject, public IVorpDelegate {
+    Q_OBJECT
+
 public:
     explicit VorpDelegate(QSharedPointer<remoting::IResponder> responder = {},
                           QObject* parent = nullptr);
