@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "domain/messages/ApplicationMessage.h"
+#include "domain/model/RecordClasses.h"
 #include "domain/model/user/UserSession.h"
 #include "e2e/PortalProcess.h"
 #include "platform/amf/ClassRegistry.h"
@@ -87,7 +88,10 @@ private slots:
         settings.setValue(QStringLiteral("analytics"), QStringLiteral("collectorUrl"),
                           m_collector.url().toString());
 
-        m_registry.registerClass<domain::UserSession>(QStringLiteral("com.velmar.e2e.UserSession"));
+        // The app's records, with the alias under which this portal sends the session.
+        domain::RecordClasses::registerAll(m_registry);
+        m_registry.setAlias(QStringLiteral("UserSession"),
+                            QStringLiteral("com.velmar.e2e.UserSession"));
         remoting::HttpTransport::instance().resetSession();
         remoting::HttpTransport::instance().setClassRegistry(&m_registry);
 
