@@ -1,10 +1,16 @@
 // The remoting client against a scripted gateway on loopback: call flow,
 // batching, session handling, completion rules and the fault shapes.
 
+#include <QFile>
 #include <QLoggingCategory>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
+#include <QProcess>
 #include <QSettings>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -450,6 +456,46 @@ private slots:
         QVERIFY(done.waitFor(1));
         QCOMPARE(done.log, QStringList{QStringLiteral("a:result")});
         QCOMPARE(done.result(0).result.toString(), QStringLiteral("OK"));
+    }
+
+    void untrustedCertificateIsNeverAccepted() {
+        // A TLS server with a self-signed certificate made for this run.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString key = dir.filePath(QStringLiteral("key.pem"));
+        const QString cert = dir.filePath(QStringLiteral("cert.pem"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                       "/CN=127.0.0.1", "-keyout", key, "-out", cert});
+        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+            QSKIP("openssl cannot make a test certificate here");
+        QFile keyFile(key), certFile(cert);
+        QVERIFY(keyFile.open(QIODevice::ReadOnly) && certFile.open(QIODevice::ReadOnly));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+        tls.setLocalCertificate(QSslCertificate(certFile.readAll()));
+        QSslServer server;
+        server.setSslConfiguration(tls);
+        int requestsSeen = 0;
+        connect(&server, &QSslServer::pendingConnectionAvailable, &server, [&] {
+            while (QTcpSocket* socket = server.nextPendingConnection())
+                connect(socket, &QIODevice::readyRead, socket, [&requestsSeen] { ++requestsSeen; });
+        });
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+
+        const QString url = QStringLiteral("https://127.0.0.1:%1/velmar/messagebroker/amf")
+                                .arg(server.serverPort());
+        QObject owner;
+        RemoteObject* service = remoteObject(url, &owner);
+        Completions done;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("TLS verification failed"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("without HTTP status"));
+        done.watch(service->call(QStringLiteral("login"), {}), QStringLiteral("a"));
+        QVERIFY(done.waitFor(1));
+        QCOMPARE(done.log, QStringList{QStringLiteral("a:fault")});
+        QCOMPARE(done.fault(0).channelFault().cause().description, QStringLiteral("HTTP: Failed"));
+        QCOMPARE(requestsSeen, 0);
     }
 
     void mismatchedCorrelationIdIsABadPacket() {
