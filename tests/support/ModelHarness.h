@@ -27,8 +27,10 @@
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/MemorySecureStore.h"
 #include "shell/application/AppConfig.h"
+#include "shell/application/SessionObjects.h"
 #include "shell/application/SharedObjectManager.h"
 #include "shell/nimbiutils/UserInfos.h"
+#include "shell/pms/ListModelObjects.h"
 
 #include <QMetaProperty>
 #include <QTemporaryDir>
@@ -187,6 +189,10 @@ inline QSharedPointer<domain::UserSession> session(
     return s;
 }
 
+// The app's configuration: the services and commands, the session's objects and the
+// list models.
+using Config = shell::WithListModels<shell::WithSessionObjects<shell::AppConfig>>;
+
 class Harness {
 public:
     // `folder`: where the local store and the container's store live (a new temporary
@@ -203,7 +209,7 @@ public:
         container_ = std::make_unique<container::Container>();
         container_->setStoreFile(folder_ + QStringLiteral("/container.ini"));
         if (fakeRemote) mapFakeCommands();
-        config_ = std::make_unique<shell::AppConfig>(settings ? *settings : settings_);
+        config_ = std::make_unique<Config>(settings ? *settings : settings_);
         container_->build(*config_);
         container_->bindMessageHandler(
             nullptr, {domain::ApplicationMessage::UPDATE_COUNT_VIEW},
@@ -272,7 +278,7 @@ private:
     runtime::AppSettings settings_;
     storage::MemorySecureStore secure_;
     std::unique_ptr<container::Container> container_;
-    std::unique_ptr<shell::AppConfig> config_;
+    std::unique_ptr<Config> config_;
 };
 
 }  // namespace harness

@@ -1,8 +1,6 @@
 // The five list models through the container, the commands, the delegates and the
 // remoting client, against the demo portal and its data set.
 
-#include "domain/commands/UserServiceFacade.h"
-#include "domain/messages/UserServiceMessage.h"
 #include "domain/model/RecordClasses.h"
 #include "domain/model/filters/ExpeditionFilter.h"
 #include "e2e/PortalProcess.h"
@@ -11,6 +9,7 @@
 #include "information/pms/InfoReseauPM.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/remoting/HttpTransport.h"
+#include "shell/views/pms/LoginPM.h"
 #include "support/ModelHarness.h"
 #include "tracking/pms/ExpeditionPM.h"
 #include "tracking/pms/SuiviExpeditionPM.h"
@@ -32,18 +31,13 @@ class TestListModelsE2e : public QObject {
     QList<QPair<QString, QString>> users_;  // login, password
     QTemporaryDir dir_;
 
-    // Signs in through the user service, as the sign-in model does, then tells the models.
+    // Signs in through the sign-in model, which holds the session and tells the models.
     QSharedPointer<domain::UserSession> signIn(Harness& h, int user) {
-        QSharedPointer<domain::UserSession> session;
-        h.container().bindResultHandler(
-            nullptr, {M::UserService_login},
-            [&session](const QSharedPointer<domain::UserSession>& s,
-                       const QSharedPointer<domain::UserServiceMessage>&) { session = s; });
-        domain::UserServiceFacade::getInstance()->login(users_[user].first, users_[user].second,
-                                                        QStringLiteral("fr"), QVariant(), true);
-        if (!QTest::qWaitFor([&] { return !session.isNull(); }, 20000)) return {};
-        h.signIn(session);
-        return session;
+        h.get<shell::LoginPM>()->login(users_[user].first, users_[user].second,
+                                       QStringLiteral("fr_FR"), false);
+        if (!QTest::qWaitFor([&] { return !h.userInfos()->currentUserSession().isNull(); }, 20000))
+            return {};
+        return h.userInfos()->currentUserSession();
     }
 
 private slots:

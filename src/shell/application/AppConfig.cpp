@@ -51,7 +51,6 @@ remoting::RemoteObject* remoteObject(const runtime::AppSettings& settings, const
 AppConfig::AppConfig(const runtime::AppSettings& settings) {
     declareServices(settings);
     declareCommands();
-    declarePresentationModels();
 }
 
 void AppConfig::declareServices(const runtime::AppSettings& settings) {

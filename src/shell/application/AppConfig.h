@@ -43,9 +43,6 @@ public:
 private:
     void declareServices(const runtime::AppSettings& settings);
     void declareCommands();
-    // The list presentation models and the session holder and local store they use
-    // (pms/AppConfigModels.cpp).
-    void declarePresentationModels();
 };
 
 }  // namespace nimbi::shell
