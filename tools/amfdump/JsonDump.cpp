@@ -134,12 +134,21 @@ void JsonDump::write(const QVariant& v, int indent) {
             return;
         }
         if (!objects_.contains(o.get())) objects_.insert(o.get(), int(objects_.size()));
+        if (o->members().isEmpty() && o->alias().isEmpty()) {
+            out_.append("{}");
+            return;
+        }
         out_.append('{');
-        newline(indent + 1);
-        out_.append("\"$alias\": ");
-        writeString(o->alias());
+        bool first = true;
+        if (!o->alias().isEmpty()) {
+            newline(indent + 1);
+            out_.append("\"$alias\": ");
+            writeString(o->alias());
+            first = false;
+        }
         for (const Object::Member& m : o->members()) {
-            out_.append(',');
+            if (!first) out_.append(',');
+            first = false;
             newline(indent + 1);
             writeString(m.name);
             out_.append(": ");

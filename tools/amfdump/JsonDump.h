@@ -9,7 +9,8 @@ struct Packet;
 }
 
 // Writes decoded AMF values as JSON for reading wire traffic: typed objects
-// as objects with "$alias" first and their members in wire order, dates as
+// as objects with "$alias" first and their members in wire order (anonymous
+// objects the same, without "$alias"), dates as
 // ISO 8601 in UTC, byte arrays as hex, NaN and infinities as strings,
 // undefined as {"$undefined": true}, and a reference back into an object
 // still being written as {"$ref": n}, n counting objects in the order they

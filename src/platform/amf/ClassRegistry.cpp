@@ -210,9 +210,28 @@ bool ClassRegistry::toGeneric(const QVariant& in, QVariant* out) {
     return false;
 }
 
+namespace {
+// Writes straight through the meta-object, without the copy of the value
+// that QMetaProperty::write makes: `data` points to a value of exactly the
+// property's type (or to a QVariant for a QVariant property).
+void writeRaw(QObject* record, const QMetaProperty& meta, const void* data) {
+    int status = -1;
+    int flags = 0;
+    void* argv[] = {const_cast<void*>(data), nullptr, &status, &flags};
+    QMetaObject::metacall(record, QMetaObject::WriteProperty, meta.propertyIndex(), argv);
+}
+}  // namespace
+
 bool ClassRegistry::writeMember(QObject* record, const Property& p, const QVariant& value) {
     const int id = value.metaType().id();
-    if (id == p.type.id()) return p.meta.write(record, value);
+    if (id == p.type.id()) {
+        writeRaw(record, p.meta, value.constData());
+        return true;
+    }
+    if (p.conversion == Property::Variant) {
+        writeRaw(record, p.meta, &value);
+        return true;
+    }
     const bool missing = isMissing(value);
     switch (p.conversion) {
         case Property::Same:
@@ -241,7 +260,7 @@ bool ClassRegistry::writeMember(QObject* record, const Property& p, const QVaria
             if (missing) return p.meta.write(record, QVariant(p.type));
             break;
         case Property::Variant:
-            return p.meta.write(record, value);
+            break;
         case Property::Other:
             if (missing) return p.meta.write(record, QVariant(p.type));
             break;

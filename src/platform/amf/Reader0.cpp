@@ -100,9 +100,19 @@ QVariant Reader0::readValue() {
                 return QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC);
             return QDateTime();
         }
-        case 0x03:
+        case 0x03: {
+            DepthGuard guard(*in_, start);
+            auto object = ObjectPtr::create(QString(), true);
+            const qsizetype slot = objects_.size();
+            objects_.append(Slot{QVariant::fromValue(object), true});
+            readPairs([&](const QString& name, const QVariant& v) {
+                object->members_.append(Object::Member{name, v, false});
+            });
+            objects_[slot] = Slot{QVariant::fromValue(object), false};
+            return QVariant::fromValue(object);
+        }
         case 0x08: {
-            if (marker == 0x08) in_->u32();  // count: only a hint
+            in_->u32();  // count: only a hint
             DepthGuard guard(*in_, start);
             const qsizetype slot = objects_.size();
             objects_.append(Slot{{}, true});
@@ -138,7 +148,7 @@ QVariant Reader0::readValue() {
             return result;
         }
         case 0x11:
-            return amf3_.readValue();
+            return amf3_.read();
         default:
             in_->failAt(start, DecodeError::UnknownMarker,
                         QStringLiteral("AMF0 marker 0x%1").arg(marker, 2, 16, QLatin1Char('0')));

@@ -48,9 +48,13 @@ QVariant toRecordIfRegistered(const ObjectPtr& object, const ClassRegistry* regi
 Reader3::Reader3(QByteArrayView data, const Options& options)
     : own_(std::make_unique<ByteInput>(data, options)),
       in_(own_.get()),
-      registry_(options.registry) {}
+      registry_(options.registry) {
+    registerConverters();
+}
 
-Reader3::Reader3(ByteInput& input) : in_(&input), registry_(input.options().registry) {}
+Reader3::Reader3(ByteInput& input) : in_(&input), registry_(input.options().registry) {
+    registerConverters();
+}
 
 Reader3::~Reader3() = default;
 
@@ -72,7 +76,7 @@ void Reader3::reset() {
 
 int Reader3::openSlot(const QVariant& value) {
     in_->charge(OBJECT_COST);
-    objects_.append(Slot{value, true});
+    objects_.push_back(Slot{value, true});
     return int(objects_.size() - 1);
 }
 
@@ -83,8 +87,9 @@ void Reader3::closeSlot(int slot, const QVariant& value) {
 
 QVariant Reader3::reference(quint32 index, qsizetype start) {
     if (index >= quint32(objects_.size()))
-        in_->failAt(start, DecodeError::BadReference,
-                    QStringLiteral("object reference %1 of %2").arg(index).arg(objects_.size()));
+        in_->failAt(
+            start, DecodeError::BadReference,
+            QStringLiteral("object reference %1 of %2").arg(index).arg(qsizetype(objects_.size())));
     const Slot& slot = objects_[index];
     if (!slot.open) return slot.value;
     if (slot.value.metaType() == QMetaType::fromType<ObjectPtr>())
@@ -93,24 +98,25 @@ QVariant Reader3::reference(quint32 index, qsizetype start) {
                 QStringLiteral("object reference %1 points into itself").arg(index));
 }
 
-QString Reader3::readString() {
+// The string stays valid until the next string is read.
+const QString& Reader3::readString() {
     const qsizetype start = in_->pos();
     quint32 ref = in_->u29();
     if (!(ref & 1)) {
         quint32 index = ref >> 1;
         if (index >= quint32(strings_.size()))
-            in_->failAt(
-                start, DecodeError::BadReference,
-                QStringLiteral("string reference %1 of %2").arg(index).arg(strings_.size()));
+            in_->failAt(start, DecodeError::BadReference,
+                        QStringLiteral("string reference %1 of %2")
+                            .arg(index)
+                            .arg(qsizetype(strings_.size())));
         return strings_[index];
     }
     qsizetype len = ref >> 1;
     if (len == 0) return emptyString();
     const unsigned char* p = in_->take(len);
     in_->charge(2 * len);
-    QString s = StringCodec::decode(p, len);
-    strings_.append(s);
-    return s;
+    strings_.push_back(StringCodec::decode(p, len));
+    return strings_.back();
 }
 
 QVariant Reader3::readValue() {
@@ -146,7 +152,7 @@ QVariant Reader3::readValue() {
             QVariant v = marker == 0x0C
                              ? QVariant(QByteArray(reinterpret_cast<const char*>(p), len))
                              : QVariant(StringCodec::decode(p, len));
-            objects_.append(Slot{v, false});
+            objects_.push_back(Slot{v, false});
             return v;
         }
         case 0x08: {
@@ -158,7 +164,7 @@ QVariant Reader3::readValue() {
             if (std::isfinite(ms) && std::fabs(ms) <= 8.64e15)
                 dt = QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC);
             QVariant v(dt);
-            objects_.append(Slot{v, false});
+            objects_.push_back(Slot{v, false});
             return v;
         }
         case 0x09:
@@ -279,26 +285,19 @@ QVariant Reader3::readObject(qsizetype start) {
         closeSlot(slot, result);
         return result;
     }
-    if (traits->alias.isEmpty() && sealed == 0) {
-        // Anonymous object: a plain map.
-        const int slot = openSlot();
-        QVariantMap map;
-        for (int n = 0; traits->dynamic; ++n) {
-            QString name = readString();
-            if (name.isEmpty()) break;
-            if (n >= in_->options().maxMembers)
-                in_->fail(DecodeError::TooManyMembers, QStringLiteral("too many members"));
-            map.insert(name, readValue());
-        }
-        closeSlot(slot, map);
-        return map;
-    }
     auto object = ObjectPtr::create(traits->alias, traits->dynamic);
     const int slot = openSlot(QVariant::fromValue(object));
-    object->members_.reserve(sealed);
+    // Objects of one traits block tend to carry as many dynamic members; the
+    // room reserved for them counts against the allocation bound.
+    const int hint =
+        traits->dynamic ? (traits->dynamicHint ? traits->dynamicHint : lastDynamicCount_) : 0;
+    const qsizetype room = sealed + qMin<qsizetype>(hint, in_->left() / 2);
+    in_->charge(qint64(room) * qint64(sizeof(Object::Member)));
+    object->members_.reserve(room);
     for (qsizetype i = 0; i < sealed; ++i) {
         QVariant v = readValue();
-        object->members_.append(Object::Member{traits->names[i], v, lastArrayCollection_});
+        object->members_.append(
+            Object::Member{traits->names[i], std::move(v), lastArrayCollection_});
     }
     object->sealedCount_ = int(sealed);
     for (int n = 0; traits->dynamic; ++n) {
@@ -307,8 +306,11 @@ QVariant Reader3::readObject(qsizetype start) {
         if (n >= in_->options().maxMembers)
             in_->fail(DecodeError::TooManyMembers, QStringLiteral("too many members"));
         QVariant v = readValue();
-        object->members_.append(Object::Member{name, v, lastArrayCollection_});
+        object->members_.append(
+            Object::Member{std::move(name), std::move(v), lastArrayCollection_});
     }
+    traits->dynamicHint = int(object->members_.size() - sealed);
+    if (traits->dynamic) lastDynamicCount_ = traits->dynamicHint;
     QVariant result = QVariant::fromValue(object);
     closeSlot(slot, result);
     return result;

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Options.h"
@@ -45,6 +46,7 @@ private:
         bool externalizable = false;
         const ClassRegistry::ClassInfo* record = nullptr;
         QList<int> properties;  // per sealed member: index in record->properties, or -1
+        mutable int dynamicHint = 0;
     };
     struct Slot {
         QVariant value;
@@ -52,7 +54,7 @@ private:
     };
 
     QVariant readValue();
-    QString readString();
+    const QString& readString();
     QVariant readObject(qsizetype start);
     QVariant readExternal(const Traits& traits, qsizetype start);
     QVariant readCompactMessage(const QString& kind, qsizetype start);
@@ -66,10 +68,11 @@ private:
     std::unique_ptr<ByteInput> own_;
     ByteInput* in_;
     const ClassRegistry* registry_;
-    QList<QString> strings_;
-    QList<Slot> objects_;
+    std::vector<QString> strings_;
+    std::vector<Slot> objects_;
     std::deque<Traits> traits_;
     bool lastArrayCollection_ = false;
+    int lastDynamicCount_ = 0;
 };
 
 // Builds the registered record for `object`'s alias from its members, or

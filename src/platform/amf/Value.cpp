@@ -41,6 +41,19 @@ void Object::insertDynamic(const QString& name, const QVariant& value) {
     members_.append(Member{name, value, false});
 }
 
+void registerConverters() {
+    static const bool done = [] {
+        QMetaType::registerConverter<ObjectPtr, QVariantMap>([](const ObjectPtr& o) {
+            QVariantMap map;
+            if (o)
+                for (const Object::Member& m : o->members()) map.insert(m.name, m.value);
+            return map;
+        });
+        return true;
+    }();
+    (void)done;
+}
+
 ObjectPtr toObject(const QVariant& v) {
     if (v.metaType() == QMetaType::fromType<ObjectPtr>()) return v.value<ObjectPtr>();
     if (v.metaType() == QMetaType::fromType<WeakObjectPtr>())

@@ -15,10 +15,14 @@
 //   dense array, strict array,
 //   ArrayCollection, vector    -> QVariantList
 //   dictionary                 -> QVariantList of [key, value] QVariantLists
-//   anonymous object, ECMA
-//   array, associative array   -> QVariantMap
+//   ECMA array, associative
+//   (mixed) array              -> QVariantMap
+//   anonymous object           -> amf::ObjectPtr with an empty alias
 //   typed object, alias not
 //   registered                 -> amf::ObjectPtr (QSharedPointer<amf::Object>)
+//
+// An amf::ObjectPtr converts to a QVariantMap of its members
+// (QVariant::toMap() works on it), for readers that want a map.
 //   typed object, alias
 //   registered                 -> QSharedPointer<QObject>, built by the
 //                                 ClassRegistry factory
@@ -102,9 +106,19 @@ private:
     QList<Member> members_;
 };
 
+}  // namespace nimbi::amf
+
+Q_DECLARE_TYPEINFO(nimbi::amf::Object::Member, Q_RELOCATABLE_TYPE);
+
+namespace nimbi::amf {
+
 using ObjectPtr = QSharedPointer<Object>;
 using WeakObjectPtr = QWeakPointer<Object>;
 using RecordPtr = QSharedPointer<QObject>;
+
+// Makes QVariant::toMap() work on amf::ObjectPtr values. The readers call
+// it; call it yourself before converting values you built.
+void registerConverters();
 
 // The held object of a decoded typed value (amf::Object or weak back
 // reference), or null.

@@ -1,6 +1,7 @@
 #include "platform/amf/Writer3.h"
 
 #include <QDateTime>
+#include <QMetaProperty>
 #include <QObject>
 #include <cmath>
 #include <cstring>
@@ -15,6 +16,13 @@ namespace {
 constexpr qint64 INT29_MIN = -(1 << 28);
 constexpr qint64 INT29_MAX = (1 << 28) - 1;
 
+void readRaw(QObject* record, const QMetaProperty& meta, void* out) {
+    int status = -1;
+    int flags = 0;
+    void* argv[] = {out, nullptr, &status, &flags};
+    QMetaObject::metacall(record, QMetaObject::ReadProperty, meta.propertyIndex(), argv);
+}
+
 class DepthCount {
 public:
     DepthCount(int& depth, int max) : depth_(depth) {
@@ -28,8 +36,13 @@ private:
 };
 }  // namespace
 
-Writer3::Writer3(const Options& options) : out_(&own_), options_(options) {}
-Writer3::Writer3(QByteArray& out, const Options& options) : out_(&out), options_(options) {}
+Writer3::Writer3(const Options& options) : out_(&own_), options_(options) {
+    strings_.reserve(512);
+    own_.reserve(4096);
+}
+Writer3::Writer3(QByteArray& out, const Options& options) : out_(&out), options_(options) {
+    strings_.reserve(512);
+}
 
 void Writer3::reset() {
     strings_.clear();
@@ -37,6 +50,8 @@ void Writer3::reset() {
     objectCount_ = 0;
     traits_.clear();
     recordTraits_.clear();
+    objectTraits_.clear();
+    anonymousTraits_ = -1;
     traitsCount_ = 0;
 }
 
@@ -283,15 +298,22 @@ void Writer3::writeArrayCollection(const QVariantList& list) {
     writeArray(list);
 }
 
+// Anonymous dynamic traits: inline the first time, by reference afterwards.
+void Writer3::writeAnonymousTraits() {
+    if (anonymousTraits_ >= 0) {
+        writeU29(quint32(anonymousTraits_) << 2 | 1);
+        return;
+    }
+    anonymousTraits_ = traitsCount_++;
+    writeU29(0x0B);
+    out_->append(char(0x01));
+}
+
 void Writer3::writeMap(const QVariantMap& map) {
     DepthCount depth(depth_, options_.maxDepth);
     writeMarker(0x0A);
     ++objectCount_;
-    // Anonymous dynamic traits are short enough to write inline every time,
-    // but each inline block still takes a traits slot.
-    writeU29(0x0B);
-    out_->append(char(0x01));
-    ++traitsCount_;
+    writeAnonymousTraits();
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         if (it.key().isEmpty()) throw EncodeError(QStringLiteral("an object member needs a name"));
         writeString(it.key());
@@ -306,17 +328,35 @@ void Writer3::writeObject(const ObjectPtr& object) {
     DepthCount depth(depth_, options_.maxDepth);
     const QList<Object::Member>& members = object->members();
     const int sealed = object->sealedCount();
-    QString key =
-        object->alias() + QLatin1Char('\x02') + QLatin1Char(object->isDynamic() ? 'd' : 's');
-    for (int i = 0; i < sealed; ++i) key += QLatin1Char('\x02') + members[i].name;
-    auto it = traits_.constFind(key);
-    if (it != traits_.constEnd()) {
-        writeU29(quint32(it.value()) << 2 | 1);
+    if (sealed == 0 && object->isDynamic() && object->alias().isEmpty()) {
+        writeAnonymousTraits();
     } else {
-        traits_.insert(key, traitsCount_++);
-        writeU29(quint32(sealed) << 4 | (object->isDynamic() ? 0x0B : 0x03));
-        writeString(object->alias());
-        for (int i = 0; i < sealed; ++i) writeString(members[i].name);
+        // Objects with the same alias, members and kind share one traits block.
+        size_t h = qHash(object->alias()) ^ (object->isDynamic() ? 0x9e3779b9u : 0u);
+        for (int i = 0; i < sealed; ++i) h = h * 31 + qHash(members[i].name);
+        int found = -1;
+        for (auto it = objectTraits_.constFind(h); it != objectTraits_.constEnd() && it.key() == h;
+             ++it) {
+            const Object& seen = *it.value().second;
+            if (seen.alias() != object->alias() || seen.isDynamic() != object->isDynamic() ||
+                seen.sealedCount() != sealed)
+                continue;
+            bool same = true;
+            for (int i = 0; i < sealed && same; ++i)
+                same = seen.members()[i].name == members[i].name;
+            if (same) {
+                found = it.value().first;
+                break;
+            }
+        }
+        if (found >= 0) {
+            writeU29(quint32(found) << 2 | 1);
+        } else {
+            objectTraits_.insert(h, {traitsCount_++, object});
+            writeU29(quint32(sealed) << 4 | (object->isDynamic() ? 0x0B : 0x03));
+            writeString(object->alias());
+            for (int i = 0; i < sealed; ++i) writeString(members[i].name);
+        }
     }
     for (int i = 0; i < sealed; ++i) {
         const Object::Member& m = members[i];
@@ -359,6 +399,42 @@ void Writer3::writeRecord(QObject* record) {
         for (const ClassRegistry::Property& p : info->properties) writeString(p.name);
     }
     for (const ClassRegistry::Property& p : info->properties) {
+        // The common field types are read straight into a local, without a
+        // QVariant in between.
+        switch (p.conversion) {
+            case ClassRegistry::Property::String: {
+                QString s;
+                readRaw(record, p.meta, &s);
+                if (s.isNull()) {
+                    writeMarker(0x01);
+                } else {
+                    writeMarker(0x06);
+                    writeString(s);
+                }
+                continue;
+            }
+            case ClassRegistry::Property::Int: {
+                int i = 0;
+                readRaw(record, p.meta, &i);
+                writeInteger(i);
+                continue;
+            }
+            case ClassRegistry::Property::Double: {
+                double d = 0;
+                readRaw(record, p.meta, &d);
+                writeMarker(0x05);
+                writeDouble(d);
+                continue;
+            }
+            case ClassRegistry::Property::Bool: {
+                bool b = false;
+                readRaw(record, p.meta, &b);
+                writeMarker(b ? 0x03 : 0x02);
+                continue;
+            }
+            default:
+                break;
+        }
         QVariant v = p.meta.read(record);
         if (p.isList) {
             QVariant list = v;

@@ -47,6 +47,7 @@ private:
     void writeDictionary(const Dictionary& dictionary);
     bool writeReference(const void* identity);
     void writeString(const QString& s);
+    void writeAnonymousTraits();
 
     QByteArray own_;
     QByteArray* out_;
@@ -56,7 +57,11 @@ private:
     int objectCount_ = 0;
     QHash<QString, int> traits_;
     QHash<const void*, int> recordTraits_;
+    // Traits of amf::Objects by a hash of alias and member names; the object
+    // kept beside its traits index is the one first written with them.
+    QMultiHash<size_t, QPair<int, ObjectPtr>> objectTraits_;
     int traitsCount_ = 0;
+    int anonymousTraits_ = -1;
     int depth_ = 0;
 };
 

@@ -163,6 +163,13 @@ void TestAmfCodec::scalarFixtures() {
     QFETCH(QByteArray, bytes);
     QCOMPARE(encode3(value).toHex(' '), bytes.toHex(' '));
     const QVariant back = decode3(bytes);
+    if (value.metaType().id() == QMetaType::QVariantMap) {
+        // Anonymous objects decode to amf::Object, which reads as a map.
+        QCOMPARE(back.metaType(), QMetaType::fromType<ObjectPtr>());
+        QVERIFY(toObject(back)->alias().isEmpty());
+        QCOMPARE(back.toMap(), value.toMap());
+        return;
+    }
     QCOMPARE(back.metaType(), value.metaType());
     QCOMPARE(back, value);
     if (value.metaType().id() == QMetaType::QDateTime)
@@ -447,7 +454,7 @@ void TestAmfCodec::compactMessages() {
 void TestAmfCodec::externalizableLists() {
     const QByteArray proxy = hex("0A 07 3B") + QByteArrayLiteral("flex.messaging.io.ObjectProxy") +
                              hex("0A 0B 01 03 6B 04 02 01");
-    QCOMPARE(decode3(proxy), QVariant(QVariantMap{{QStringLiteral("k"), 2}}));
+    QCOMPARE(decode3(proxy).toMap(), (QVariantMap{{QStringLiteral("k"), 2}}));
     // The list collection's traits go by reference the second time.
     const QByteArray two = encode3(QVariantList{QVariant::fromValue(ArrayCollection{{1}}),
                                                 QVariant::fromValue(ArrayCollection{{2}})});
@@ -666,7 +673,7 @@ void TestAmfCodec::amf0Values() {
     QCOMPARE(l[0], QVariant(1.0));
     QCOMPARE(l[1], QVariant(true));
     QCOMPARE(l[2], QVariant(QStringLiteral("hi")));
-    QCOMPARE(l[3], QVariant(QVariantMap{{QStringLiteral("a"), 2.0}}));
+    QCOMPARE(l[3].toMap(), (QVariantMap{{QStringLiteral("a"), 2.0}}));
     QVERIFY(isNull(l[4]));
     QVERIFY(isUndefined(l[5]));
     QCOMPARE(l[6], QVariant(QVariantMap{{QStringLiteral("b"), false}}));
@@ -676,7 +683,8 @@ void TestAmfCodec::amf0Values() {
     QVERIFY(isUndefined(l[10]));
     QCOMPARE(l[11], QVariant(QStringLiteral("<a>")));
     QCOMPARE(toObject(l[12])->alias(), QStringLiteral("Foo"));
-    QCOMPARE(l[13], l[3]);  // reference 1: the anonymous object (the list is 0)
+    QCOMPARE(toObject(l[13]).get(),
+             toObject(l[3]).get());  // reference 1: the object (the list is 0)
     QCOMPARE(l[14], QVariant(5));
 
     // Encoding: the types a persistent header needs, hand-checked.

@@ -1,0 +1,38 @@
+// Times the independent JavaScript implementation (amf3-ts) on the page
+// that bench_amf writes (NIMBI_BENCH_WRITE=<dir>): decoding its bytes and
+// encoding the decoded value back, in MB/s and records/s.
+//   node bench/amf/bench_js.js <dir> [seconds]
+// amf3-ts is looked up under $NIMBI_NPM_DIR (the interop test's scratch
+// folder, build/test/npm-interop, by default); install it there with
+//   npm install --no-save --prefix <dir> amf3-ts@1.1.0
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const root = path.resolve(__dirname, '..', '..');
+const npmDir = process.env.NIMBI_NPM_DIR || path.join(root, 'build', 'test', 'npm-interop');
+const { AMF3 } = require(path.join(npmDir, 'node_modules', 'amf3-ts'));
+
+const dir = process.argv[2];
+const seconds = Number(process.argv[3] || 3);
+const RECORDS = 500;
+const bytes = fs.readFileSync(path.join(dir, 'anonymous-page.amf3'));
+
+function time(label, fn, size) {
+  for (let i = 0; i < 20; ++i) fn();  // warm up the JIT
+  let n = 0;
+  const start = process.hrtime.bigint();
+  let elapsed = 0;
+  do {
+    fn();
+    ++n;
+    elapsed = Number(process.hrtime.bigint() - start) / 1e9;
+  } while (elapsed < seconds);
+  const perRun = elapsed / n;
+  console.log(`${label}: ${(perRun * 1e3).toFixed(3)} ms/page, ` +
+              `${(size / perRun / 1048576).toFixed(2)} MB/s, ${Math.round(RECORDS / perRun)} records/s (${n} runs)`);
+}
+
+const [read, value] = AMF3.parse(bytes);
+if (read !== bytes.length || value.length !== RECORDS) throw new Error('unexpected page');
+time('amf3-ts decode anonymous page', () => AMF3.parse(bytes), bytes.length);
+time('amf3-ts encode anonymous page', () => AMF3.stringify(value), bytes.length);
