@@ -151,6 +151,21 @@ private slots:
         QVERIFY(!pm->isRunningSearchExpeditions());
     }
 
+    void anAnswerThatIsNoPageFailsTheSearch() {
+        Harness h;
+        auto* pm = h.get<ExpeditionPM>();
+        h.signIn(session());
+        calls().clear();
+        pm->searchExpeditions(formFilter());
+        calls()[0].answer(page(shipments(2)));
+        pm->searchExpeditions(formFilter());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a page of results"));
+        calls()[1].answer(QStringLiteral("<html>proxy error</html>"));
+        QCOMPARE(pm->currentSearchState(), ExpeditionPM::STATE_ERROR);
+        QVERIFY(!pm->isRunningSearchExpeditions());
+        QCOMPARE(refuniexps(pm->listExpe()).size(), 2);
+    }
+
     void failedRefreshEndsItsLoadingState() {
         Harness h;
         auto* pm = h.get<ExpeditionPM>();

@@ -146,6 +146,9 @@ void ExpeditionPM::onFindAllByFilterDTOResult(
     domain::PagedResultDTO* page = nullptr;
     if (!shell::model::pageOf(answer, page)) {
         qCWarning(lcTracking) << "A shipment answer that is not a page of results was left aside";
+        // A search would otherwise stay "loading": it failed, the list is kept.
+        if (!message->context().toMap().value(CONTEXT_REFRESH).toBool())
+            setCurrentSearchState(STATE_ERROR);
         return;
     }
     const QVariant context = message->context();
