@@ -63,6 +63,10 @@
         <source>An unexpected error occurred. Please try again.</source>
         <translation>An unexpected error occurred. Please try again.</translation>
     </message>
+    <message id="ERROR_LOGIN_FAILED">
+        <source>Incorrect user name or password.</source>
+        <translation>Incorrect user name or password.</translation>
+    </message>
     <message id="PULL_DOWN_TITLE">
         <source>Pull down to refresh</source>
         <translation>Pull down to refresh</translation>

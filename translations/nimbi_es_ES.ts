@@ -63,6 +63,10 @@
         <source>An unexpected error occurred. Please try again.</source>
         <translation>Se ha producido un error inesperado. Inténtelo de nuevo.</translation>
     </message>
+    <message id="ERROR_LOGIN_FAILED">
+        <source>Incorrect user name or password.</source>
+        <translation>Usuario o contraseña incorrectos.</translation>
+    </message>
     <message id="PULL_DOWN_TITLE">
         <source>Pull down to refresh</source>
         <translation>Deslice hacia abajo para actualizar</translation>

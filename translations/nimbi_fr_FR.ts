@@ -63,6 +63,10 @@
         <source>An unexpected error occurred. Please try again.</source>
         <translation>Une erreur inattendue s’est produite. Veuillez réessayer.</translation>
     </message>
+    <message id="ERROR_LOGIN_FAILED">
+        <source>Incorrect user name or password.</source>
+        <translation>Identifiant ou mot de passe incorrect.</translation>
+    </message>
     <message id="PULL_DOWN_TITLE">
         <source>Pull down to refresh</source>
         <translation>Tirez vers le bas pour actualiser</translation>

@@ -63,6 +63,10 @@
         <source>An unexpected error occurred. Please try again.</source>
         <translation>Si è verificato un errore imprevisto. Riprova.</translation>
     </message>
+    <message id="ERROR_LOGIN_FAILED">
+        <source>Incorrect user name or password.</source>
+        <translation>Nome utente o password errati.</translation>
+    </message>
     <message id="PULL_DOWN_TITLE">
         <source>Pull down to refresh</source>
         <translation>Trascina verso il basso per aggiornare</translation>

@@ -3,9 +3,10 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
+#include <QTemporaryFile>
 #include <QTest>
-#include <QUrlQuery>
+
+#include "PortalProcess.h"
 
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Value.h"
@@ -38,73 +39,23 @@ namespace {
 const QString USER = QStringLiteral("e2e.user");
 const QString PASSWORD = QStringLiteral("E2e-Secret-9");
 
-// Counts every completion of every call, so a second one would show.
-struct Tracker {
-    struct Entry {
-        AsyncTokenPtr token;
-        int completions = 0;
-        QVariant event;
-    };
-    QList<std::shared_ptr<Entry>> entries;
-
-    std::shared_ptr<Entry> track(const AsyncTokenPtr& token) {
-        auto entry = std::make_shared<Entry>();
-        entry->token = token;
-        Entry* raw = entry.get();
-        token->addResponder(
-            [raw](const ResultEvent& e) {
-                ++raw->completions;
-                raw->event = QVariant::fromValue(e);
-            },
-            [raw](const FaultEvent& e) {
-                ++raw->completions;
-                raw->event = QVariant::fromValue(e);
-            });
-        entries.append(entry);
-        return entry;
-    }
-    static bool wait(const std::shared_ptr<Entry>& e) {
-        return QTest::qWaitFor([&] { return e->completions > 0; }, 20000);
-    }
-};
-
 }  // namespace
 
 class E2eRemotingTest : public QObject {
     Q_OBJECT
 
-    QProcess portal_;
+    e2e::PortalProcess portal_;
     QString url_;
-    QString adminBase_;
-    QByteArray portalOutput_;
     amf::ClassRegistry registry_;
     QObject owner_;
     RemoteObject* user_ = nullptr;
     RemoteObject* expedition_ = nullptr;
-    Tracker tracker_;
+    e2e::Tracker tracker_;
 
-    RemoteObject* service(const QString& destination) {
-        auto* object = new RemoteObject(destination, &owner_);
-        auto* set = new ChannelSet;
-        set->addChannel(new AMFChannel(QStringLiteral("my-amf"), url_));
-        object->setChannelSet(set);
-        return object;
-    }
-
-    void admin(const QString& query) {
-        QNetworkAccessManager nam;
-        QNetworkRequest request(QUrl(adminBase_ + QLatin1Char('?') + query));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("text/plain"));
-        QNetworkReply* reply = nam.post(request, QByteArray());
-        QVERIFY(QTest::qWaitFor([&] { return reply->isFinished(); }, 10000));
-        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-        reply->deleteLater();
-    }
+    void admin(const QString& query) { QVERIFY(portal_.admin(query)); }
 
     QVariant call(RemoteObject* object, const QString& op, const QVariantList& args) {
-        auto entry = tracker_.track(object->call(op, args));
-        if (!Tracker::wait(entry)) return {};
-        return entry->event;
+        return tracker_.call(object, op, args);
     }
 
     amf::ObjectPtr filter(const QString& password = PASSWORD) {
@@ -122,43 +73,29 @@ class E2eRemotingTest : public QObject {
 
 private slots:
     void initTestCase() {
-        const QString program = qEnvironmentVariable("NIMBI_DEMO_PORTAL");
         const QString data = qEnvironmentVariable("NIMBI_E2E_DATA");
-        QVERIFY(!program.isEmpty() && !data.isEmpty());
-        connect(&portal_, &QProcess::readyReadStandardOutput, this,
-                [this] { portalOutput_ += portal_.readAllStandardOutput(); });
-        portal_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        portal_.start(program, {QStringLiteral("--port"), QStringLiteral("0"),
-                                QStringLiteral("--settings"), data + QStringLiteral("/e2e.ini"),
-                                QStringLiteral("--data"), data + QStringLiteral("/e2e.json")});
-        QVERIFY(portal_.waitForStarted());
-        QVERIFY(QTest::qWaitFor([this] { return portalOutput_.contains('\n'); }, 20000));
-        const QString first = QString::fromUtf8(portalOutput_.left(portalOutput_.indexOf('\n')));
-        QVERIFY2(first.startsWith(QLatin1String("listening on http://127.0.0.1:")),
-                 qPrintable(first));
-        url_ = first.mid(13);
+        QVERIFY(!data.isEmpty());
+        QVERIFY(portal_.start({QStringLiteral("--settings"), data + QStringLiteral("/e2e.ini"),
+                               QStringLiteral("--data"), data + QStringLiteral("/e2e.json")}));
+        url_ = portal_.url();
         QVERIFY(url_.endsWith(QLatin1String("/velmar/messagebroker/amf")));
-        QUrl admin(url_);
-        admin.setPath(QStringLiteral("/admin/faults"));
-        adminBase_ = admin.toString();
 
         registry_.registerClass<TestPagedResult>(QStringLiteral("com.velmar.e2e.PagedResultDTO"));
         HttpTransport::instance().resetSession();
         HttpTransport::instance().setClassRegistry(&registry_);
-        user_ = service(QStringLiteral("userService"));
-        expedition_ = service(QStringLiteral("expeditionService"));
+        user_ = portal_.service(QStringLiteral("userService"), &owner_);
+        expedition_ = portal_.service(QStringLiteral("expeditionService"), &owner_);
     }
 
     void cleanupTestCase() {
         HttpTransport::instance().setClassRegistry(nullptr);
         // Every call completed exactly once, also after a pause for late answers.
         QTest::qWait(300);
-        for (const auto& entry : std::as_const(tracker_.entries)) QCOMPARE(entry->completions, 1);
+        QVERIFY(tracker_.eachCompletedOnce());
         // The portal logs calls, never credentials.
-        QVERIFY(!portalOutput_.contains(PASSWORD.toUtf8()));
-        QVERIFY(portalOutput_.contains("login userService ok"));
-        portal_.terminate();
-        if (!portal_.waitForFinished(5000)) portal_.kill();
+        QVERIFY(!portal_.output().contains(PASSWORD.toUtf8()));
+        QVERIFY(portal_.output().contains("login userService ok"));
+        portal_.stop();
     }
 
     void cleanup() { admin(QStringLiteral("clear=1")); }
@@ -279,6 +216,35 @@ private slots:
                  QStringLiteral("NetConnection.Call.BadVersion"));
         // The portal goes on serving.
         signIn();
+    }
+
+    void brokenDataFileIsRefusedWithAClearError_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not json") << QByteArray("{ users: [") << "not JSON";
+        QTest::newRow("bad date")
+            << QByteArray(R"({"users":[{"login":"a","password":"b","session":)"
+                          R"({"$class":"UserSession","lastDisconnect":{"$date":"yesterday"}}}]})")
+            << "bad relative date";
+        QTest::newRow("no users") << QByteArray(R"({"users":[]})") << "no users";
+    }
+
+    void brokenDataFileIsRefusedWithAClearError() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(content);
+        file.close();
+        QProcess process;
+        process.start(qEnvironmentVariable("NIMBI_DEMO_PORTAL"),
+                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--settings"),
+                       qEnvironmentVariable("NIMBI_E2E_DATA") + QStringLiteral("/e2e.ini"),
+                       QStringLiteral("--data"), file.fileName()});
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY(process.readAllStandardOutput().isEmpty());
+        QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(message));
     }
 
     void garbageRequestGets400AndThePortalGoesOn() {

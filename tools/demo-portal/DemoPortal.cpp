@@ -6,6 +6,7 @@
 #include <QNetworkCookie>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
@@ -93,7 +94,16 @@ DemoPortal::DemoPortal(Config config, DemoData data, QTextStream* log, QObject* 
 DemoPortal::~DemoPortal() = default;
 
 quint16 DemoPortal::listen(quint16 port) {
-    port_ = server_->listen(QHostAddress::LocalHost, port);
+    // A deep accept queue: a burst of clients connecting at once would
+    // otherwise wait for the SYN to be sent again, a second later.
+    auto* tcp = new QTcpServer(server_.get());
+    tcp->setListenBacklogSize(1024);
+    if (!tcp->listen(QHostAddress::LocalHost, port)) {
+        delete tcp;
+        return 0;
+    }
+    server_->bind(tcp);
+    port_ = tcp->serverPort();
     return port_;
 }
 

@@ -90,8 +90,13 @@ int main(int argc, char** argv) {
         config.destinations.insert(key, settings.value(key, key).toString());
     settings.endGroup();
     settings.beginGroup(QStringLiteral("aliases"));
-    for (const QString& key : settings.childKeys())
-        config.aliases.insert(key, settings.value(key).toString());
+    // Keys are C++ class names, possibly with their namespace; the data set
+    // names classes without it.
+    for (const QString& key : settings.childKeys()) {
+        const QString alias = settings.value(key).toString();
+        config.aliases.insert(key, alias);
+        config.aliases.insert(key.section(QStringLiteral("::"), -1), alias);
+    }
     settings.endGroup();
 
     DemoData data;

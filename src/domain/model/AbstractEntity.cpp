@@ -37,8 +37,8 @@ AbstractEntity::AbstractEntity(QObject* parent) : QObject(parent) {}
 QVariantList AbstractEntity::getPKs(const QVariant& entities) {
     QVariantList keys;
     for (AbstractEntity* entity : field::recordsOf<AbstractEntity>(entities)) {
-        if (IdentityField* key = entity->idField()) {
-            keys.append(QVariant::fromValue(static_cast<QObject*>(key)));
+        if (const QSharedPointer<IdentityField> key = entity->idField()) {
+            keys.append(field::item(key));
         }
     }
     return keys;

@@ -18,13 +18,7 @@ QString orError(const QString& text) {
 
 }  // namespace
 
-Expedition::Expedition(QObject* parent) : AbstractEntity(parent) {
-    for (auto signal : {&Expedition::adress1DAChanged, &Expedition::adress2DAChanged,
-                        &Expedition::localiteDAChanged, &Expedition::codePostalDAChanged,
-                        &Expedition::paysDAChanged}) {
-        connect(this, signal, this, &Expedition::adressDAChanged);
-    }
-}
+Expedition::Expedition(QObject* parent) : AbstractEntity(parent) {}
 
 QString Expedition::localite() const {
     return localite_.isNull() ? field::emptyText() : localite_;

@@ -2,15 +2,6 @@
 
 namespace nimbi::domain {
 
-InformationDestinataire::InformationDestinataire(QObject* parent) : AbstractEntity(parent) {
-    connect(this, &InformationDestinataire::typeEnvoiChanged, this,
-            &InformationDestinataire::isSentChanged);
-    connect(this, &InformationDestinataire::emailStatutChanged, this,
-            &InformationDestinataire::isSentChanged);
-    connect(this, &InformationDestinataire::smsStatutChanged, this,
-            &InformationDestinataire::isSentChanged);
-}
-
 bool InformationDestinataire::isSent() const {
     const QString channel = field::trimmed(typeEnvoi());
     if (channel == TYPE_ENVOI_MAIL) return emailStatut() == u"S";

@@ -14,15 +14,15 @@ class InformationDestinataire : public AbstractEntity {
     NIMBI_FIELD(QDateTime, date, setDate)
     NIMBI_FIELD(QDateTime, dateDepart, setDateDepart)
     NIMBI_RECORD_FIELD(Email, email, setEmail)
-    NIMBI_FIELD_INIT(QString, emailStatut, setEmailStatut, field::emptyText())
+    NIMBI_FIELD_WITH(QString, emailStatut, setEmailStatut, field::emptyText(), isSentChanged)
     NIMBI_FIELD(int, envId, setEnvId)
     NIMBI_FIELD_INIT(QString, erreurEnvpro, setErreurEnvpro, field::emptyText())
     NIMBI_FIELD(QDateTime, heure, setHeure)
     NIMBI_FIELD_INIT(QString, nomClientDepart, setNomClientDepart, field::emptyText())
     NIMBI_FIELD_INIT(QString, recepisse, setRecepisse, field::emptyText())
     NIMBI_RECORD_FIELD(SMS, sms, setSms)
-    NIMBI_FIELD_INIT(QString, smsStatut, setSmsStatut, field::emptyText())
-    NIMBI_FIELD_INIT(QString, typeEnvoi, setTypeEnvoi, field::emptyText())
+    NIMBI_FIELD_WITH(QString, smsStatut, setSmsStatut, field::emptyText(), isSentChanged)
+    NIMBI_FIELD_WITH(QString, typeEnvoi, setTypeEnvoi, field::emptyText(), isSentChanged)
     NIMBI_FIELD_INIT(QString, typeNotification, setTypeNotification, field::emptyText())
     // Whether the notice went out; never sent.
     Q_PROPERTY(bool isSent READ isSent NOTIFY isSentChanged)
@@ -42,7 +42,8 @@ public:
     static inline const QString TYPE_INFO_DEST = QStringLiteral("DEST");
     static inline const QString TYPE_INFO_EXPE = QStringLiteral("EXPE");
 
-    Q_INVOKABLE explicit InformationDestinataire(QObject* parent = nullptr);
+    Q_INVOKABLE explicit InformationDestinataire(QObject* parent = nullptr)
+        : AbstractEntity(parent) {}
 
     // An e-mail notice (typeEnvoi "E", trimmed) whose emailStatut is exactly
     // "S", or an SMS notice ("S") whose smsStatut is exactly "OK".

@@ -22,9 +22,20 @@ bool isList(const QVariant& value) {
 
 }  // namespace
 
+QObject* objectOf(const QVariant& item) {
+    if (item.metaType() == QMetaType::fromType<RecordPtr>()) {
+        return static_cast<const RecordPtr*>(item.constData())->data();
+    }
+    if (isObject(item)) return *static_cast<QObject* const*>(item.constData());
+    return nullptr;
+}
+
 bool same(const QVariant& a, const QVariant& b) {
     if (a.isValid() != b.isValid()) return false;
     if (!a.isValid()) return true;
+    const bool aRecord = a.metaType() == QMetaType::fromType<RecordPtr>() || isObject(a);
+    const bool bRecord = b.metaType() == QMetaType::fromType<RecordPtr>() || isObject(b);
+    if (aRecord || bRecord) return aRecord && bRecord && objectOf(a) == objectOf(b);
     if (a.metaType() != b.metaType()) return false;
     if (a.metaType() == QMetaType::fromType<QVariantList>()) {
         const QVariantList& x = *static_cast<const QVariantList*>(a.constData());
@@ -35,7 +46,6 @@ bool same(const QVariant& a, const QVariant& b) {
         }
         return true;
     }
-    if (isObject(a)) return a.value<QObject*>() == b.value<QObject*>();
     if (a.metaType() == QMetaType::fromType<double>()) return same(a.toDouble(), b.toDouble());
     if (a.metaType() == QMetaType::fromType<QString>()) return same(a.toString(), b.toString());
     if (a.metaType() == QMetaType::fromType<QDateTime>()) {
@@ -44,22 +54,11 @@ bool same(const QVariant& a, const QVariant& b) {
     return a == b;
 }
 
-void adopt(QObject* owner, QObject* object) {
-    if (object && object != owner && !object->parent()) object->setParent(owner);
-}
-
-QVariant adopt(QObject* owner, const QVariant& value) {
+QVariant normalized(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return QVariant();
-    if (isObject(value)) {
-        adopt(owner, value.value<QObject*>());
-        return value;
-    }
-    if (!isList(value)) return value;
-    QVariantList list = value.value<QVariantList>();
-    for (const QVariant& item : std::as_const(list)) {
-        if (isObject(item)) adopt(owner, item.value<QObject*>());
-    }
-    return list;
+    if (value.metaType() == QMetaType::fromType<QVariantList>()) return value;
+    if (value.metaType() == QMetaType::fromType<RecordPtr>() || isObject(value)) return value;
+    return isList(value) ? QVariant(value.value<QVariantList>()) : value;
 }
 
 QVariantList items(const QVariant& list) {
@@ -68,6 +67,16 @@ QVariantList items(const QVariant& list) {
         return *static_cast<const QVariantList*>(list.constData());
     }
     return isList(list) ? list.value<QVariantList>() : QVariantList{};
+}
+
+QVariantList objectList(const QVariant& list) {
+    QVariantList out = items(list);
+    for (QVariant& entry : out) {
+        if (entry.metaType() == QMetaType::fromType<RecordPtr>()) {
+            entry = QVariant::fromValue(objectOf(entry));
+        }
+    }
+    return out;
 }
 
 QString numberText(double value) {

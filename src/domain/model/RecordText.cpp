@@ -8,8 +8,9 @@ namespace nimbi::domain::text {
 
 QString of(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return QStringLiteral("null");
-    if (value.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
-        QObject* object = value.value<QObject*>();
+    if (value.metaType() == QMetaType::fromType<field::RecordPtr>() ||
+        value.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
+        QObject* object = field::objectOf(value);
         if (!object) return QStringLiteral("null");
         QString out;
         if (QMetaObject::invokeMethod(object, "toString", Qt::DirectConnection,

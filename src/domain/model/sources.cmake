@@ -58,3 +58,12 @@ list(APPEND NIMBI_DOMAIN_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/user/UserSession.h
   ${CMAKE_CURRENT_LIST_DIR}/velmar/ParametrageIntegration.h
 )
+
+# The records' class aliases in the AMF registry.
+if(TARGET nimbi_amf)
+  list(APPEND NIMBI_DOMAIN_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/RecordClasses.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RecordClasses.h
+  )
+  list(APPEND NIMBI_DOMAIN_LIBS nimbi_amf nimbi_runtime)
+endif()

@@ -34,6 +34,8 @@ inline constexpr ResourceKey RESOURCE_KEYS[] = {
     {"COMMON_COLON", 0},
     {"ERROR_SIMPLE_DB", 0},
     {"ERROR_UNKNOWN", 0},
+    // Wording of a server message: "ERROR_" and the message the server sends.
+    {"ERROR_LOGIN_FAILED", 0},
     // Pull-to-refresh header.
     {"PULL_DOWN_TITLE", 0},
     {"PULL_DOWN_RELEASE", 0},

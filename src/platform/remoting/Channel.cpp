@@ -27,7 +27,8 @@ const QString REQUEST_PERSISTENT_HEADER = QStringLiteral("RequestPersistentHeade
 // there to carry the completion (a channel going away, a call that could not
 // be encoded).
 void faultLater(QList<AsyncTokenPtr> tokens, const Fault& fault) {
-    if (tokens.isEmpty()) return;
+    // Without an application object there is no later turn: the program ends.
+    if (tokens.isEmpty() || !QCoreApplication::instance()) return;
     QTimer::singleShot(0, QCoreApplication::instance(), [tokens = std::move(tokens), fault] {
         for (const AsyncTokenPtr& token : tokens) token->applyFault(fault);
     });
@@ -53,17 +54,17 @@ Channel::Channel(const QString& id, const QString& uri, QObject* parent)
 
 Channel::~Channel() {
     // No call may stay pending forever: what this channel still holds fails.
-    QList<AsyncTokenPtr> tokens;
-    for (const Call& call : std::as_const(inFlight_.calls)) tokens.append(call.token);
-    for (const Call& call : std::as_const(queue_)) tokens.append(call.token);
+    const QList<AsyncTokenPtr> tokens = tokensOf(inFlight_.calls) + tokensOf(queue_);
     if (inFlight_.reply) {
         inFlight_.reply->disconnect(this);
         inFlight_.reply->abort();
         inFlight_.reply->deleteLater();
     }
+    const HttpTransport* transport = HttpTransport::existing();
+    const QString url = transport ? transport->gatewayUrl(uri_) : uri_;
     faultLater(tokens, detail::transportFault(connected_ ? Phase::Call : Phase::Connect,
                                               detail::NET_CALL_FAILED,
-                                              QStringLiteral("HTTP: Failed"), endpointUrl()));
+                                              QStringLiteral("HTTP: Failed"), url));
 }
 
 void Channel::setPollingEnabled(bool enabled) {
@@ -167,6 +168,8 @@ void Channel::onFinished() {
     QNetworkReply* reply = qobject_cast<QNetworkReply*>(sender());
     if (!reply || reply != inFlight_.reply) return;
     reply->deleteLater();
+    // Responders run from here and may delete this channel.
+    const QPointer<Channel> self(this);
 
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const Phase phase = inFlight_.isPing ? Phase::Connect : Phase::Call;
@@ -192,7 +195,7 @@ void Channel::onFinished() {
             handlePacket(bytes);
         }
     }
-    if (!queue_.isEmpty()) scheduleFlush();
+    if (self && !queue_.isEmpty()) scheduleFlush();
 }
 
 void Channel::failInFlight(Phase phase, const QString& code, const QString& description) {
@@ -204,12 +207,29 @@ void Channel::failInFlight(Phase phase, const QString& code, const QString& desc
         failQueued(fault);
         return;
     }
-    for (const Call& call : std::as_const(done.calls)) call.token->applyFault(fault);
+    faultEach(done.calls, fault);
 }
 
 void Channel::failQueued(const Fault& fault) {
-    const QList<Call> calls = std::exchange(queue_, {});
-    for (const Call& call : calls) call.token->applyFault(fault);
+    faultEach(std::exchange(queue_, {}), fault);
+}
+
+void Channel::faultEach(const QList<Call>& calls, const Fault& fault) {
+    // A responder may delete this channel; the calls left then fail later.
+    const QPointer<Channel> self(this);
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        if (!self) {
+            faultLater(tokensOf(calls.mid(i)), fault);
+            return;
+        }
+        calls[i].token->applyFault(fault);
+    }
+}
+
+QList<AsyncTokenPtr> Channel::tokensOf(const QList<Call>& calls) {
+    QList<AsyncTokenPtr> tokens;
+    for (const Call& call : calls) tokens.append(call.token);
+    return tokens;
 }
 
 void Channel::handlePacket(const QByteArray& bytes) {
@@ -234,7 +254,7 @@ void Channel::handlePacket(const QByteArray& bytes) {
         return;
     }
 
-    // Finds the answer to "/N" and reads it; nullopt-like empty flag when absent.
+    // Finds the answer to "/N" and reads it; false when the packet has none.
     const auto findAnswer = [&packet](const QString& responseUri, detail::Answer& answer) {
         for (const detail::IncomingMessage& m : std::as_const(packet.messages)) {
             const bool isResult = m.targetUri == responseUri + QStringLiteral("/onResult");
@@ -271,7 +291,14 @@ void Channel::handlePacket(const QByteArray& bytes) {
             fault.rootCause = answer.rootCause;
             fault.content = answer.extendedData;
             const QList<Call> calls = std::exchange(queue_, {});
-            for (const Call& call : calls) call.token->applyFault(fault, answer.message);
+            const QPointer<Channel> self(this);
+            for (qsizetype i = 0; i < calls.size(); ++i) {
+                if (!self) {
+                    faultLater(tokensOf(calls.mid(i)), fault);
+                    return;
+                }
+                calls[i].token->applyFault(fault, answer.message);
+            }
             return;
         }
         if (!answer.dsId.isEmpty()) transport.setClientId(answer.dsId);
@@ -280,7 +307,16 @@ void Channel::handlePacket(const QByteArray& bytes) {
         return;
     }
 
-    for (const Call& call : std::as_const(done.calls)) {
+    const QPointer<Channel> self(this);
+    for (qsizetype i = 0; i < done.calls.size(); ++i) {
+        if (!self) {
+            // A responder deleted this channel: the calls left fail later.
+            faultLater(tokensOf(done.calls.mid(i)),
+                       detail::transportFault(Phase::Call, detail::NET_CALL_FAILED,
+                                              QStringLiteral("HTTP: Failed"), done.url));
+            return;
+        }
+        const Call& call = done.calls[i];
         detail::Answer answer;
         bool found = false;
         try {

@@ -78,6 +78,8 @@ private:
     void onFinished();
     void failInFlight(detail::Phase phase, const QString& code, const QString& description);
     void failQueued(const Fault& fault);
+    void faultEach(const QList<Call>& calls, const Fault& fault);
+    static QList<AsyncTokenPtr> tokensOf(const QList<Call>& calls);
     void handlePacket(const QByteArray& bytes);
     void setConnected(bool connected);
     QString nextResponseUri();

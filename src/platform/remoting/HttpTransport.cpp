@@ -9,8 +9,6 @@
 
 namespace nimbi::remoting {
 
-Q_LOGGING_CATEGORY(lcRemoting, "nimbi.remoting")
-
 namespace {
 QPointer<HttpTransport> g_transport;
 }
@@ -21,6 +19,10 @@ HttpTransport& HttpTransport::instance() {
         g_transport = new HttpTransport(QCoreApplication::instance());
     }
     return *g_transport;
+}
+
+HttpTransport* HttpTransport::existing() {
+    return g_transport.data();
 }
 
 HttpTransport::HttpTransport(QObject* parent) : QObject(parent) {
@@ -67,6 +69,7 @@ void HttpTransport::resetSession() {
     clientId_.clear();
     suffixes_.clear();
     replaced_.clear();
+    // The manager deletes the jar it owned.
     network_->setCookieJar(new QNetworkCookieJar(network_));
 }
 

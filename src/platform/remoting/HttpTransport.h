@@ -28,6 +28,8 @@ public:
     // The process-wide instance, created on first use and owned by the
     // application object.
     static HttpTransport& instance();
+    // The instance if one exists (it is gone once the application object is).
+    static HttpTransport* existing();
 
     QNetworkAccessManager* network() const { return network_; }
     QNetworkCookieJar* cookieJar() const;

@@ -6,6 +6,7 @@
 #include "platform/amf/Errors.h"
 #include "platform/amf/Reader0.h"
 #include "platform/amf/Value.h"
+#include "platform/amf/Writer0.h"
 #include "platform/amf/Writer3.h"
 
 namespace nimbi::remoting::detail {
@@ -31,74 +32,13 @@ void putUtf8(QByteArray& out, const QString& s) {
     out.append(bytes);
 }
 
-// The AMF0 values the client itself writes: persistent header data and
-// strings of the envelope.
-void writeAmf0(QByteArray& out, const QVariant& v, int depth = 0) {
-    if (depth > 64) throw amf::EncodeError(QStringLiteral("header value nested too deeply"));
-    if (amf::isMissing(v)) {
-        out.append(char(0x05));
-        return;
-    }
-    if (v.metaType() == QMetaType::fromType<amf::Amf3Value>()) {
-        out.append(char(0x11));
-        out.append(amf::Writer3::encode(v.value<amf::Amf3Value>().value));
-        return;
-    }
-    switch (v.metaType().id()) {
-        case QMetaType::Bool:
-            out.append(char(0x01));
-            out.append(char(v.toBool() ? 1 : 0));
-            return;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Double:
-        case QMetaType::Float: {
-            out.append(char(0x00));
-            const quint64 bits = qToBigEndian(std::bit_cast<quint64>(v.toDouble()));
-            out.append(reinterpret_cast<const char*>(&bits), 8);
-            return;
-        }
-        case QMetaType::QString: {
-            const QByteArray bytes = v.toString().toUtf8();
-            if (bytes.size() <= 0xFFFF) {
-                out.append(char(0x02));
-                putU16(out, quint16(bytes.size()));
-            } else {
-                out.append(char(0x0C));
-                putU32(out, quint32(bytes.size()));
-            }
-            out.append(bytes);
-            return;
-        }
-        case QMetaType::QVariantList: {
-            const QVariantList list = v.toList();
-            out.append(char(0x0A));
-            putU32(out, quint32(list.size()));
-            for (const QVariant& item : list) writeAmf0(out, item, depth + 1);
-            return;
-        }
-        case QMetaType::QVariantMap: {
-            const QVariantMap map = v.toMap();
-            out.append(char(0x03));
-            for (auto it = map.begin(); it != map.end(); ++it) {
-                putUtf8(out, it.key());
-                writeAmf0(out, it.value(), depth + 1);
-            }
-            out.append("\x00\x00\x09", 3);
-            return;
-        }
-        default:
-            break;
-    }
-    if (const amf::ObjectPtr object = amf::toObject(v)) {
-        QVariantMap map;
-        for (const amf::Object::Member& m : object->members()) map.insert(m.name, m.value);
-        writeAmf0(out, map, depth);
-        return;
-    }
-    throw amf::EncodeError(QStringLiteral("no AMF0 form for a header value"));
+// A header value in AMF0; values that AMF0 has no type for go behind the
+// switch to AMF3.
+QByteArray amf0(const QVariant& value) {
+    QByteArray out;
+    amf::Writer0 writer(out);
+    writer.write(value);
+    return out;
 }
 
 QByteArray packet(const QList<PersistentHeader>& headers, const QList<OutgoingMessage>& messages,
@@ -109,8 +49,7 @@ QByteArray packet(const QList<PersistentHeader>& headers, const QList<OutgoingMe
     for (const PersistentHeader& h : headers) {
         putUtf8(out, h.name);
         out.append(char(h.mustUnderstand ? 1 : 0));
-        QByteArray value;
-        writeAmf0(value, h.data);
+        const QByteArray value = amf0(h.data);
         putU32(out, quint32(value.size()));
         out.append(value);
     }
@@ -342,8 +281,7 @@ PersistentHeader readPersistentHeader(const QVariant& value) {
     header.mustUnderstand = map.value(QStringLiteral("mustUnderstand")).toBool();
     header.data = map.value(QStringLiteral("data"));
     try {
-        QByteArray probe;
-        writeAmf0(probe, header.data);
+        amf0(header.data);
     } catch (const amf::EncodeError&) {
         throw BadPacket("persistent header value cannot be sent back");
     }

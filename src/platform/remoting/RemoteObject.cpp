@@ -15,6 +15,7 @@ namespace nimbi::remoting {
 
 namespace {
 void faultLater(const AsyncTokenPtr& token, const Fault& fault) {
+    if (!QCoreApplication::instance()) return;
     QTimer::singleShot(0, QCoreApplication::instance(),
                        [token, fault] { token->applyFault(fault); });
 }

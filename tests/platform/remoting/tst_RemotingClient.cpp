@@ -1,9 +1,16 @@
 // The remoting client against a scripted gateway on loopback: call flow,
 // batching, session handling, completion rules and the fault shapes.
 
+#include <QFile>
+#include <QLoggingCategory>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
+#include <QProcess>
 #include <QSettings>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -389,6 +396,108 @@ private slots:
         QCOMPARE(cause.details, url);
     }
 
+    void olderGatewayPlainValuesAreAccepted() {
+        // AMF0 answers without message objects: the value itself, or a status
+        // object with code, description and details.
+        FakeGateway gateway;
+        gateway.setHandler([&](const Request& r) {
+            if (r.isPing(0)) return Reply{200, testing::ackAll(r)};
+            const QString first = r.packet.messages[0].responseUri;
+            const QString second = r.packet.messages[1].responseUri;
+            const QByteArray ok = QByteArray::fromHex("0200024f4b");  // "OK"
+            const QByteArray status = QByteArray::fromHex(
+                "030004636f64650200044e4f5045"  // code: "NOPE"
+                "000b6465736372697074696f6e020001"
+                "78"  // description: "x"
+                "000764657461696c73020001"
+                "79"  // details: "y"
+                "000009");
+            return Reply{200, testing::rd::encodeAnswerPacket(
+                                  {}, {{first + QStringLiteral("/onResult"), ok},
+                                       {second + QStringLiteral("/onStatus"), status}})};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("a"), {}), QStringLiteral("a"));
+        done.watch(service->call(QStringLiteral("b"), {}), QStringLiteral("b"));
+        QVERIFY(done.waitFor(2));
+        QCOMPARE(done.log, (QStringList{"a:result", "b:fault"}));
+        QCOMPARE(done.result(0).result.toString(), QStringLiteral("OK"));
+        const Fault f = done.fault(1);
+        QCOMPARE(f.faultCode, QStringLiteral("NOPE"));
+        QCOMPARE(f.faultString, QStringLiteral("x"));
+        QCOMPARE(f.faultDetail, QStringLiteral("y"));
+    }
+
+    void compactAcknowledgementIsRead() {
+        // "DSK": flags body|headers, then the correlation id, then an empty
+        // flag sequence of its own.
+        FakeGateway gateway;
+        gateway.setHandler([&](const Request& r) {
+            if (r.isPing(0)) return Reply{200, testing::ackAll(r)};
+            const QByteArray id = r.field(0, "messageId").toLatin1();
+            QByteArray value = QByteArray::fromHex("110a0707") + "DSK" +
+                               QByteArray::fromHex(
+                                   "09"
+                                   "06054f4b"
+                                   "0a0b010944534964060741424301");
+            value += QByteArray::fromHex("0106") + char((id.size() << 1) | 1) + id;
+            value += QByteArray::fromHex("00");
+            return Reply{
+                200,
+                testing::rd::encodeAnswerPacket(
+                    {}, {{r.packet.messages[0].responseUri + QStringLiteral("/onResult"), value}})};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("a"), {}), QStringLiteral("a"));
+        QVERIFY(done.waitFor(1));
+        QCOMPARE(done.log, QStringList{QStringLiteral("a:result")});
+        QCOMPARE(done.result(0).result.toString(), QStringLiteral("OK"));
+    }
+
+    void untrustedCertificateIsNeverAccepted() {
+        // A TLS server with a self-signed certificate made for this run.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString key = dir.filePath(QStringLiteral("key.pem"));
+        const QString cert = dir.filePath(QStringLiteral("cert.pem"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                       "/CN=127.0.0.1", "-keyout", key, "-out", cert});
+        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+            QSKIP("openssl cannot make a test certificate here");
+        QFile keyFile(key), certFile(cert);
+        QVERIFY(keyFile.open(QIODevice::ReadOnly) && certFile.open(QIODevice::ReadOnly));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+        tls.setLocalCertificate(QSslCertificate(certFile.readAll()));
+        QSslServer server;
+        server.setSslConfiguration(tls);
+        int requestsSeen = 0;
+        connect(&server, &QSslServer::pendingConnectionAvailable, &server, [&] {
+            while (QTcpSocket* socket = server.nextPendingConnection())
+                connect(socket, &QIODevice::readyRead, socket, [&requestsSeen] { ++requestsSeen; });
+        });
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+
+        const QString url = QStringLiteral("https://127.0.0.1:%1/velmar/messagebroker/amf")
+                                .arg(server.serverPort());
+        QObject owner;
+        RemoteObject* service = remoteObject(url, &owner);
+        Completions done;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("TLS verification failed"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("without HTTP status"));
+        done.watch(service->call(QStringLiteral("login"), {}), QStringLiteral("a"));
+        QVERIFY(done.waitFor(1));
+        QCOMPARE(done.log, QStringList{QStringLiteral("a:fault")});
+        QCOMPARE(done.fault(0).channelFault().cause().description, QStringLiteral("HTTP: Failed"));
+        QCOMPARE(requestsSeen, 0);
+    }
+
     void mismatchedCorrelationIdIsABadPacket() {
         FakeGateway gateway;
         gateway.setHandler([&](const Request& r) {
@@ -528,6 +637,57 @@ private slots:
         QVERIFY(done.waitFor(2));
         QCOMPARE(done.log.last(), QStringLiteral("pending:fault"));
         QVERIFY(set->currentChannel()->isStreaming());
+    }
+
+    void aResponderDeletingItsServiceLeavesNoCallPending() {
+        FakeGateway gateway;
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        AsyncTokenPtr first = service->call(QStringLiteral("a"), {});
+        first->addResponder([service](const ResultEvent&) { delete service; }, {});
+        done.watch(first, QStringLiteral("a"));
+        done.watch(service->call(QStringLiteral("b"), {}), QStringLiteral("b"));
+        done.watch(service->call(QStringLiteral("c"), {}), QStringLiteral("c"));
+        QVERIFY(done.waitFor(3));
+        QCOMPARE(done.log, (QStringList{"a:result", "b:fault", "c:fault"}));
+    }
+
+    void logsNameNoArgumentAnswerOrSession() {
+        // Every message of the client, debug included, while a call with a
+        // password runs on a session and fails with a server error.
+        static QStringList lines;
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("nimbi.remoting.debug=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { lines << message; });
+        FakeGateway gateway;
+        gateway.setHandler([&](const Request& r) {
+            if (r.isPing(0))
+                return Reply{200,
+                             testing::ackAll(r, QStringLiteral("OK"),
+                                             {{QStringLiteral("AppendToGatewayUrl"), false,
+                                               QStringLiteral(";jsessionid=SESSION-SECRET")}})};
+            return Reply{200, testing::ackAll(r, QStringLiteral("ANSWER-SECRET"))};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("login"), {QStringLiteral("PASSWORD-SECRET")}),
+                   QStringLiteral("a"));
+        const bool completed = done.waitFor(1);
+        gateway.setHandler([](const Request&) {
+            return Reply{502, "<html>gone</html>", "text/html"};
+        });
+        done.watch(service->call(QStringLiteral("find"), {QStringLiteral("PASSWORD-SECRET")}),
+                   QStringLiteral("b"));
+        const bool failed = done.waitFor(2);
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(completed && failed);
+        QVERIFY(lines.join(QLatin1Char('\n')).contains(QLatin1String("login")));
+        for (const QString& line : std::as_const(lines))
+            QVERIFY2(!line.contains(QLatin1String("SECRET")), qPrintable(line));
     }
 
     void operationIsAlwaysGivenAndKeepsItsArguments() {

@@ -2,7 +2,7 @@
 
 namespace nimbi::domain {
 
-AllComptes::AllComptes(QObject* parent) : Compte(parent), key_(new ComptePK(this)) {
+AllComptes::AllComptes(QObject* parent) : Compte(parent), key_(field::makeRecord<ComptePK>()) {
     key_->setCompte(ALL_KEY);
     key_->setCodeSA(ALL_KEY);
     //: The entry of the account list that stands for every account
@@ -13,7 +13,7 @@ QString AllComptes::label() const {
     return nom() + QStringLiteral("\n\n\n");
 }
 
-ComptePK* AllComptes::getPK() const {
+QSharedPointer<ComptePK> AllComptes::getPK() const {
     return key_;
 }
 

@@ -19,10 +19,10 @@ public:
     QString label() const override;
     // A key whose number and agency code are "all"; idField stays missing, so
     // this entry never matches a saved account key.
-    ComptePK* getPK() const override;
+    QSharedPointer<ComptePK> getPK() const override;
 
 private:
-    ComptePK* key_;
+    QSharedPointer<ComptePK> key_;
 };
 
 }  // namespace nimbi::domain

@@ -2,17 +2,16 @@
 
 namespace nimbi::domain {
 
-void ExpeditionFilter::setTypeConsultationObject(TypeConsultation* value) {
-    if (typeConsultationObject_.data() == value) return;
+void ExpeditionFilter::setTypeConsultationObject(const QSharedPointer<TypeConsultation>& value) {
+    if (typeConsultationObject_ == value) return;
     const QString before = typeConsultation();
     if (typeConsultationObject_) {
-        disconnect(typeConsultationObject_, &TypeConsultation::valueChanged, this,
+        disconnect(typeConsultationObject_.data(), &TypeConsultation::valueChanged, this,
                    &ExpeditionFilter::typeConsultationChanged);
     }
-    field::adopt(this, value);
     typeConsultationObject_ = value;
     if (value) {
-        connect(value, &TypeConsultation::valueChanged, this,
+        connect(value.data(), &TypeConsultation::valueChanged, this,
                 &ExpeditionFilter::typeConsultationChanged);
     }
     emit typeConsultationObjectChanged();
@@ -24,7 +23,7 @@ QString ExpeditionFilter::typeConsultation() const {
 }
 
 void ExpeditionFilter::setTypeConsultation(const QString& value) {
-    auto* kind = new TypeConsultation(this);
+    auto kind = field::makeRecord<TypeConsultation>();
     kind->setValue(value);
     setTypeConsultationObject(kind);
 }

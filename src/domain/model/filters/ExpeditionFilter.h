@@ -38,9 +38,9 @@ class ExpeditionFilter : public AbstractFilter {
     NIMBI_FIELD(bool, paged, setPaged)
     // The chosen consultation kind; kept on the device, not sent (only its
     // code travels, as typeConsultation).
-    Q_PROPERTY(
-        nimbi::domain::TypeConsultation* typeConsultationObject READ typeConsultationObject WRITE
-            setTypeConsultationObject NOTIFY typeConsultationObjectChanged STORED false)
+    Q_PROPERTY(QSharedPointer<nimbi::domain::TypeConsultation> typeConsultationObject READ
+                   typeConsultationObject WRITE setTypeConsultationObject NOTIFY
+                       typeConsultationObjectChanged STORED false)
     Q_PROPERTY(QString typeConsultation READ typeConsultation WRITE setTypeConsultation NOTIFY
                    typeConsultationChanged)
 
@@ -52,12 +52,14 @@ public:
 
     Q_INVOKABLE explicit ExpeditionFilter(QObject* parent = nullptr) : AbstractFilter(parent) {}
 
-    TypeConsultation* typeConsultationObject() const { return typeConsultationObject_.data(); }
-    void setTypeConsultationObject(TypeConsultation* value);
+    QSharedPointer<TypeConsultation> typeConsultationObject() const {
+        return typeConsultationObject_;
+    }
+    void setTypeConsultationObject(const QSharedPointer<TypeConsultation>& value);
 
     // The code of the consultation kind, or a missing text when there is none.
     QString typeConsultation() const;
-    // Replaces the kind by a new one (owned by the filter) holding only this code.
+    // Replaces the kind by a new one holding only this code.
     void setTypeConsultation(const QString& value);
 
 signals:
@@ -65,7 +67,7 @@ signals:
     void typeConsultationChanged();
 
 private:
-    QPointer<TypeConsultation> typeConsultationObject_;
+    QSharedPointer<TypeConsultation> typeConsultationObject_;
 };
 
 }  // namespace nimbi::domain

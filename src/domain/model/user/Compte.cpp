@@ -17,12 +17,12 @@ QString Compte::label() const {
         name.at(length).isLowSurrogate()) {
         --length;
     }
-    const ComptePK* key = getPK();
+    const QSharedPointer<ComptePK> key = getPK();
     return name.left(length) + u'\n' + (key ? key->compte() : QString()) + u'\n' + libelleSA();
 }
 
-ComptePK* Compte::getPK() const {
-    return qobject_cast<ComptePK*>(idField());
+QSharedPointer<ComptePK> Compte::getPK() const {
+    return qSharedPointerObjectCast<ComptePK>(idField());
 }
 
 QString Compte::toString() const {

@@ -22,8 +22,8 @@ public:
     // The first 35 characters of the name (never half of a surrogate pair), a
     // line feed, the account number, a line feed, the agency label.
     virtual QString label() const;
-    // The account's key when idField is a ComptePK, else nullptr.
-    Q_INVOKABLE virtual nimbi::domain::ComptePK* getPK() const;
+    // The account's key when idField is a ComptePK, else null.
+    virtual QSharedPointer<ComptePK> getPK() const;
     // "---- Compte:id=<id>, code=<code>, nom=<nom>".
     QString toString() const override;
 

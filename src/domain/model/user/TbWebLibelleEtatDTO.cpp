@@ -4,7 +4,7 @@ namespace nimbi::domain {
 
 bool TbWebLibelleEtatDTO::areMatchingCode(const QString& codeSitu,
                                           const QString& codeJustif) const {
-    const TbWebLibelleEtatId* key = libelleEtatId();
+    const TbWebLibelleEtatId* key = libelleEtatId().data();
     return key && field::sameText(key->codeJustif(), codeJustif) &&
            field::sameText(key->codeSitu(), codeSitu);
 }

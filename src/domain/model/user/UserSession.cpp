@@ -25,10 +25,7 @@ const QString FIELD_CODE_NUAGE = QStringLiteral("CABNUA");
 // A member of a record whose class the app may not know: a record object or
 // a plain map of values.
 QVariant member(const QVariant& item, const char* name) {
-    if (item.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
-        const QObject* object = item.value<QObject*>();
-        return object ? object->property(name) : QVariant();
-    }
+    if (const QObject* object = field::objectOf(item)) return object->property(name);
     if (item.canConvert<QVariantMap>()) return item.toMap().value(QString::fromLatin1(name));
     return {};
 }
@@ -57,28 +54,30 @@ UserSession::UserSession(QObject* parent) : AbstractEntity(parent) {
     };
     QVariantList list;
     for (const Kind& kind : kinds) {
-        auto* consultation = new TypeConsultation(this);
+        auto consultation = field::makeRecord<TypeConsultation>();
         consultation->setLabel(qtTrId(kind.labelKey));
         consultation->setValue(kind.value);
-        list.append(QVariant::fromValue(static_cast<QObject*>(consultation)));
+        list.append(field::item(consultation));
     }
     expeditionKindList_ = list;
 }
 
 QVariant UserSession::comptes() const {
     QVariantList fit;
-    for (Compte* account : field::recordsOf<Compte>(comptes_)) {
-        const ComptePK* key = account->getPK();
+    for (const QVariant& entry : field::items(comptes_)) {
+        const auto* account = qobject_cast<const Compte*>(field::objectOf(entry));
+        if (!account) continue;
+        const QSharedPointer<ComptePK> key = account->getPK();
         if (!account->nom().isEmpty() && !account->libelleSA().isEmpty() && key &&
             !key->compte().isEmpty()) {
-            fit.append(QVariant::fromValue(static_cast<QObject*>(account)));
+            fit.append(entry);
         }
     }
     return fit;
 }
 
 void UserSession::setComptes(const QVariant& value) {
-    const QVariant stored = field::adopt(this, value);
+    const QVariant stored = field::normalized(value);
     if (field::same(comptes_, stored)) return;
     comptes_ = stored;
     emit comptesChanged();
@@ -86,7 +85,7 @@ void UserSession::setComptes(const QVariant& value) {
 
 double UserSession::webParameter(const QString& key, double fallback) const {
     for (TbWebParameterDTO* parameter : field::recordsOf<TbWebParameterDTO>(webParametersDTO_)) {
-        const TbWebParameterId* id = parameter->paramid();
+        const TbWebParameterId* id = parameter->paramid().data();
         if (id && field::sameText(id->identifiant(), key)) return parameter->valeurNum();
     }
     return fallback;
@@ -112,9 +111,9 @@ int UserSession::refreshIntervalMs(const QString& key) const {
 }
 
 int UserSession::listSize(const QString& key) const {
-    const double size = getNum(key);
+    const double size = positiveOr(getNum(key), DEFAULT_NUM);
     constexpr double largest = std::numeric_limits<int>::max();
-    if (!(size >= 1)) return static_cast<int>(DEFAULT_NUM);
+    if (size < 1) return static_cast<int>(DEFAULT_NUM);
     if (size >= largest) return std::numeric_limits<int>::max();
     return static_cast<int>(size);
 }
@@ -198,7 +197,7 @@ QString UserSession::getLabelleTypeEmballages(const QString& code) const {
 }
 
 double UserSession::getFreqRecherche() const {
-    const ParametrageIntegration* settings = parametrageIntegration();
+    const ParametrageIntegration* settings = parametrageIntegration().data();
     if (settings && settings->frequenceRecherche() != 0) return settings->frequenceRecherche();
     return DEFAULT_FREQ_RECHERCHE;
 }

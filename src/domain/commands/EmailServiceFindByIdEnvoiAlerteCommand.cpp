@@ -1,0 +1,18 @@
+#include "domain/commands/EmailServiceFindByIdEnvoiAlerteCommand.h"
+
+#include "domain/commands/CommandSupport.h"
+
+namespace nimbi::domain {
+
+using namespace detail;
+
+remoting::AsyncTokenPtr EmailServiceFindByIdEnvoiAlerteCommand::execute(
+    const QSharedPointer<EmailServiceMessage>& message) {
+    const QVariantList p = message->parameterList();
+    return pendingCallOf(delegateOf(delegate, *message).findByIdEnvoiAlerte(noticeIdAt(p, 0)),
+                         *message);
+}
+
+void EmailServiceFindByIdEnvoiAlerteCommand::error(const QVariant&) {}
+
+}  // namespace nimbi::domain

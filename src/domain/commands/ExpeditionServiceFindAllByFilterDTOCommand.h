@@ -1,0 +1,24 @@
+#pragma once
+
+#include "domain/delegates/ExpeditionServiceDelegate.h"
+#include "domain/messages/ExpeditionServiceMessage.h"
+#include "platform/container/RemotingPendingCall.h"
+
+#include <QSharedPointer>
+#include <QVariant>
+
+namespace nimbi::domain {
+
+// Searches all shipments: "findAllByFilterDTO" with the filter.
+// A new command serves each request; the container gives it its delegate.
+class ExpeditionServiceFindAllByFilterDTOCommand {
+public:
+    ExpeditionServiceDelegate* delegate = nullptr;
+
+    // Starts the call and returns its pending call, of which the message is a responder.
+    remoting::AsyncTokenPtr execute(const QSharedPointer<ExpeditionServiceMessage>& message);
+    // A fault needs nothing of the command: it goes on to the error handlers as it is.
+    void error(const QVariant& fault);
+};
+
+}  // namespace nimbi::domain

@@ -1,0 +1,20 @@
+#include "domain/commands/ExpeditionServiceFindEnlevementsHorsSiteByFilterDTOCommand.h"
+
+#include "domain/commands/CommandSupport.h"
+#include "domain/model/filters/ExpeditionFilter.h"
+
+namespace nimbi::domain {
+
+using namespace detail;
+
+remoting::AsyncTokenPtr ExpeditionServiceFindEnlevementsHorsSiteByFilterDTOCommand::execute(
+    const QSharedPointer<ExpeditionServiceMessage>& message) {
+    const QVariantList p = message->parameterList();
+    return pendingCallOf(delegateOf(delegate, *message)
+                             .findEnlevementsHorsSiteByFilterDTO(objectAt<ExpeditionFilter>(p, 0)),
+                         *message);
+}
+
+void ExpeditionServiceFindEnlevementsHorsSiteByFilterDTOCommand::error(const QVariant&) {}
+
+}  // namespace nimbi::domain

@@ -1,0 +1,20 @@
+#include "domain/commands/ExpeditionServiceFindMesExpeditionsByFilterDTOCommand.h"
+
+#include "domain/commands/CommandSupport.h"
+#include "domain/model/filters/ExpeditionFilter.h"
+
+namespace nimbi::domain {
+
+using namespace detail;
+
+remoting::AsyncTokenPtr ExpeditionServiceFindMesExpeditionsByFilterDTOCommand::execute(
+    const QSharedPointer<ExpeditionServiceMessage>& message) {
+    const QVariantList p = message->parameterList();
+    return pendingCallOf(delegateOf(delegate, *message)
+                             .findMesExpeditionsByFilterDTO(objectAt<ExpeditionFilter>(p, 0)),
+                         *message);
+}
+
+void ExpeditionServiceFindMesExpeditionsByFilterDTOCommand::error(const QVariant&) {}
+
+}  // namespace nimbi::domain

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "domain/delegates/InformationServiceDelegate.h"
+#include "domain/messages/InformationServiceMessage.h"
+#include "platform/container/RemotingPendingCall.h"
+
+#include <QSharedPointer>
+#include <QVariant>
+
+namespace nimbi::domain {
+
+// Asks for network information: "findListInformationTransport" with the filter.
+// A new command serves each request; the container gives it its delegate.
+class InformationServiceFindListInformationTransportCommand {
+public:
+    InformationServiceDelegate* delegate = nullptr;
+
+    // Starts the call and returns its pending call, of which the message is a responder.
+    remoting::AsyncTokenPtr execute(const QSharedPointer<InformationServiceMessage>& message);
+    // A fault needs nothing of the command: it goes on to the error handlers as it is.
+    void error(const QVariant& fault);
+};
+
+}  // namespace nimbi::domain

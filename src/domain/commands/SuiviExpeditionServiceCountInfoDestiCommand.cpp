@@ -1,0 +1,20 @@
+#include "domain/commands/SuiviExpeditionServiceCountInfoDestiCommand.h"
+
+#include "domain/commands/CommandSupport.h"
+#include "domain/model/filters/SuiviExpeditionFilter.h"
+
+namespace nimbi::domain {
+
+using namespace detail;
+
+remoting::AsyncTokenPtr SuiviExpeditionServiceCountInfoDestiCommand::execute(
+    const QSharedPointer<SuiviExpeditionServiceMessage>& message) {
+    const QVariantList p = message->parameterList();
+    return pendingCallOf(
+        delegateOf(delegate, *message).countInfoDesti(objectAt<SuiviExpeditionFilter>(p, 0)),
+        *message);
+}
+
+void SuiviExpeditionServiceCountInfoDestiCommand::error(const QVariant&) {}
+
+}  // namespace nimbi::domain

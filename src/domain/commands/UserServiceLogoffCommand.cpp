@@ -1,0 +1,16 @@
+#include "domain/commands/UserServiceLogoffCommand.h"
+
+#include "domain/commands/CommandSupport.h"
+
+namespace nimbi::domain {
+
+using namespace detail;
+
+remoting::AsyncTokenPtr UserServiceLogoffCommand::execute(
+    const QSharedPointer<UserServiceMessage>& message) {
+    return pendingCallOf(delegateOf(delegate, *message).logoff(), *message);
+}
+
+void UserServiceLogoffCommand::error(const QVariant&) {}
+
+}  // namespace nimbi::domain

@@ -1,0 +1,41 @@
+# The service facades and the commands that run each request.
+list(APPEND NIMBI_DOMAIN_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CommandSupport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CommandSupport.h
+  ${CMAKE_CURRENT_LIST_DIR}/EmailServiceFacade.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EmailServiceFacade.h
+  ${CMAKE_CURRENT_LIST_DIR}/EmailServiceFindByIdEnvoiAlerteCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EmailServiceFindByIdEnvoiAlerteCommand.h
+  ${CMAKE_CURRENT_LIST_DIR}/ExpeditionServiceCountInfoProCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExpeditionServiceCountInfoProCommand.h
+  ${CMAKE_CURRENT_LIST_DIR}/ExpeditionServiceFacade.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExpeditionServiceFacade.h
+  ${CMAKE_CURRENT_LIST_DIR}/ExpeditionServiceFindAllByFilterDTOCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExpeditionServiceFindAllByFilterDTOCommand.h
+  ${CMAKE_CURRENT_LIST_DIR}/ExpeditionServiceFindEnlevementsHorsSiteByFilterDTOCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExpeditionServiceFindEnlevementsHorsSiteByFilterDTOCommand.h
+  ${CMAKE_CURRENT_LIST_DIR}/ExpeditionServiceFindMesExpeditionsByFilterDTOCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExpeditionServiceFindMesExpeditionsByFilterDTOCommand.h
+  ${CMAKE_CURRENT_LIST_DIR}/InformationServiceFacade.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InformationServiceFacade.h
+  ${CMAKE_CURRENT_LIST_DIR}/InformationServiceFindListInformationTransportCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InformationServiceFindListInformationTransportCommand.h
+  ${CMAKE_CURRENT_LIST_DIR}/ServiceFacade.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ServiceFacade.h
+  ${CMAKE_CURRENT_LIST_DIR}/SingletonError.h
+  ${CMAKE_CURRENT_LIST_DIR}/SuiviExpeditionServiceCountInfoDestiCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SuiviExpeditionServiceCountInfoDestiCommand.h
+  ${CMAKE_CURRENT_LIST_DIR}/SuiviExpeditionServiceFacade.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SuiviExpeditionServiceFacade.h
+  ${CMAKE_CURRENT_LIST_DIR}/SuiviExpeditionServiceFindInfoDestiCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SuiviExpeditionServiceFindInfoDestiCommand.h
+  ${CMAKE_CURRENT_LIST_DIR}/SuiviExpeditionServiceFindInfoProCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SuiviExpeditionServiceFindInfoProCommand.h
+  ${CMAKE_CURRENT_LIST_DIR}/UserServiceFacade.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UserServiceFacade.h
+  ${CMAKE_CURRENT_LIST_DIR}/UserServiceLoginCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UserServiceLoginCommand.h
+  ${CMAKE_CURRENT_LIST_DIR}/UserServiceLogoffCommand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UserServiceLogoffCommand.h
+)
+list(APPEND NIMBI_DOMAIN_LIBS nimbi_framework nimbi_container)

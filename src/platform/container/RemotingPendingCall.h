@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/container/PendingCallTraits.h"
+#include "platform/remoting/AsyncToken.h"
+#include "platform/remoting/FaultEvent.h"
+#include "platform/remoting/ResultEvent.h"
+
+namespace nimbi::container {
+
+// The remoting client's pending call: result handlers receive the operation's answer
+// (the result event's `result`), error handlers the call's Fault.
+template <>
+struct PendingCallTraits<remoting::AsyncTokenPtr> {
+    static bool isNull(const remoting::AsyncTokenPtr& call) { return !call; }
+    static void addResponder(const remoting::AsyncTokenPtr& call,
+                             QSharedPointer<remoting::IResponder> responder) {
+        call->addResponder(std::move(responder));
+    }
+    static QVariant answerOf(const QVariant& completion) {
+        if (completion.metaType() == QMetaType::fromType<remoting::ResultEvent>())
+            return completion.value<remoting::ResultEvent>().result;
+        return completion;
+    }
+    static QVariant faultOf(const QVariant& completion) {
+        if (completion.metaType() == QMetaType::fromType<remoting::FaultEvent>())
+            return QVariant::fromValue(completion.value<remoting::FaultEvent>().fault);
+        return completion;
+    }
+};
+
+}  // namespace nimbi::container

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+
+#include "platform/storage/SecureStore.h"
+
+namespace nimbi::storage {
+
+// A secure store kept in memory, for unit tests: it answers like the
+// keychain does (asynchronously, one job after the other, "not found" for an
+// account without entry) and can be told to fail.
+class MemorySecureStore : public SecureStore {
+    Q_OBJECT
+
+public:
+    using SecureStore::SecureStore;
+
+    SecureStoreJob* readSecret(const QString& account) override;
+    SecureStoreJob* writeSecret(const QString& account, const QString& secret) override;
+    SecureStoreJob* deleteSecret(const QString& account) override;
+
+    // What the store holds, by account.
+    QHash<QString, QString> entries() const { return m_entries; }
+    void setEntries(const QHash<QString, QString>& entries) { m_entries = entries; }
+    // Makes every later job end with Unavailable, as a device without a keychain.
+    void setUnavailable(bool unavailable) { m_unavailable = unavailable; }
+
+private:
+    SecureStoreJob* answer(SecureStoreJob* job, std::function<void(SecureStoreJob*)> work);
+
+    QHash<QString, QString> m_entries;
+    bool m_unavailable = false;
+};
+
+}  // namespace nimbi::storage

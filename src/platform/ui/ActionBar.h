@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/ui/SkinHost.h"
+
+namespace nimbi::ui {
+
+// The bar over a view navigator: the active view's title, its navigation
+// controls (left) and its action controls (right). Skin parts, all optional:
+// `titleDisplay` (shows `title`), `navigationGroup`, `actionGroup`; controls
+// go under the bar itself when their group is missing.
+class ActionBar : public SkinHost {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Platform/Ui/ActionBarSkin.qml")
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QQuickItem* actionGroup READ actionGroup NOTIFY groupsChanged)
+    Q_PROPERTY(QQuickItem* navigationGroup READ navigationGroup NOTIFY groupsChanged)
+
+public:
+    explicit ActionBar(QQuickItem* parent = nullptr);
+
+    QString title() const { return title_; }
+    void setTitle(const QString& title);
+    QQuickItem* actionGroup() const { return actionGroup_; }
+    QQuickItem* navigationGroup() const { return navigationGroup_; }
+
+    // The controls shown now; those shown before leave the bar.
+    void setContent(const QList<QQuickItem*>& navigation, const QList<QQuickItem*>& actions);
+    QList<QQuickItem*> actionItems() const;
+
+signals:
+    void titleChanged();
+    void groupsChanged();
+
+protected:
+    QList<PartSpec> skinParts() const override;
+    void partAdded(const QByteArray& name, QObject* part) override;
+    void partRemoved(const QByteArray& name, QObject* part) override;
+
+private:
+    void place();
+
+    QString title_;
+    QPointer<QQuickItem> actionGroup_;
+    QPointer<QQuickItem> navigationGroup_;
+    QList<QPointer<QQuickItem>> navigation_;
+    QList<QPointer<QQuickItem>> actions_;
+};
+
+}  // namespace nimbi::ui

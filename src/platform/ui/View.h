@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QPointer>
+#include <QQmlListProperty>
+#include <QQuickItem>
+#include <QVariant>
+#include "platform/ui/ViewNavigator.h"
+
+namespace nimbi::ui {
+
+// One screen of a view navigator's stack. The navigator makes the top view of
+// its stack the active view; the active view of the selected tab is on the
+// stage (shown in a window). The navigator's action bar shows the active view's
+// `title`, its `navigationContent` on the left and its `actionContent` on the
+// right; those controls belong to the view and stand in the bar while it is
+// active. `viewData` is what the view was pushed with.
+class View : public QQuickItem {
+    Q_OBJECT
+    Q_MOC_INCLUDE("platform/ui/ViewNavigator.h")
+    QML_ELEMENT
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(
+        QQmlListProperty<QQuickItem> actionContent READ actionContent NOTIFY actionContentChanged)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> navigationContent READ navigationContent NOTIFY
+                   navigationContentChanged)
+    Q_PROPERTY(bool actionBarVisible READ actionBarVisible WRITE setActionBarVisible NOTIFY
+                   actionBarVisibleChanged)
+    Q_PROPERTY(QVariant viewData READ viewData WRITE setViewData NOTIFY viewDataChanged)
+    Q_PROPERTY(nimbi::ui::ViewNavigator* navigator READ navigator NOTIFY navigatorChanged)
+    Q_PROPERTY(bool isActive READ isActive NOTIFY isActiveChanged)
+    Q_PROPERTY(bool onStage READ onStage NOTIFY onStageChanged)
+
+public:
+    explicit View(QQuickItem* parent = nullptr);
+    ~View() override;
+
+    QString title() const { return title_; }
+    void setTitle(const QString& title);
+    QQmlListProperty<QQuickItem> actionContent();
+    QQmlListProperty<QQuickItem> navigationContent();
+    QList<QQuickItem*> actionItems() const;
+    QList<QQuickItem*> navigationItems() const;
+    bool actionBarVisible() const { return actionBarVisible_; }
+    void setActionBarVisible(bool visible);
+    QVariant viewData() const { return viewData_; }
+    void setViewData(const QVariant& data);
+    ViewNavigator* navigator() const { return navigator_; }
+    bool isActive() const { return active_; }
+    bool onStage() const { return onStage_; }
+
+    // Navigator side.
+    void setNavigator(ViewNavigator* navigator);
+    void setActive(bool active);
+
+signals:
+    void titleChanged();
+    void actionContentChanged();
+    void navigationContentChanged();
+    void actionBarVisibleChanged();
+    void viewDataChanged();
+    void navigatorChanged();
+    void isActiveChanged();
+    void onStageChanged();
+    // The navigator made this view its active view (after addedToStage).
+    void viewActivate();
+    void viewDeactivate();
+    void addedToStage();
+    void removedFromStage();
+
+protected:
+    // Hooks of the subclasses, run just before the matching signal.
+    virtual void activated() {}
+    virtual void deactivated() {}
+    virtual void stageEntered() {}
+    virtual void stageLeft() {}
+
+private:
+    void updateStage();
+    static void appendAction(QQmlListProperty<QQuickItem>* list, QQuickItem* item);
+    static void appendNavigation(QQmlListProperty<QQuickItem>* list, QQuickItem* item);
+    static qsizetype countAction(QQmlListProperty<QQuickItem>* list);
+    static qsizetype countNavigation(QQmlListProperty<QQuickItem>* list);
+    static QQuickItem* actionAt(QQmlListProperty<QQuickItem>* list, qsizetype i);
+    static QQuickItem* navigationAt(QQmlListProperty<QQuickItem>* list, qsizetype i);
+    static void clearAction(QQmlListProperty<QQuickItem>* list);
+    static void clearNavigation(QQmlListProperty<QQuickItem>* list);
+    void adopt(QQuickItem* item);
+
+    QString title_;
+    QList<QPointer<QQuickItem>> actionContent_;
+    QList<QPointer<QQuickItem>> navigationContent_;
+    bool actionBarVisible_ = true;
+    QVariant viewData_;
+    QPointer<ViewNavigator> navigator_;
+    bool active_ = false;
+    bool onStage_ = false;
+};
+
+}  // namespace nimbi::ui

@@ -1,0 +1,227 @@
+#include "platform/ui/ViewNavigator.h"
+
+#include "platform/ui/ActionBar.h"
+#include "platform/ui/TabbedNavigator.h"
+#include "platform/ui/View.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlInfo>
+
+namespace nimbi::ui {
+
+ViewNavigator::ViewNavigator(QQuickItem* parent)
+    : QQuickItem(parent), actionBar_(new ActionBar(this)) {
+    actionBar_->setZ(1);
+    connect(actionBar_, &QQuickItem::implicitHeightChanged, this, &ViewNavigator::layout);
+}
+
+ViewNavigator::~ViewNavigator() {
+    for (const auto& v : viewWatch_) disconnect(v);
+}
+
+void ViewNavigator::setFirstView(QQmlComponent* component) {
+    if (firstView_ == component) return;
+    firstView_ = component;
+    emit firstViewChanged();
+}
+
+void ViewNavigator::setFirstViewData(const QVariant& data) {
+    if (firstViewData_ == data) return;
+    firstViewData_ = data;
+    emit firstViewDataChanged();
+}
+
+View* ViewNavigator::activeView() const {
+    return stack_.isEmpty() ? nullptr : stack_.last().data();
+}
+
+QList<View*> ViewNavigator::views() const {
+    QList<View*> out;
+    for (const auto& v : stack_)
+        if (v) out.append(v);
+    return out;
+}
+
+void ViewNavigator::setLabel(const QString& label) {
+    if (label_ == label) return;
+    label_ = label;
+    emit labelChanged();
+}
+
+void ViewNavigator::setActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    setVisible(active);
+    emit activeChanged();
+    if (View* top = activeView()) top->setActive(active_);
+}
+
+void ViewNavigator::componentComplete() {
+    QQuickItem::componentComplete();
+    complete_ = true;
+    // Inside tabs, the tabs choose which navigator is active.
+    if (qobject_cast<TabbedNavigator*>(parentItem()) && active_) {
+        active_ = false;
+        setVisible(false);
+        emit activeChanged();
+    }
+    actionBar_->completeFromCode(qmlContext(this));
+    if (firstView_ && stack_.isEmpty())
+        pushView(QVariant::fromValue<QObject*>(firstView_), firstViewData_);
+    layout();
+}
+
+void ViewNavigator::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    layout();
+}
+
+View* ViewNavigator::make(const QVariant& spec, const QVariant& data) {
+    QObject* object = spec.value<QObject*>();
+    if (auto* given = qobject_cast<View*>(object)) {
+        given->setParent(this);
+        given->setViewData(data);
+        given->setNavigator(this);
+        given->setParentItem(this);
+        return given;
+    }
+    QQmlEngine* engine = qmlEngine(this);
+    QQmlComponent* component = qobject_cast<QQmlComponent*>(object);
+    std::unique_ptr<QQmlComponent> owned;
+    if (!component) {
+        QUrl url = spec.toUrl();
+        if (url.isEmpty()) url = QUrl(spec.toString());
+        if (url.isEmpty() || !engine) {
+            qmlWarning(this) << "pushView needs a Component, a QML file or a View";
+            return nullptr;
+        }
+        if (QQmlContext* ctx = qmlContext(this)) url = ctx->resolvedUrl(url);
+        owned = std::make_unique<QQmlComponent>(engine, url, QQmlComponent::PreferSynchronous);
+        component = owned.get();
+    }
+    if (!component->isReady()) {
+        qmlWarning(this) << "cannot make the view " << component->url().toString() << ": "
+                         << component->errorString();
+        return nullptr;
+    }
+    QQmlContext* context = component->creationContext();
+    if (!context) context = qmlContext(this);
+    if (!context && engine) context = engine->rootContext();
+    QObject* made = component->beginCreate(context);
+    auto* view = qobject_cast<View*>(made);
+    if (!view) {
+        if (made) {
+            component->completeCreate();
+            delete made;
+        }
+        qmlWarning(this) << "the pushed component is not a View";
+        return nullptr;
+    }
+    view->setParent(this);
+    view->setVisible(false);
+    view->setParentItem(this);
+    view->setViewData(data);
+    view->setNavigator(this);
+    component->completeCreate();
+    return view;
+}
+
+View* ViewNavigator::pushView(const QVariant& spec, const QVariant& data) {
+    View* view = make(spec, data);
+    if (!view) return nullptr;
+    if (View* top = activeView()) hide(top);
+    stack_.append(view);
+    connect(view, &QObject::destroyed, this, [this] {
+        stack_.removeAll(nullptr);
+        emit lengthChanged();
+    });
+    emit lengthChanged();
+    show(view);
+    emit activeViewChanged();
+    return view;
+}
+
+void ViewNavigator::popView() {
+    if (stack_.isEmpty()) return;
+    View* top = activeView();
+    stack_.removeLast();
+    if (top) {
+        hide(top);
+        top->setParentItem(nullptr);
+        top->deleteLater();
+    }
+    emit lengthChanged();
+    if (View* next = activeView())
+        show(next);
+    else
+        syncBar();
+    emit activeViewChanged();
+}
+
+void ViewNavigator::popToFirstView() {
+    while (stack_.size() > 1) {
+        View* top = activeView();
+        stack_.removeLast();
+        if (top) {
+            hide(top);
+            top->setParentItem(nullptr);
+            top->deleteLater();
+        }
+    }
+    emit lengthChanged();
+    if (View* first = activeView(); first && !first->isVisible()) show(first);
+    emit activeViewChanged();
+}
+
+void ViewNavigator::popAll() {
+    while (!stack_.isEmpty()) popView();
+}
+
+void ViewNavigator::show(View* view) {
+    view->setVisible(true);
+    layout();
+    syncBar();
+    view->setActive(active_);
+}
+
+void ViewNavigator::hide(View* view) {
+    view->setActive(false);
+    view->setVisible(false);
+}
+
+void ViewNavigator::syncBar() {
+    for (const auto& c : viewWatch_) disconnect(c);
+    viewWatch_.clear();
+    View* view = activeView();
+    if (!view) {
+        actionBar_->setTitle(QString());
+        actionBar_->setContent({}, {});
+        actionBar_->setVisible(false);
+        return;
+    }
+    auto refresh = [this, view] {
+        actionBar_->setTitle(view->title());
+        actionBar_->setContent(view->navigationItems(), view->actionItems());
+        actionBar_->setVisible(view->actionBarVisible());
+        layout();
+    };
+    viewWatch_ << connect(view, &View::titleChanged, this, refresh)
+               << connect(view, &View::actionContentChanged, this, refresh)
+               << connect(view, &View::navigationContentChanged, this, refresh)
+               << connect(view, &View::actionBarVisibleChanged, this, refresh);
+    refresh();
+}
+
+void ViewNavigator::layout() {
+    const qreal barHeight = actionBar_->isVisible() ? actionBar_->implicitHeight() : 0;
+    actionBar_->setPosition(QPointF(0, 0));
+    actionBar_->setSize(QSizeF(width(), barHeight));
+    for (const auto& v : stack_) {
+        if (!v) continue;
+        v->setPosition(QPointF(0, barHeight));
+        v->setSize(QSizeF(width(), std::max<qreal>(height() - barHeight, 0)));
+    }
+}
+
+}  // namespace nimbi::ui

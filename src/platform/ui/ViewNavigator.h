@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QVariant>
+
+namespace nimbi::ui {
+
+class ActionBar;
+class View;
+
+// One stack of views (one tab), without transitions. The top view is the active
+// view; it is shown under the action bar and activated when the navigator is
+// active (the selected tab of a TabbedNavigator, or any navigator on its own).
+// Covered views stay alive, hidden, with their data, until popped.
+class ViewNavigator : public QQuickItem {
+    Q_OBJECT
+    Q_MOC_INCLUDE("platform/ui/View.h")
+    Q_MOC_INCLUDE("platform/ui/ActionBar.h")
+    QML_ELEMENT
+    Q_PROPERTY(QQmlComponent* firstView READ firstView WRITE setFirstView NOTIFY firstViewChanged)
+    Q_PROPERTY(QVariant firstViewData READ firstViewData WRITE setFirstViewData NOTIFY
+                   firstViewDataChanged)
+    Q_PROPERTY(nimbi::ui::View* activeView READ activeView NOTIFY activeViewChanged)
+    Q_PROPERTY(int length READ length NOTIFY lengthChanged)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    Q_PROPERTY(nimbi::ui::ActionBar* actionBar READ actionBar CONSTANT)
+    Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
+
+public:
+    explicit ViewNavigator(QQuickItem* parent = nullptr);
+    ~ViewNavigator() override;
+
+    QQmlComponent* firstView() const { return firstView_; }
+    void setFirstView(QQmlComponent* component);
+    QVariant firstViewData() const { return firstViewData_; }
+    void setFirstViewData(const QVariant& data);
+    View* activeView() const;
+    int length() const { return int(stack_.size()); }
+    bool active() const { return active_; }
+    void setActive(bool active);
+    ActionBar* actionBar() const { return actionBar_; }
+    QString label() const { return label_; }
+    void setLabel(const QString& label);
+
+    // `view` is a Component, the address of a QML file, or a View made by the
+    // caller (the navigator then owns it). Returns the new active view, or
+    // nullptr when it could not be made (reported).
+    Q_INVOKABLE nimbi::ui::View* pushView(const QVariant& view, const QVariant& data = {});
+    Q_INVOKABLE void popView();
+    Q_INVOKABLE void popToFirstView();
+    Q_INVOKABLE void popAll();
+    QList<View*> views() const;
+
+signals:
+    void firstViewChanged();
+    void firstViewDataChanged();
+    void activeViewChanged();
+    void lengthChanged();
+    void activeChanged();
+    void labelChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    View* make(const QVariant& spec, const QVariant& data);
+    void show(View* view);
+    void hide(View* view);
+    void layout();
+    void syncBar();
+
+    QPointer<QQmlComponent> firstView_;
+    QVariant firstViewData_;
+    QList<QPointer<View>> stack_;
+    bool active_ = true;
+    bool complete_ = false;
+    ActionBar* actionBar_;
+    QString label_;
+    QList<QMetaObject::Connection> viewWatch_;
+};
+
+}  // namespace nimbi::ui

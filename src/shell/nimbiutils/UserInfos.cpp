@@ -1,0 +1,17 @@
+#include "shell/nimbiutils/UserInfos.h"
+
+namespace nimbi::shell {
+
+void UserInfos::setCurrentUserSession(const QSharedPointer<domain::UserSession>& session) {
+    if (m_session == session) return;
+    m_session = session;
+    emit currentUserSessionChanged();
+}
+
+void UserInfos::setCurrentLanguage(const QString& language) {
+    if (m_language.isNull() == language.isNull() && m_language == language) return;
+    m_language = language;
+    emit currentLanguageChanged();
+}
+
+}  // namespace nimbi::shell

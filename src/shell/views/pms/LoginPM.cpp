@@ -1,0 +1,118 @@
+#include "shell/views/pms/LoginPM.h"
+
+#include <QLoggingCategory>
+
+#include "domain/commands/UserServiceFacade.h"
+#include "domain/messages/ApplicationMessage.h"
+#include "platform/i18n/ResourceManager.h"
+#include "platform/remoting/Fault.h"
+#include "shell/nimbiutils/ErrorManager.h"
+#include "shell/nimbiutils/MobileUtil.h"
+#include "shell/nimbiutils/NimbiColorUtils.h"
+#include "shell/nimbiutils/NimbiIconFactory.h"
+
+namespace nimbi::shell {
+
+Q_LOGGING_CATEGORY(lcLogin, "nimbi.shell.login")
+
+namespace {
+
+bool sameText(const QString& a, const QString& b) {
+    return a.isNull() == b.isNull() && a == b;
+}
+
+}  // namespace
+
+LoginPM::LoginPM(QObject* parent) : QObject(parent) {}
+
+void LoginPM::setCurrentLoginState(const QString& state) {
+    if (sameText(m_currentLoginState, state)) return;
+    m_currentLoginState = state;
+    emit currentLoginStateChanged();
+}
+
+void LoginPM::setCurrentErrorMessage(const QString& message) {
+    if (sameText(m_currentErrorMessage, message)) return;
+    m_currentErrorMessage = message;
+    emit currentErrorMessageChanged();
+}
+
+void LoginPM::setIsRunningLogin(bool running) {
+    if (m_isRunningLogin == running) return;
+    m_isRunningLogin = running;
+    emit isRunningLoginChanged();
+}
+
+void LoginPM::login(const QString& username, const QString& password, const QString& locale,
+                    bool rememberMe) {
+    // Nothing is trimmed: a user name of blanks goes to the server.
+    if (username.isEmpty() || password.isEmpty()) {
+        setCurrentErrorMessage(
+            i18n::ResourceManager::getInstance()->getString(QStringLiteral("LOGIN_ERROR_FIELDS")));
+        setCurrentLoginState(STATE_INVALID_LOGIN);
+        return;
+    }
+    setCurrentLoginState(STATE_LOGGING);
+    setIsRunningLogin(true);
+    const QVariantMap context{{CONTEXT_USERNAME, username},
+                              {CONTEXT_PASSWORD, password},
+                              {CONTEXT_LANGUAGE, locale},
+                              {CONTEXT_REMEMBER_ME, rememberMe}};
+    domain::UserServiceFacade::getInstance()->login(username, password, locale.left(2), context,
+                                                    MobileUtil::isMobile());
+}
+
+void LoginPM::loginResult(const QSharedPointer<domain::UserSession>& session,
+                          const QSharedPointer<domain::UserServiceMessage>& message) {
+    if (userInfos) userInfos->setCurrentUserSession(session);
+    const QString brandCode = session ? session->codeMarque() : QString();
+
+    const QVariantMap context = message ? message->context().toMap() : QVariantMap();
+    const QString username = context.value(CONTEXT_USERNAME).toString();
+    if (!context.isEmpty()) {
+        const QString locale = context.value(CONTEXT_LANGUAGE).toString();
+        if (userInfos) userInfos->setCurrentLanguage(locale);
+        if (som) {
+            som->saveCredentials(username, context.value(CONTEXT_PASSWORD).toString(),
+                                 context.value(CONTEXT_REMEMBER_ME).toBool(), locale, brandCode);
+        } else {
+            qCWarning(lcLogin) << "no local store: the sign-in is not remembered";
+        }
+    }
+
+    // Before "application_userLogged": its handlers draw with the user's brand.
+    NimbiColorUtils::getInstance()->setCurrentBrand(brandCode);
+    NimbiIconFactory::getInstance()->setCurrentBrand(brandCode);
+
+    setIsRunningLogin(false);
+
+    if (dispatcher) {
+        dispatcher(domain::ApplicationMessage::newUserLoggedMessage(
+            QVariant::fromValue(static_cast<QObject*>(this))));
+    } else {
+        qCWarning(lcLogin) << "no dispatch function: the sign-in is not announced";
+    }
+
+    // The label is the user name as typed, nothing of the password.
+    if (tracker) tracker->trackEvent(TRACK_CATEGORY, TRACK_ACTION, username);
+
+    setCurrentLoginState(STATE_LOGGUED);
+}
+
+void LoginPM::loginFault(const QVariant& fault,
+                         const QSharedPointer<domain::UserServiceMessage>& /*message*/) {
+    setIsRunningLogin(false);
+    if (userInfos) userInfos->setCurrentUserSession({});
+    setCurrentLoginState(STATE_LOGIN_FAULT);
+    const remoting::Fault worded = fault.metaType() == QMetaType::fromType<remoting::Fault>()
+                                       ? fault.value<remoting::Fault>()
+                                       : remoting::Fault{};
+    QString text = ErrorManager::getUnderstandableErrorMessage(worded);
+    // A fault that words to nothing (a channel fault of another kind) still
+    // tells the user something went wrong.
+    if (text.isEmpty())
+        text = i18n::ResourceManager::getInstance()->getString(QStringLiteral("ERROR_UNKNOWN"));
+    setCurrentErrorMessage(text);
+}
+
+}  // namespace nimbi::shell

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+#include <QVariant>
+
+#include "domain/messages/UserServiceMessage.h"
+#include "domain/model/user/UserSession.h"
+#include "framework/notification/TarvelNotification.h"
+#include "platform/analytics/AnalyticsTracker.h"
+#include "shell/application/SharedObjectManager.h"
+#include "shell/nimbiutils/UserInfos.h"
+
+namespace nimbi::shell {
+
+// The model behind the sign-in screen: it checks the form, sends the sign-in
+// request, and on the answer opens the user's session for the whole app
+// (session holder, remembered credentials, brand theme, "application_userLogged",
+// analytics) or puts the screen into its fault state with a worded message.
+//
+// One shared instance, created and wired by the container; the result and
+// fault handlers are bound to "UserService_login". Each call of login sends
+// its own request; nothing is refused while one is under way.
+class LoginPM : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString currentLoginState READ currentLoginState WRITE setCurrentLoginState NOTIFY
+                   currentLoginStateChanged)
+    Q_PROPERTY(QString currentErrorMessage READ currentErrorMessage WRITE setCurrentErrorMessage
+                   NOTIFY currentErrorMessageChanged)
+    Q_PROPERTY(bool isRunningLogin READ isRunningLogin NOTIFY isRunningLoginChanged)
+    Q_PROPERTY(nimbi::shell::SharedObjectManager* som READ somObject NOTIFY somChanged)
+    Q_PROPERTY(nimbi::shell::UserInfos* userInfos READ userInfosObject NOTIFY userInfosChanged)
+
+public:
+    static inline const QString STATE_NORMAL = QStringLiteral("normal");
+    static inline const QString STATE_INVALID_LOGIN = QStringLiteral("invalidLogin");
+    static inline const QString STATE_LOGGING = QStringLiteral("logging");
+    static inline const QString STATE_LOGGUED = QStringLiteral("loggued");
+    static inline const QString STATE_LOGIN_FAULT = QStringLiteral("loginFault");
+
+    // The analytics event of a successful sign-in.
+    static inline const QString TRACK_CATEGORY = QStringLiteral("Login");
+    static inline const QString TRACK_ACTION = QStringLiteral("login");
+
+    // Keys of the request's context record (the form's values).
+    static inline const QString CONTEXT_USERNAME = QStringLiteral("username");
+    static inline const QString CONTEXT_PASSWORD = QStringLiteral("password");
+    static inline const QString CONTEXT_LANGUAGE = QStringLiteral("language");
+    static inline const QString CONTEXT_REMEMBER_ME = QStringLiteral("rememberMe");
+
+    Q_INVOKABLE explicit LoginPM(QObject* parent = nullptr);
+
+    // Filled by the container.
+    QPointer<UserInfos> userInfos;
+    QPointer<analytics::AnalyticsTracker> tracker;
+    QPointer<SharedObjectManager> som;
+    framework::DispatchFunction dispatcher;
+
+    QString currentLoginState() const { return m_currentLoginState; }
+    void setCurrentLoginState(const QString& state);
+    QString currentErrorMessage() const { return m_currentErrorMessage; }
+    void setCurrentErrorMessage(const QString& message);
+    bool isRunningLogin() const { return m_isRunningLogin; }
+
+    // The form: user name, password, locale ("fr_FR") and remember-me.
+    Q_INVOKABLE void login(const QString& username, const QString& password, const QString& locale,
+                           bool rememberMe);
+
+    // The answer of "UserService_login".
+    void loginResult(const QSharedPointer<domain::UserSession>& session,
+                     const QSharedPointer<domain::UserServiceMessage>& message);
+    // Its fault (a remoting Fault, or whatever a command ended with).
+    void loginFault(const QVariant& fault,
+                    const QSharedPointer<domain::UserServiceMessage>& message);
+
+signals:
+    void currentLoginStateChanged();
+    void currentErrorMessageChanged();
+    void isRunningLoginChanged();
+    void somChanged();
+    void userInfosChanged();
+
+private:
+    void setIsRunningLogin(bool running);
+    SharedObjectManager* somObject() const { return som.data(); }
+    UserInfos* userInfosObject() const { return userInfos.data(); }
+
+    QString m_currentLoginState = STATE_NORMAL;
+    QString m_currentErrorMessage;
+    bool m_isRunningLogin = false;
+};
+
+}  // namespace nimbi::shell

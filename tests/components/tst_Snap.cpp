@@ -1,0 +1,91 @@
+// The snap tool from the command line: pictures of the asked size, the device
+// options taken into account, and clear errors for bad options.
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstSnap : public QObject {
+    Q_OBJECT
+
+    QString samples() const {
+        return qEnvironmentVariable("NIMBI_SOURCE_DIR") + QStringLiteral("/tools/snap/samples/");
+    }
+    int run(const QStringList& args, QByteArray* err = nullptr) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        p.setProcessEnvironment(env);
+        p.start(qEnvironmentVariable("NIMBI_SNAP"), args);
+        if (!p.waitForFinished(60000)) return -1;
+        if (err) *err = p.readAllStandardError();
+        return p.exitCode();
+    }
+
+private slots:
+    // A screen at a size and density, in landscape and on the desktop branch:
+    // the action bar is drawn in the brand colour at the top.
+    void screens_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QStringList{"--size", "480x800"} << QSize(480, 800);
+        QTest::newRow("landscape 320")
+            << QStringList{"--density", "320", "--orientation", "landscape"} << QSize(800, 480);
+        QTest::newRow("desktop") << QStringList{"--platform", "desktop", "--size", "640x480"}
+                                 << QSize(640, 480);
+        QTest::newRow("other brand, French")
+            << QStringList{"--brand", "TOVAL", "--locale", "fr_FR"} << QSize(480, 800);
+    }
+    void screens() {
+        QFETCH(QStringList, options);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("shot.png"));
+        QByteArray err;
+        QCOMPARE(run(QStringList{"--qml", samples() + "ListScreen.qml", "-o", out} + options, &err),
+                 0);
+        const QImage image(out);
+        QCOMPARE(image.size(), size);
+        QCOMPARE(image.pixelColor(image.width() / 3, 5), QColor(0x32, 0x00, 0xe6));
+    }
+
+    // A component on its own takes its own size.
+    void componentAtItsSize() {
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("gear.png"));
+        QCOMPARE(run({"--type", "Nimbi.Components/SettingsButton", "-o", out}), 0);
+        QCOMPARE(QImage(out).size(), QSize(36, 36));
+    }
+
+    void badOptions_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("nothing to draw")
+            << QStringList{"-o", "x.png"} << QByteArray("one of --qml or --type");
+        QTest::newRow("bad size") << QStringList{"--type", "Nimbi.Components/BusyGroup",
+                                                 "--size", "big",
+                                                 "-o",     "x.png"}
+                                  << QByteArray("WxH");
+        QTest::newRow("bad density")
+            << QStringList{"--type", "Nimbi.Components/BusyGroup", "--density", "300", "-o",
+                           "x.png"}
+            << QByteArray("160, 240 or 320");
+        QTest::newRow("unknown type")
+            << QStringList{"--type", "Nimbi.Components/Nothing", "-o", "x.png"}
+            << QByteArray("Nothing");
+        QTest::newRow("unknown property")
+            << QStringList{"--type", "Nimbi.Components/BusyGroup", "--set", "nope=1", "-o", "x.png"}
+            << QByteArray("no property nope");
+    }
+    void badOptions() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, message);
+        QByteArray err;
+        QCOMPARE(run(args, &err), 2);
+        QVERIFY2(err.contains(message), err.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSnap)
+#include "tst_Snap.moc"

@@ -1,0 +1,69 @@
+#pragma once
+
+// A window with a QML scene for the UI tests: load QML text, find items, and
+// drive them with QTest as a user would.
+
+#include "platform/runtime/Platform.h"
+#include "platform/ui/UiModule.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <memory>
+
+namespace nimbi::test {
+
+class Scene {
+public:
+    explicit Scene(QSize size = QSize(480, 800)) {
+        ui::setupEngine(view.engine());
+        view.resize(size);
+    }
+    ~Scene() {
+        delete root;
+        runtime::Platform::instance().clearOverrides();
+    }
+
+    // Makes the scene's root from QML text and shows the window.
+    QQuickItem* load(const QByteArray& qml) {
+        QQmlComponent component(view.engine());
+        component.setData(qml, QUrl(QStringLiteral("file:///scene/Scene.qml")));
+        if (!component.isReady()) {
+            qWarning().noquote() << component.errorString();
+            return nullptr;
+        }
+        root = qobject_cast<QQuickItem*>(component.create());
+        if (!root) return nullptr;
+        root->setParentItem(view.contentItem());
+        root->setSize(view.size());
+        QObject::connect(&view, &QWindow::widthChanged, root,
+                         [this] { root->setSize(view.size()); });
+        QObject::connect(&view, &QWindow::heightChanged, root,
+                         [this] { root->setSize(view.size()); });
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view)) return nullptr;
+        return root;
+    }
+
+    template <typename T = QQuickItem>
+    T* find(const char* name) const {
+        return root ? root->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    // The centre of `item` in window coordinates.
+    static QPoint centreOf(const QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    void click(const QQuickItem* item) {
+        QTest::mouseClick(&view, Qt::LeftButton, {}, centreOf(item));
+    }
+    void click(QPoint p) { QTest::mouseClick(&view, Qt::LeftButton, {}, p); }
+
+    QQuickView view;
+    QQuickItem* root = nullptr;
+};
+
+}  // namespace nimbi::test

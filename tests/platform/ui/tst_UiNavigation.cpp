@@ -1,0 +1,128 @@
+// View navigators: one stack per tab, activation and stage of the one view on
+// display, screen data, and the action bar of the active view.
+
+#include "SceneHelpers.h"
+
+#include "platform/ui/ActionBar.h"
+#include "platform/ui/TabbedNavigator.h"
+#include "platform/ui/View.h"
+#include "platform/ui/ViewNavigator.h"
+
+using namespace nimbi;
+
+static const QByteArray SCENE = R"(
+import QtQuick
+import Nimbi.Platform.Ui
+Item {
+    id: sceneRoot
+    property var log
+    function note(s) { log = (log || []).concat([s]) }
+    component Screen: View {
+        id: v
+        property string name
+        title: "title " + name
+        signal note(string s)
+        onViewActivate: note("activate " + name)
+        onViewDeactivate: note("deactivate " + name)
+        onAddedToStage: note("added " + name)
+        onRemovedFromStage: note("removed " + name)
+        actionContent: [ Rectangle { objectName: "action " + v.name; width: 20; height: 20 } ]
+    }
+    Component { id: first; Screen { name: "A"; onNote: (s) => sceneRoot.note(s) } }
+    Component { id: second; Screen { name: "B"; onNote: (s) => sceneRoot.note(s); actionBarVisible: viewData !== "bare" } }
+    Component { id: other; Screen { name: "T"; onNote: (s) => sceneRoot.note(s) } }
+    property alias tabs: tabs
+    property Component secondScreen: second
+    TabbedNavigator {
+        id: tabs
+        anchors.fill: parent
+        ViewNavigator { objectName: "tab0"; firstView: first }
+        ViewNavigator { objectName: "tab1"; firstView: other }
+    }
+})";
+
+class TstUiNavigation : public QObject {
+    Q_OBJECT
+
+    static QStringList take(QQuickItem* root) {
+        const QStringList log = root->property("log").toStringList();
+        root->setProperty("log", QVariantList());
+        return log;
+    }
+
+private slots:
+    // Only the selected tab's first view is activated at start; push and pop move
+    // the stage from view to view, and the bar shows the active view's controls.
+    void pushPopAndActionBar() {
+        test::Scene scene;
+        QQuickItem* root = scene.load(SCENE);
+        QVERIFY(root);
+        // Made before the scene is in the window: on the stage once it is.
+        QCOMPARE(take(root), (QStringList{"activate A", "added A"}));
+        auto* nav = scene.find<ui::ViewNavigator>("tab0");
+        ui::View* a = nav->activeView();
+        QCOMPARE(nav->actionBar()->title(), QStringLiteral("title A"));
+        QCOMPARE(nav->actionBar()->actionItems().first()->objectName(), QStringLiteral("action A"));
+        QCOMPARE(nav->actionBar()->actionItems().first()->parentItem(),
+                 nav->actionBar()->actionGroup());
+        QVERIFY(a->y() >= nav->actionBar()->height() && nav->actionBar()->height() > 0);
+
+        auto* component = root->property("secondScreen").value<QQmlComponent*>();
+        ui::View* b =
+            nav->pushView(QVariant::fromValue<QObject*>(component), QStringLiteral("data"));
+        QVERIFY(b);
+        QCOMPARE(b->viewData().toString(), QStringLiteral("data"));
+        QCOMPARE(take(root), (QStringList{"deactivate A", "removed A", "added B", "activate B"}));
+        QVERIFY(!a->isVisible() && b->isVisible());
+        QCOMPARE(nav->length(), 2);
+        QCOMPARE(nav->actionBar()->title(), QStringLiteral("title B"));
+        QVERIFY(!scene.find("action A")->parentItem());  // left the bar with its view
+
+        QPointer<ui::View> gone = b;
+        nav->popView();
+        QCOMPARE(take(root), (QStringList{"deactivate B", "removed B", "added A", "activate A"}));
+        QTRY_VERIFY(!gone);
+        QCOMPARE(nav->activeView(), a);
+        QCOMPARE(nav->actionBar()->title(), QStringLiteral("title A"));
+
+        // A view without the bar takes the whole navigator.
+        b = nav->pushView(QVariant::fromValue<QObject*>(component), QStringLiteral("bare"));
+        QVERIFY(!nav->actionBar()->isVisible());
+        QCOMPARE(b->y(), 0.0);
+        QCOMPARE(b->height(), nav->height());
+        nav->popToFirstView();
+        QCOMPARE(nav->length(), 1);
+        QCOMPARE(nav->activeView(), a);
+    }
+
+    // Selecting a tab takes the old tab's view off the stage before the new one
+    // comes on; the covered tab keeps its stack.
+    void tabsSwitchTheStage() {
+        test::Scene scene;
+        QQuickItem* root = scene.load(SCENE);
+        take(root);
+        auto* tabs = root->property("tabs").value<ui::TabbedNavigator*>();
+        tabs->setSelectedIndex(1);
+        QCOMPARE(take(root), (QStringList{"deactivate A", "removed A", "added T", "activate T"}));
+        QCOMPARE(tabs->activeView()->property("name").toString(), QStringLiteral("T"));
+        QVERIFY(!scene.find("tab0")->isVisible());
+        tabs->setSelectedIndex(0);
+        QCOMPARE(take(root), (QStringList{"deactivate T", "removed T", "added A", "activate A"}));
+    }
+
+    void badPushIsReported() {
+        test::Scene scene;
+        QQuickItem* root = scene.load(SCENE);
+        auto* nav = scene.find<ui::ViewNavigator>("tab0");
+        take(root);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("pushView needs"));
+        QVERIFY(!nav->pushView(QVariant()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot make the view"));
+        QVERIFY(!nav->pushView(QStringLiteral("file:///nowhere/Missing.qml")));
+        QCOMPARE(nav->length(), 1);
+        QVERIFY(take(root).isEmpty());
+    }
+};
+
+QTEST_MAIN(TstUiNavigation)
+#include "tst_UiNavigation.moc"

@@ -1,0 +1,16 @@
+// The message pop-up with a message and an OK button:
+//   snap --qml tools/snap/samples/MessageSample.qml -o message.png
+import QtQuick
+import QtQuick.Controls.Basic
+import Nimbi.Components
+
+MessagePopUp {
+    id: popup
+    title: "Server not available"
+    Text {
+        width: popup.chrome ? popup.chrome.width - 48 : 400
+        wrapMode: Text.Wrap
+        text: "The portal cannot be reached at the moment (503). Please try again later."
+    }
+    Button { text: "OK"; onClicked: popup.close() }
+}
