@@ -23,6 +23,7 @@
 #include "shell/nimbiutils/UserInfos.h"
 #include "shell/views/component/MenuBarItemVO.h"
 #include "shell/views/pms/WelcomePM.h"
+#include "support/TestView.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -34,29 +35,6 @@ using namespace nimbi;
 using shell::NavigationController;
 using shell::NavigationEvent;
 using A = domain::ApplicationMessage;
-
-// A screen that reports its activation as every base view does.
-class TestView : public ui::View {
-    Q_OBJECT
-    Q_PROPERTY(QString viewId MEMBER m_id)
-    Q_PROPERTY(bool isWaiting MEMBER m_waiting)
-public:
-    Q_INVOKABLE QString getID() const { return m_id; }
-    Q_INVOKABLE void invalidSession() { ++invalidSessionCalls; }
-    Q_INVOKABLE void displaySettingsMenu() { settingsShown = !settingsShown; }
-    int invalidSessionCalls = 0;
-    bool settingsShown = false;
-    bool m_waiting = false;
-
-protected:
-    void activated() override {
-        NavigationEvent event(NavigationEvent::DISPLAY_VIEW, m_id);
-        events::EventDispatcher::dispatchEvent(ui::Stage::applicationObject(), event);
-    }
-
-private:
-    QString m_id;
-};
 
 // The session holder and the navigation objects, nothing else.
 class SessionOnly : public container::Configuration {
