@@ -1,3 +1,4 @@
+#include "domain/model/RecordClasses.h"
 #include "platform/events/EventFlow.h"
 #include "platform/runtime/AppSettings.h"
 
@@ -18,6 +19,9 @@ int main(int argc, char* argv[]) {
                                      ? parser.value(QStringLiteral("settings"))
                                      : nimbi::runtime::AppSettings::defaultPath();
     nimbi::runtime::AppSettings::instance().load(settingsFile);
+    // Every record gets its wire alias now, so that a missing one shows at
+    // start rather than at the first request that needs it.
+    nimbi::domain::RecordClasses::setUp(nimbi::domain::RecordClasses::appRegistry());
 
     nimbi::events::registerQmlTypes();
     return QGuiApplication::exec();
