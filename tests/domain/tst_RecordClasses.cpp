@@ -214,10 +214,7 @@ private slots:
         // Lists go as the protocol's list collection, and a missing list as
         // null: the server reads a null account list as "every account".
         const int expeditionsAt = sent->indexOf(u"expeditions"_qs);
-        QEXPECT_FAIL("", "the encoder writes a list held in an untyped property as a plain array",
-                     Continue);
         QVERIFY(sent->members().at(expeditionsAt).arrayCollection);
-        QEXPECT_FAIL("", "the encoder writes a missing untyped value as undefined", Continue);
         QVERIFY(amf::isNull(sent->value(u"comptes"_qs)));
     }
 };

@@ -432,24 +432,48 @@ void Writer3::writeRecord(QObject* record) {
                 writeMarker(b ? 0x03 : 0x02);
                 continue;
             }
+            case ClassRegistry::Property::Variant: {
+                // An untyped field: missing goes out as null (never undefined:
+                // the server reads a null list as "no restriction"), a list
+                // as the list collection like every other list field, any
+                // other value as it is.
+                QVariant v;
+                readRaw(record, p.meta, &v);
+                if (!v.isValid()) {
+                    writeMarker(0x01);
+                    continue;
+                }
+                if (!writeListCollection(v)) write(v);
+                continue;
+            }
             default:
                 break;
         }
         QVariant v = p.meta.read(record);
-        if (p.isList) {
-            QVariant list = v;
-            if (v.metaType().id() != QMetaType::QVariantList) ClassRegistry::toGeneric(v, &list);
-            if (list.metaType().id() == QMetaType::QVariantList) {
-                writeArrayCollection(*static_cast<const QVariantList*>(list.constData()));
-                continue;
-            }
-            if (list.metaType().id() == QMetaType::QStringList) {
-                writeArrayCollection(QVariant(list.toStringList()).toList());
-                continue;
-            }
-        }
+        if (p.isList && writeListCollection(v)) continue;
         write(v);
     }
+}
+
+// A record's list field (a QVariantList, a QStringList or a list of shared
+// records) as the list collection; false, writing nothing, for any other value.
+bool Writer3::writeListCollection(const QVariant& v) {
+    const int id = v.metaType().id();
+    if (id == QMetaType::QVariantList) {
+        writeArrayCollection(*static_cast<const QVariantList*>(v.constData()));
+        return true;
+    }
+    if (id == QMetaType::QStringList) {
+        writeArrayCollection(v.toList());
+        return true;
+    }
+    QVariant generic;
+    if (ClassRegistry::toGeneric(v, &generic) &&
+        generic.metaType().id() == QMetaType::QVariantList) {
+        writeArrayCollection(*static_cast<const QVariantList*>(generic.constData()));
+        return true;
+    }
+    return false;
 }
 
 void Writer3::writeVector(const Vector& vector) {

@@ -16,7 +16,8 @@ namespace nimbi::amf {
 // or amf::Object written again (same pointer) go out by reference, so cycles
 // end. A QVariantMap is written as an anonymous dynamic object, a
 // QVariantList as a dense array, a null QString or an invalid QDateTime as
-// null; a record's list fields go out as the protocol's list collection.
+// null; a record's list fields (and lists held in its untyped fields) go out
+// as the protocol's list collection, a missing untyped field as null.
 // Values with no AMF form throw EncodeError.
 class Writer3 {
 public:
@@ -43,6 +44,7 @@ private:
     void writeMap(const QVariantMap& map);
     void writeObject(const ObjectPtr& object);
     void writeRecord(QObject* record);
+    bool writeListCollection(const QVariant& v);
     void writeVector(const Vector& vector);
     void writeDictionary(const Dictionary& dictionary);
     bool writeReference(const void* identity);

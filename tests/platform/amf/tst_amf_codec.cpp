@@ -94,6 +94,8 @@ private slots:
     void compactMessages();
     void externalizableLists();
     void records();
+    void recordUntypedField_data();
+    void recordUntypedField();
     void recordConversions();
     void registryAliasesFromSettings();
     void lenientStrings();
@@ -503,7 +505,8 @@ void TestAmfCodec::records() {
 
     // Hand-checked: sealed traits of 9 members, inherited id first; the key
     // record inline then by reference (slot 3); lists as list collections;
-    // the record again by reference (slot 1).
+    // the missing untyped field as null; the record again by reference
+    // (slot 1).
     QByteArray expected =
         hex("09 05 01 0A 81 13 17") + QByteArrayLiteral("test.Record") + amfString("id") +
         amfString("name") + amfString("count") + amfString("flag") + amfString("when") +
@@ -512,7 +515,7 @@ void TestAmfCodec::records() {
         hex("0A 23 11") + QByteArrayLiteral("test.Key") + amfString("code") + amfString("num") +
         hex("06 03 4B 04 07") + hex("0A 07 43") +
         QByteArrayLiteral("flex.messaging.io.ArrayCollection") + hex("09 03 01 06 03 69") +
-        hex("0A 09 09 03 01 0A 06") + hex("00") + hex("0A 02");
+        hex("0A 09 09 03 01 0A 06") + hex("01") + hex("0A 02");
     QCOMPARE(bytes.toHex(' '), expected.toHex(' '));
 
     const QVariantList back = decode3(bytes, options).toList();
@@ -544,6 +547,55 @@ void TestAmfCodec::records() {
     QVERIFY_THROWS_EXCEPTION(EncodeError, encode3(value, options));
     QCOMPARE(empty.missingAliases({QStringLiteral("TestRecord")}),
              QStringList{QStringLiteral("TestRecord")});
+}
+
+// An untyped field is written as the value it holds, except that a list goes
+// as the list collection (as every list field does) and a missing value as
+// null. The field is the record's last member, so its encoding ends the bytes;
+// the list collection's traits went out with the record's list fields before
+// it, so here they go by reference (traits 1).
+void TestAmfCodec::recordUntypedField_data() {
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QByteArray>("tail");
+    const QByteArray collection = hex("0A 05");
+    QTest::newRow("missing") << QVariant() << hex("01");
+    QTest::newRow("null") << null() << hex("01");
+    QTest::newRow("integer") << QVariant(5) << hex("04 05");
+    QTest::newRow("text") << QVariant(QStringLiteral("z")) << hex("06 03 7A");
+    QTest::newRow("list") << QVariant(QVariantList{1, QStringLiteral("z")})
+                          << collection + hex("09 05 01 04 01 06 03 7A");
+    QTest::newRow("empty list") << QVariant(QVariantList{}) << collection + hex("09 01 01");
+    QTest::newRow("text list") << QVariant(QStringList{QStringLiteral("y")})
+                               << collection + hex("09 03 01 06 03 79");
+    QTest::newRow("map") << QVariant(QVariantMap{{QStringLiteral("k"), 1}})
+                         << hex("0A 0B 01 03 6B 04 01 01");
+}
+
+void TestAmfCodec::recordUntypedField() {
+    QFETCH(QVariant, value);
+    QFETCH(QByteArray, tail);
+    ClassRegistry registry;
+    registry.registerClass<TestRecord>(QStringLiteral("test.Record"));
+    registry.registerClass<TestKey>(QStringLiteral("test.Key"));
+    Options options;
+    options.registry = &registry;
+    TestRecord r;
+    r.any = value;
+    const QByteArray bytes = encode3(QVariant::fromValue<QObject*>(&r), options);
+    QVERIFY2(bytes.endsWith(tail), bytes.toHex(' ').constData());
+
+    // And back into a record: the list as a plain list.
+    auto back = toRecord(decode3(bytes, options)).objectCast<TestRecord>();
+    QVERIFY(back);
+    const int id = value.metaType().id();
+    if (isMissing(value))
+        QVERIFY(isNull(back->any));
+    else if (id == QMetaType::QVariantMap)
+        QCOMPARE(back->any.toMap(), value.toMap());
+    else if (id == QMetaType::QVariantList || id == QMetaType::QStringList)
+        QCOMPARE(back->any, QVariant(value.toList()));
+    else
+        QCOMPARE(back->any, value);
 }
 
 void TestAmfCodec::recordConversions() {
