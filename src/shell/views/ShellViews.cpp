@@ -1,0 +1,28 @@
+#include "shell/views/ShellViews.h"
+
+#include "components/ComponentsModule.h"
+#include "platform/ui/StyleRegistry.h"
+
+#include <QQmlEngine>
+#include <QUrl>
+
+void qml_register_types_Nimbi_Shell();
+
+namespace nimbi::shell {
+
+void registerViewTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    components::registerQmlTypes();
+    qml_register_types_Nimbi_Shell();
+}
+
+void setupViews(QQmlEngine* engine) {
+    registerViewTypes();
+    components::setupEngine(engine);
+    ui::StyleRegistry::setSkin(QStringLiteral("nimbi::ui::ActionBar"),
+                               QUrl(QStringLiteral("qrc:/Nimbi/Shell/NimbiActionBarSkin.qml")));
+}
+
+}  // namespace nimbi::shell
