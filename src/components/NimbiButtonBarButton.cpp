@@ -24,22 +24,35 @@ QList<ui::SkinHost::PartSpec> NimbiButtonBarButton::skinParts() const {
 void NimbiButtonBarButton::setItemData(const QVariant& data) {
     itemData_ = data;
     emit itemDataChanged();
-    auto* item = qobject_cast<MenuBarItemVO*>(data.value<QObject*>());
+    QObject* item = data.value<QObject*>();
     if (item != valueObject_) {
         if (visibleWatch_) disconnect(visibleWatch_);
         valueObject_ = item;
-        if (item)
-            visibleWatch_ = connect(item, &MenuBarItemVO::hasVisibleChanged, this,
-                                    &NimbiButtonBarButton::applyVisibility);
+        const QMetaObject* mo = item ? item->metaObject() : nullptr;
+        const int visible = mo ? mo->indexOfProperty("hasVisible") : -1;
+        if (visible >= 0 && mo->property(visible).hasNotifySignal())
+            visibleWatch_ =
+                connect(item, mo->property(visible).notifySignal(), this,
+                        metaObject()->method(metaObject()->indexOfSlot("applyVisibility()")));
         emit valueObjectChanged();
     }
     applyVisibility();
     placeIcons();
 }
 
+bool NimbiButtonBarButton::itemVisible() const {
+    const QVariant v = valueObject_ ? valueObject_->property("hasVisible") : QVariant();
+    return !v.isValid() || v.toBool();
+}
+
+qreal NimbiButtonBarButton::itemScale() const {
+    const QVariant v = valueObject_ ? valueObject_->property("percentScale") : QVariant();
+    return v.isValid() ? v.toReal() : 100;
+}
+
 void NimbiButtonBarButton::applyVisibility() {
     // Hidden buttons leave the layout: the bar's positioner skips invisible items.
-    setVisible(!valueObject_ || valueObject_->hasVisible());
+    setVisible(itemVisible());
     polish();
 }
 
@@ -65,12 +78,12 @@ void NimbiButtonBarButton::placeIcons() {
     // One drawing per container: the one made for an earlier item goes.
     if (iconContainer_) {
         if (icon_) icon_->deleteLater();
-        icon_ = makeIcon(valueObject_->icon(), iconContainer_, valueObject_->percentScale());
+        icon_ = makeIcon(valueObject_->property("icon").toUrl(), iconContainer_, itemScale());
     }
-    if (selectedIconContainer_ && !valueObject_->selectedIcon().isEmpty()) {
+    const QUrl selected = valueObject_->property("selectedIcon").toUrl();
+    if (selectedIconContainer_ && !selected.isEmpty()) {
         if (selectedIcon_) selectedIcon_->deleteLater();
-        selectedIcon_ = makeIcon(valueObject_->selectedIcon(), selectedIconContainer_,
-                                 valueObject_->percentScale());
+        selectedIcon_ = makeIcon(selected, selectedIconContainer_, itemScale());
     }
 }
 

@@ -34,7 +34,7 @@ public:
     };
 
     // The settings built into the program: the demo portal on 127.0.0.1.
-    static inline const QString EMBEDDED_SETTINGS = QStringLiteral(":/Nimbi/Shell/nimbi.ini");
+    static inline const QString EMBEDDED_SETTINGS = QStringLiteral(":/Nimbi/Views/nimbi.ini");
 
     AppRunner();
     ~AppRunner();

@@ -125,10 +125,18 @@ NimbiView {
     function swipeToTop() {}
 
     onAddedToStage: chooseLocale()
-    Component.onCompleted: {
+    // The model and the analytics client come from the container, as soon as
+    // there is one.
+    function inject() {
+        if (model || !Injection.available) return
         model = Injection.getObject("LoginPM")
         tracker = Injection.getObject("AnalyticsTracker")
         if (model) injectionComplete()
+    }
+    Component.onCompleted: inject()
+    Connections {
+        target: Injection
+        function onAvailableChanged() { screen.inject() }
     }
 
     property MessagePopUp errorPopup: MessagePopUp {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Window
-import Nimbi.Shell
+import Nimbi.Views
 
 // The app's one window; the application object fills it.
 Window {

@@ -1,7 +1,7 @@
 import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Theme
-import Nimbi.Shell
+import Nimbi.Views
 
 // The app's action bar: flat, no border and no shadow, a vertical gradient from
 // white to the chrome colour; the navigation group on the left, the action group

@@ -1,7 +1,7 @@
 import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Components
-import Nimbi.Shell
+import Nimbi.Views
 
 // The application object: the top of the window's items, where screens raise
 // their navigation requests and the navigation controller hears them. Its

@@ -6,7 +6,7 @@
 #include <QQmlEngine>
 #include <QUrl>
 
-void qml_register_types_Nimbi_Shell();
+void qml_register_types_Nimbi_Views();
 
 namespace nimbi::shell {
 
@@ -15,14 +15,14 @@ void registerViewTypes() {
     if (done) return;
     done = true;
     components::registerQmlTypes();
-    qml_register_types_Nimbi_Shell();
+    qml_register_types_Nimbi_Views();
 }
 
 void setupViews(QQmlEngine* engine) {
     registerViewTypes();
     components::setupEngine(engine);
     ui::StyleRegistry::setSkin(QStringLiteral("nimbi::ui::ActionBar"),
-                               QUrl(QStringLiteral("qrc:/Nimbi/Shell/NimbiActionBarSkin.qml")));
+                               QUrl(QStringLiteral("qrc:/Nimbi/Views/NimbiActionBarSkin.qml")));
 }
 
 }  // namespace nimbi::shell

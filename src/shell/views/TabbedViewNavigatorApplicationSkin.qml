@@ -2,7 +2,7 @@ import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Theme
 import Nimbi.Components
-import Nimbi.Shell
+import Nimbi.Views
 
 // The frame of the one window: the six tabs, the tab menu and the tutorial
 // overlay. The menu is a strip a tenth of the height along the bottom in

@@ -80,13 +80,20 @@ NimbiView {
     function backKeyPressed(event) { logoff() }
     function swipeToRight() { logoff() }
 
-    Component.onCompleted: {
+    // The model comes from the container, as soon as there is one; it takes the
+    // tiles of this screen.
+    function inject() {
+        if (model || !Injection.available) return
         model = Injection.getObject("WelcomePM")
-        if (model) {
-            const tilesById = {}
-            for (const a of areas) tilesById[a.id] = tileFor(a.id)
-            model.buttonHome = tilesById
-        }
+        if (!model) return
+        const tilesById = {}
+        for (const a of areas) tilesById[a.id] = tileFor(a.id)
+        model.buttonHome = tilesById
+    }
+    Component.onCompleted: inject()
+    Connections {
+        target: Injection
+        function onAvailableChanged() { screen.inject() }
     }
     // The tiles show the counters kept while the screen was away.
     onViewActivate: {
@@ -131,16 +138,22 @@ NimbiView {
                     spacing: parent.width * 0.06
                     Image {
                         objectName: "brandLogo"
-                        height: parent.height
-                        width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
+                        // As high as the band allows, at most 42 % of its width.
+                        readonly property real ratio: implicitHeight > 0 ? implicitWidth / implicitHeight : 1
+                        width: Math.min(parent.height * ratio, headerBand.width * 0.42)
+                        height: width / ratio
+                        anchors.verticalCenter: parent.verticalCenter
                         fillMode: Image.PreserveAspectFit
                         cache: false
                         source: NimbiIconFactory.logo
                     }
                     Image {
                         objectName: "portalLogo"
-                        height: parent.height
-                        width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
+                        // As high as the band allows, at most 42 % of its width.
+                        readonly property real ratio: implicitHeight > 0 ? implicitWidth / implicitHeight : 1
+                        width: Math.min(parent.height * ratio, headerBand.width * 0.42)
+                        height: width / ratio
+                        anchors.verticalCenter: parent.verticalCenter
                         fillMode: Image.PreserveAspectFit
                         cache: false
                         source: NimbiIconFactory.logoVelmar
