@@ -430,7 +430,14 @@ void Container::subscribe(const QString& id, QObject* owner,
     auto entry =
         std::make_shared<Subscriber>(Subscriber{owner, owner != nullptr, std::move(subscriber)});
     subscribers_[id].append(entry);
-    if (store_.contains(id)) entry->call(store_.value(id));
+    if (!store_.contains(id)) return;
+    try {
+        entry->call(store_.value(id));
+    } catch (const std::exception& e) {
+        qCWarning(lcContainer).noquote() << "A subscriber of" << id << "threw:" << e.what();
+    } catch (...) {
+        qCWarning(lcContainer).noquote() << "A subscriber of" << id << "threw an unknown error";
+    }
 }
 
 // --- QML access

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ui/ViewNavigator.h"
+
+namespace nimbi::shell {
+
+// One tab of the main application: a stack of screens that changes without
+// transitions, and whether the tab has a tutorial page (the tutorial paging
+// stops only on such tabs).
+class ViewNavigatorCustom : public ui::ViewNavigator {
+    Q_OBJECT
+    Q_PROPERTY(bool hasTuto READ hasTuto WRITE setHasTuto NOTIFY hasTutoChanged)
+
+public:
+    explicit ViewNavigatorCustom(QQuickItem* parent = nullptr) : ui::ViewNavigator(parent) {}
+
+    bool hasTuto() const { return m_hasTuto; }
+    void setHasTuto(bool hasTuto) {
+        if (m_hasTuto == hasTuto) return;
+        m_hasTuto = hasTuto;
+        emit hasTutoChanged();
+    }
+
+signals:
+    void hasTutoChanged();
+
+private:
+    bool m_hasTuto = false;
+};
+
+}  // namespace nimbi::shell

@@ -1,0 +1,250 @@
+#include "shell/application/AbstractNavigationController.h"
+
+#include "platform/i18n/ResourceManager.h"
+#include "platform/remoting/Fault.h"
+#include "shell/nimbiutils/ErrorManager.h"
+#include "shell/nimbiutils/MobileUtil.h"
+#include "shell/nimbiutils/NimbiIconFactory.h"
+#include "shell/nimbiutils/UserInfos.h"
+#include "shell/views/component/MenuBarItemVO.h"
+
+namespace nimbi::shell {
+
+Q_LOGGING_CATEGORY(lcNavigation, "nimbi.shell.navigation")
+
+using domain::ApplicationMessage;
+
+const QStringList& AbstractNavigationController::countedViews() {
+    static const QStringList views{SUIVI_EXPE_VIEW, INFO_NETWORK_VIEW, INFO_DESTI_VIEW,
+                                   INFO_PRO_VIEW};
+    return views;
+}
+
+AbstractNavigationController::AbstractNavigationController(QObject* parent) : QObject(parent) {
+    initCounterView();
+}
+
+AbstractNavigationController::~AbstractNavigationController() = default;
+
+void AbstractNavigationController::initCounterView() {
+    for (const QString& id : countedViews()) m_counters.insert(id, 0);
+}
+
+void AbstractNavigationController::setServerErrorMessage(const QString& message) {
+    if (m_serverErrorMessage == message) return;
+    m_serverErrorMessage = message;
+    emit serverErrorMessageChanged();
+}
+
+void AbstractNavigationController::setInvalidSession(bool invalid) {
+    if (m_invalidSession == invalid) return;
+    m_invalidSession = invalid;
+    emit invalidSessionChanged();
+}
+
+QVariantList AbstractNavigationController::buttonBarDataProvider() const {
+    QVariantList list;
+    for (const auto& item : m_items)
+        if (item) list.append(QVariant::fromValue<QObject*>(item.data()));
+    return list;
+}
+
+void AbstractNavigationController::setButtonBarDataProvider(const QVariantList& items) {
+    QList<QPointer<MenuBarItemVO>> typed;
+    for (const QVariant& v : items)
+        if (auto* item = qobject_cast<MenuBarItemVO*>(v.value<QObject*>())) typed.append(item);
+    if (typed == m_items) return;
+    m_items = typed;
+    // Items given from outside open the tabs in order, as on mobile.
+    m_menuTabs.clear();
+    for (int i = 0; i < m_items.size(); ++i) m_menuTabs.append(i);
+    emit buttonBarDataProviderChanged();
+}
+
+QList<MenuBarItemVO*> AbstractNavigationController::menuItems() const {
+    QList<MenuBarItemVO*> out;
+    for (const auto& item : m_items)
+        if (item) out.append(item);
+    return out;
+}
+
+MenuBarItemVO* AbstractNavigationController::menuItemFor(const QString& viewID) const {
+    return m_buttonsMenu.value(viewID);
+}
+
+int AbstractNavigationController::menuTabIndex(int menuIndex) const {
+    return m_menuTabs.value(menuIndex, -1);
+}
+
+int AbstractNavigationController::tabMenuIndex(int tabIndex) const {
+    return int(m_menuTabs.indexOf(tabIndex));
+}
+
+void AbstractNavigationController::send(const QSharedPointer<ApplicationMessage>& message) {
+    if (dispatcher)
+        dispatcher(message);
+    else
+        qCWarning(lcNavigation) << "No dispatch function: the message" << message->type()
+                                << "goes nowhere";
+}
+
+void AbstractNavigationController::setCurrentViewID(const QString& viewID) {
+    if (viewID == m_currentViewID && !m_currentViewID.isNull()) return;
+    m_currentViewID = viewID;
+    emit currentViewIDChanged();
+    // Info pro's counter is a total that only its model changes.
+    if (viewID == INFO_PRO_VIEW) return;
+    m_counters.insert(viewID, 0);
+    updateCounterForView(viewID);
+    send(ApplicationMessage::newResetCountViewMessage(viewID, QVariant()));
+}
+
+void AbstractNavigationController::onUpdateCountView(
+    const QSharedPointer<ApplicationMessage>& message) {
+    const QString viewID = message->viewID();
+    if (viewID == m_currentViewID) return;
+    if (viewID == INFO_PRO_VIEW)
+        m_counters.insert(viewID, message->count());
+    else
+        m_counters.insert(viewID, m_counters.value(viewID) + message->count());
+    updateCounterForView(viewID);
+}
+
+void AbstractNavigationController::updateCounterForView(const QString& viewID) {
+    MenuBarItemVO* item = m_buttonsMenu.value(viewID);
+    if (!item || !m_counters.contains(viewID)) return;
+    const int count = m_counters.value(viewID);
+    item->setHasCounter(count > 0);
+    item->setCount(QString::number(count));
+}
+
+void AbstractNavigationController::hideCountersOnLogoff(const QString& viewID) {
+    MenuBarItemVO* item = m_buttonsMenu.value(viewID);
+    if (!item || !m_counters.contains(viewID)) return;
+    item->setHasCounter(false);
+    item->setCount(QStringLiteral(""));
+}
+
+MenuBarItemVO* AbstractNavigationController::buildMenuBarItem(const QString& labelKey,
+                                                              const QString& iconId,
+                                                              bool hasCounter, int count,
+                                                              double scale) {
+    Q_UNUSED(scale);
+    auto* item = new MenuBarItemVO(this);
+    item->setLabel(i18n::ResourceManager::getInstance()->getString(labelKey));
+    NimbiIconFactory* icons = NimbiIconFactory::getInstance();
+    item->setIcon(icons->getIcon(iconId));
+    item->setSelectedIcon(icons->getIcon(iconId, true));
+    item->setHasCounter(hasCounter);
+    if (hasCounter) item->setCount(QString::number(count));
+    return item;
+}
+
+void AbstractNavigationController::refreshButtonBarDataProvider() {
+    const bool mobile = MobileUtil::isMobile();
+    const domain::UserSession* session =
+        userInfos ? userInfos->currentUserSessionObject() : nullptr;
+
+    MenuBarItemVO* home =
+        buildMenuBarItem(QStringLiteral("HOME_TITLE"), QStringLiteral("homeIcon"), false, 0, 60);
+    MenuBarItemVO* suivi = buildMenuBarItem(QStringLiteral("HOME_MY_EXPEDITIONS"),
+                                            QStringLiteral("suiviIcon"), false, 0, 60);
+    MenuBarItemVO* reseau = buildMenuBarItem(QStringLiteral("HOME_INFO_NETWORK"),
+                                             QStringLiteral("infoReseauIcon"), false, 0, 80);
+    MenuBarItemVO* desti = buildMenuBarItem(QStringLiteral("HOME_INFO_DESTI"),
+                                            QStringLiteral("infoDestinataireIcon"), false, 0, 80);
+    MenuBarItemVO* pro = buildMenuBarItem(QStringLiteral("HOME_INFO_PRO"),
+                                          QStringLiteral("infoProIcon"), false, 0, 60);
+    MenuBarItemVO* integ = buildMenuBarItem(QStringLiteral("HOME_INTEG_AUTO"),
+                                            QStringLiteral("integAutoIcon"), false, 0, 60);
+
+    m_buttonsMenu = {{SUIVI_EXPE_VIEW, suivi},
+                     {INFO_NETWORK_VIEW, reseau},
+                     {INFO_DESTI_VIEW, desti},
+                     {INFO_PRO_VIEW, pro}};
+
+    pro->setHasVisible(!(session && !session->isDirectAno()));
+    integ->setHasVisible(!mobile && session && session->hasIntegrationAuto());
+
+    QList<QPointer<MenuBarItemVO>> items;
+    QList<int> tabs;
+    if (mobile) {
+        items << home;
+        tabs << 0;
+    } else {
+        delete home;
+    }
+    items << suivi << reseau << desti << pro << integ;
+    tabs << 1 << 2 << 3 << 4 << 5;
+
+    const QList<QPointer<MenuBarItemVO>> old = m_items;
+    m_items = items;
+    m_menuTabs = tabs;
+    emit buttonBarDataProviderChanged();
+    // The former items may still be bound by buttons until the menu rebuilds.
+    for (const auto& item : old)
+        if (item) item->deleteLater();
+
+    for (const QString& id : countedViews()) updateCounterForView(id);
+}
+
+void AbstractNavigationController::onUserLogged(const QSharedPointer<ApplicationMessage>&) {
+    m_signedIn = true;
+    onLogin();
+}
+
+void AbstractNavigationController::onUserUnLogged(const QSharedPointer<ApplicationMessage>&) {
+    // A sign-off while none is due (one is under way or done, or nobody
+    // signed in) changes nothing.
+    if (!m_signedIn) return;
+    m_signedIn = false;
+    for (const QString& id : countedViews()) {
+        m_counters.insert(id, 0);
+        hideCountersOnLogoff(id);
+    }
+    onLogoff();
+}
+
+void AbstractNavigationController::onUserLogoffResult(
+    const QVariant&, const QSharedPointer<domain::UserServiceMessage>&) {
+    for (const QString& id : countedViews()) hideCountersOnLogoff(id);
+}
+
+bool AbstractNavigationController::lostSession(const QVariant& fault, QString* details,
+                                               bool* unavailable) const {
+    *unavailable = false;
+    if (!fault.canConvert<remoting::Fault>()) return false;
+    const remoting::Fault f = fault.value<remoting::Fault>();
+    if (!f.isChannelFault()) return false;
+    const remoting::ChannelFaultEvent channel = f.channelFault();
+    if (!channel.rootCause.canConvert<remoting::NetStatusInfo>()) return false;
+    const remoting::NetStatusInfo cause = channel.cause();
+    *details = cause.details;
+    *unavailable = cause.description.contains(QStringLiteral("503")) &&
+                   cause.code == ErrorManager::NO_CONNECTION_2;
+    return cause.description.contains(QStringLiteral("502")) &&
+           cause.details.contains(QStringLiteral("jsessionid"));
+}
+
+void AbstractNavigationController::onUserLogoffError(
+    const QVariant& fault, const QSharedPointer<framework::CG3Event>& message) {
+    Q_UNUSED(message);
+    QString details;
+    bool unavailable = false;
+    if (lostSession(fault, &details, &unavailable)) {
+        qCInfo(lcNavigation) << "The server session is lost; back to the sign-in screen";
+        setInvalidSession(true);
+        gotoLogin();
+    }
+    if (unavailable) {
+        qCInfo(lcNavigation) << "The server is not available; signing off";
+        if (m_signedIn)
+            send(ApplicationMessage::newUserUnLoggedMessage(QVariant::fromValue<QObject*>(this)));
+        // The details name the address called: its session id never shows.
+        setServerErrorMessage(SERVER_NOT_AVAILABLE + QStringLiteral("\n\n") +
+                              ErrorManager::maskSessionIds(details));
+        displayErrorPopup();
+    }
+}
+
+}  // namespace nimbi::shell
