@@ -10,11 +10,12 @@
 #include "platform/runtime/AppSettings.h"
 #include "platform/storage/LocalStore.h"
 #include "shell/MobileAppConfig.h"
+#include "platform/ui/ButtonBarHost.h"
+#include "platform/ui/TabbedNavigator.h"
+#include "shell/Nimbi.h"
+#include "shell/application/NavigationObjects.h"
 #include "shell/application/SessionObjects.h"
 #include "shell/application/SharedObjectManager.h"
-#include "shell/nimbiutils/ConstantUtils.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
-#include "shell/util/Brand.h"
 #include "shell/views/ShellViews.h"
 
 #include <QCoreApplication>
@@ -34,16 +35,6 @@ namespace {
 
 const QString SERVICE = QStringLiteral("service");
 
-// Before any control exists: the theme of the brand the device remembers, the
-// default brand's when the store is empty.
-void applyRememberedBrand() {
-    auto store = storage::LocalStore::getLocal(ConstantUtils::SHARED_OBJECT_NAME);
-    const QString brand = store->isEmpty()
-                              ? Brand::DRAVON_CODE
-                              : store->value(SharedObjectManager::BRANDNAME_KEY).toString();
-    NimbiColorUtils::getInstance()->setCurrentBrand(brand);
-}
-
 bool validServiceHost(const QString& text) {
     const QUrl host(text, QUrl::StrictMode);
     return host.isValid() && !host.host().isEmpty() &&
@@ -58,8 +49,13 @@ AppRunner::~AppRunner() {
     stop();
 }
 
-QQuickItem* AppRunner::application() const {
-    return window_ ? window_->findChild<QQuickItem*>(QStringLiteral("nimbi")) : nullptr;
+Nimbi* AppRunner::application() const {
+    return window_ ? window_->findChild<Nimbi*>(QStringLiteral("nimbi")) : nullptr;
+}
+
+container::Container* AppRunner::container() const {
+    Nimbi* app = application();
+    return app ? app->container() : nullptr;
 }
 
 bool AppRunner::start(const Options& options, QString* error) {
@@ -100,17 +96,8 @@ bool AppRunner::start(const Options& options, QString* error) {
                           .arg(missing.join(QStringLiteral(", "))));
     transport.setClassRegistry(registry_.get());
 
-    applyRememberedBrand();
-
-    // The container: every shared object, its wiring and the command mappings.
-    try {
-        configuration_ = std::make_unique<WithSessionObjects<MobileAppConfig>>(settings);
-        container_ = std::make_unique<container::Container>();
-        container_->build(*configuration_);
-    } catch (const std::exception& e) {
-        return failed(QStringLiteral("the app cannot start: %1").arg(QString::fromUtf8(e.what())));
-    }
-    components::Injection::setContainer(container_.get());
+    // Before any control exists: the remembered brand's colours.
+    Nimbi::preinitialize();
 
     engine_ = std::make_unique<QQmlApplicationEngine>();
     setupViews(engine_.get());
@@ -130,6 +117,19 @@ bool AppRunner::start(const Options& options, QString* error) {
                           .arg(qmlErrorTexts_.join(QStringLiteral("; "))));
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
     if (!window_) return failed(QStringLiteral("the main object is no window"));
+    auto* nimbi = window_->findChild<Nimbi*>(QStringLiteral("nimbi"));
+    if (!nimbi) return failed(QStringLiteral("the window holds no application object"));
+
+    // The container: every shared object, its wiring and the command mappings;
+    // the application builds it and hands itself to the navigation controller.
+    const runtime::AppSettings* source = &settings;
+    nimbi->setConfiguration([source]() -> std::unique_ptr<container::Configuration> {
+        return std::make_unique<WithNavigationObjects<WithSessionObjects<MobileAppConfig>>>(
+            *source);
+    });
+    if (!nimbi->container())
+        return failed(QStringLiteral("the app cannot start: %1").arg(nimbi->startupError()));
+    components::Injection::setContainer(nimbi->container());
     return true;
 }
 
@@ -143,11 +143,9 @@ void AppRunner::stop() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+    components::Injection::setContainer(nullptr);
     engine_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    components::Injection::setContainer(nullptr);
-    container_.reset();
-    configuration_.reset();
     storage::LocalStore::flushAll();
     if (auto* transport = remoting::HttpTransport::existing()) transport->setClassRegistry(nullptr);
     registry_.reset();

@@ -7,7 +7,6 @@
 #include <memory>
 
 class QQmlApplicationEngine;
-class QQuickItem;
 class QQuickWindow;
 
 namespace nimbi::amf {
@@ -19,6 +18,8 @@ class Configuration;
 }  // namespace nimbi::container
 
 namespace nimbi::shell {
+
+class Nimbi;
 
 // Starts the app in this process: the settings, the remoting client and the
 // record classes, the remembered brand theme, the container built from the
@@ -48,8 +49,9 @@ public:
 
     QQuickWindow* window() const { return window_; }
     // The application object, where screens raise their navigation requests.
-    QQuickItem* application() const;
-    container::Container* container() const { return container_.get(); }
+    Nimbi* application() const;
+    // The application's container (null before the start and after the stop).
+    container::Container* container() const;
     QQmlApplicationEngine* engine() const { return engine_.get(); }
     QString settingsFile() const { return settingsFile_; }
     // QML errors and warnings reported since the start.
@@ -58,8 +60,6 @@ public:
 
 private:
     std::unique_ptr<amf::ClassRegistry> registry_;
-    std::unique_ptr<container::Configuration> configuration_;
-    std::unique_ptr<container::Container> container_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QPointer<QQuickWindow> window_;
     QString settingsFile_;

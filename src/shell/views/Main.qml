@@ -12,7 +12,7 @@ Window {
     color: "#ffffff"
     title: "Nimbi"
 
-    NimbiApp {
+    TabbedViewNavigatorApplicationSkin {
         anchors.fill: parent
     }
 }

@@ -3,16 +3,17 @@ import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Components
 
-// The server-error pop-up of the application: the navigation controller's
-// newest server-error text and an OK button that closes it.
+// The server-error pop-up of the application: the server-error text of the
+// moment it opened and an OK button.
 MessagePopUp {
     id: popup
     objectName: "serverErrorPopup"
-    property QtObject controller: null
+    property string text
+    signal ok()
     title: qsTrId("SERVER_ERROR_TITLE")
 
     property alias txtError: message
-    property alias errorPopupOkButton: ok
+    property alias errorPopupOkButton: okButton
 
     Text {
         id: message
@@ -21,14 +22,14 @@ MessagePopUp {
         wrapMode: Text.Wrap
         font.pixelSize: Device.byDensity(30, 22, 15)
         color: "#333333"
-        text: popup.controller && popup.controller.serverErrorMessage ? popup.controller.serverErrorMessage : ""
+        text: popup.text
     }
     Button {
-        id: ok
+        id: okButton
         objectName: "errorPopupOkButton"
         anchors.right: parent ? parent.right : undefined
         text: qsTrId("POPUP_OK")
         font.pixelSize: Device.byDensity(30, 22, 15)
-        onClicked: popup.close()
+        onClicked: popup.ok()
     }
 }

@@ -2,6 +2,9 @@
 
 #include "components/ComponentsModule.h"
 #include "platform/ui/StyleRegistry.h"
+#include "platform/ui/ButtonBarHost.h"
+#include "platform/ui/TabbedNavigator.h"
+#include "shell/Nimbi.h"
 
 #include <QQmlEngine>
 #include <QUrl>
@@ -15,6 +18,7 @@ void registerViewTypes() {
     if (done) return;
     done = true;
     components::registerQmlTypes();
+    registerShellQmlTypes();
     qml_register_types_Nimbi_Views();
 }
 

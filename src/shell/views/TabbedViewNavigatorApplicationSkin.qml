@@ -2,94 +2,57 @@ import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Theme
 import Nimbi.Components
+import Nimbi.Shell
 import Nimbi.Views
 
-// The frame of the one window: the six tabs, the tab menu and the tutorial
-// overlay. The menu is a strip a tenth of the height along the bottom in
+// The frame of the one window around the application object: the tab menu, the
+// tutorial overlay, the first screen of each tab and the screens navigation
+// pushes. The menu is a strip a tenth of the height along the bottom in
 // portrait, a tenth of the width along the left edge otherwise (on the desktop
 // always); it hides while the active screen has no menu or the soft keyboard
 // shows. While the tutorial is on and the active screen has a page, the overlay
 // covers the window and, in portrait, shows a new page of the screen, told
 // where the screen's settings and search buttons stand.
-//
-// The host (the application) gives `tutoVisible` and `navigationController`;
-// the frame's parts are `menu`, `tutoView` and `tabbedNavigator`.
-Skin {
-    id: frame
+Nimbi {
+    id: app
+    objectName: "nimbi"
 
-    property alias menu: menuBar
-    property alias tutoView: overlay
-    property alias tabbedNavigator: tabs
+    menu: menuBar
+    tutoView: overlay
+    serverErrorPopup: errorPopup
+    screens: ({
+        "LoginView": loginScreen,
+        "WelcomeView": welcomeScreen,
+        "PlaceholderView": integrationScreen
+    })
+
+    loginNavigator.firstView: loginScreen
+    expeNavigator.firstView: Component { EmptyTabView { viewID: "suiviExpeView"; title: qsTrId("HOME_MY_EXPEDITIONS") } }
+    infoReseauNavigator.firstView: Component { EmptyTabView { viewID: "infoNetworkView"; title: qsTrId("HOME_INFO_NETWORK") } }
+    infoDestiNavigator.firstView: Component { EmptyTabView { viewID: "infoDestiView"; title: qsTrId("HOME_INFO_DESTI") } }
+    infoProNavigator.firstView: Component { EmptyTabView { viewID: "infoProView"; title: qsTrId("HOME_INFO_PRO") } }
+
+    Component { id: loginScreen; LoginView {} }
+    Component { id: welcomeScreen; WelcomeView {} }
+    Component { id: integrationScreen; IntegrationView {} }
+
     // The page built at the latest portrait pass.
     property Item currentTuto: null
 
-    readonly property var activeView: tabs.activeView
-    readonly property bool screenHasMenu: activeView && activeView.hasMenu !== undefined ? activeView.hasMenu : false
-    readonly property var screenTutoSkin: activeView && activeView.tutoSkin !== undefined ? activeView.tutoSkin : null
+    readonly property var activeScreen: tabbedNavigator ? tabbedNavigator.activeView : null
+    readonly property bool screenHasMenu: activeScreen && activeScreen.hasMenu !== undefined ? activeScreen.hasMenu : false
+    readonly property var screenTutoSkin: activeScreen && activeScreen.tutoSkin !== undefined ? activeScreen.tutoSkin : null
     readonly property bool portrait: Device.isMobile && height > width
     readonly property bool keyboardShown: SoftKeyboard.shown
     readonly property bool menuShown: !keyboardShown && screenHasMenu
-    readonly property bool tutoVisible: hostComponent && hostComponent.tutoVisible !== undefined ? hostComponent.tutoVisible : false
-    readonly property var controller: hostComponent && hostComponent.navigationController !== undefined ? hostComponent.navigationController : null
-
-    TabbedNavigator {
-        id: tabs
-        objectName: "tabbedNavigator"
-        x: frame.keyboardShown || frame.portrait || !frame.menuShown ? 0 : menuBar.width
-        y: 0
-        width: frame.keyboardShown ? frame.width : frame.width - (frame.portrait ? 0 : menuBar.width)
-        height: frame.keyboardShown ? frame.height : frame.height - (frame.portrait ? menuBar.height : 0)
-
-        ViewNavigator {
-            objectName: "loginNavigator"
-            property bool hasTuto: false
-            firstView: Component { LoginView {} }
-        }
-        ViewNavigator {
-            objectName: "expeNavigator"
-            property bool hasTuto: true
-            firstView: Component { EmptyTabView { viewID: "suiviExpeView"; title: qsTrId("HOME_MY_EXPEDITIONS") } }
-        }
-        ViewNavigator {
-            objectName: "infoReseauNavigator"
-            property bool hasTuto: true
-            firstView: Component { EmptyTabView { viewID: "infoNetworkView"; title: qsTrId("HOME_INFO_NETWORK") } }
-        }
-        ViewNavigator {
-            objectName: "infoDestiNavigator"
-            property bool hasTuto: true
-            firstView: Component { EmptyTabView { viewID: "infoDestiView"; title: qsTrId("HOME_INFO_DESTI") } }
-        }
-        ViewNavigator {
-            objectName: "infoProNavigator"
-            property bool hasTuto: true
-            firstView: Component { EmptyTabView { viewID: "infoProView"; title: qsTrId("HOME_INFO_PRO") } }
-        }
-        ViewNavigator {
-            objectName: "fakeIntegNavigator"
-            property bool hasTuto: false
-            firstView: Component { IntegrationView {} }
-        }
-    }
+    readonly property bool overlayWanted: tutoVisible && screenTutoSkin !== null
 
     NimbiButtonBar {
         id: menuBar
         objectName: "menu"
-        visible: frame.menuShown
-        orientation: frame.portrait ? "horizontal" : "vertical"
-        x: 0
-        y: frame.portrait ? frame.height - height : 0
-        width: !frame.menuShown ? 0 : frame.portrait ? frame.width : frame.width / 10
-        height: !frame.menuShown ? 0 : frame.portrait ? frame.height / 10 : frame.height
-        // The controller's list, once it has one (at the first sign-in); the
-        // list object stays and its content changes at each sign-in.
-        readonly property var items: frame.controller && frame.controller.buttonBarDataProvider !== undefined
-                                     ? frame.controller.buttonBarDataProvider : null
-        onItemsChanged: {
-            const first = (dataProvider === undefined || dataProvider === null || count === 0)
-            if (items !== null) dataProvider = items
-            if (first && items !== null) selectedIndex = 0
-        }
+        z: 10
+        visible: false
+        orientation: "horizontal"
     }
 
     TutorialViewBase {
@@ -97,23 +60,70 @@ Skin {
         objectName: "tutoView"
         z: 100
         visible: false
-        x: 0
-        y: 0
-        width: frame.width
-        height: frame.height
+        width: app.width
+        height: app.height
+        onVisibleChanged: if (visible) Qt.callLater(app.layoutFrame)
     }
 
-    // The overlay shows only while the tutorial is on and the screen has a page.
-    readonly property bool overlayWanted: tutoVisible && screenTutoSkin !== null
-    onOverlayWantedChanged: if (!overlayWanted) overlay.visible = false
-    onPortraitChanged: layoutTutorial()
-    onScreenTutoSkinChanged: layoutTutorial()
-    onTutoVisibleChanged: layoutTutorial()
-    onWidthChanged: layoutTutorial()
-    onHeightChanged: layoutTutorial()
-    Connections {
-        target: overlay
-        function onVisibleChanged() { if (overlay.visible) frame.layoutTutorial() }
+    property ServerErrorPopup errorPopup: ServerErrorPopup {
+        text: app.txtError
+        onOk: app.closeServerErrorPopup()
+    }
+
+    BusyGroup {
+        id: busy
+        objectName: "busyGroup"
+        anchors.fill: parent
+        z: 200
+        visible: app.busy
+    }
+
+    // A layout pass: the menu and the tabs by orientation, platform and soft
+    // keyboard, then the tutorial overlay.
+    function layoutFrame() {
+        const w = width, h = height
+        const tabs = tabbedNavigator
+        if (!tabs) return
+        if (keyboardShown) {
+            hideMenu()
+            tabs.x = 0; tabs.y = 0; tabs.width = w; tabs.height = h
+            return
+        }
+        if (portrait) {
+            if (menuShown) {
+                menuBar.orientation = "horizontal"
+                menuBar.width = w
+                menuBar.height = h / 10
+                menuBar.x = 0
+                menuBar.y = h - h / 10
+                menuBar.visible = true
+            } else {
+                hideMenu()
+            }
+            tabs.x = 0; tabs.y = 0
+            tabs.width = w
+            tabs.height = h - menuBar.height
+        } else {
+            if (menuShown) {
+                menuBar.orientation = "vertical"
+                menuBar.width = w / 10
+                menuBar.height = h
+                menuBar.x = 0
+                menuBar.y = 0
+                menuBar.visible = true
+            } else {
+                hideMenu()
+            }
+            tabs.x = menuBar.width; tabs.y = 0
+            tabs.width = w - menuBar.width
+            tabs.height = h
+        }
+        layoutTutorial()
+    }
+    function hideMenu() {
+        menuBar.visible = false
+        menuBar.width = 0
+        menuBar.height = 0
     }
 
     function layoutTutorial() {
@@ -121,6 +131,8 @@ Skin {
             overlay.visible = false
             return
         }
+        overlay.x = 0
+        overlay.y = 0
         overlay.refreshSkinState()
         if (!portrait) return  // the landscape look keeps the last page hidden
         const page = screenTutoSkin.createObject(null)
@@ -128,7 +140,7 @@ Skin {
             console.warn("the tutorial page cannot be made:", screenTutoSkin.errorString())
             return
         }
-        fillContract(page, activeView)
+        fillContract(page, activeScreen)
         overlay.setPage(page)
         currentTuto = page
     }
@@ -141,11 +153,11 @@ Skin {
         for (let i = 0; i < content.length; ++i) {
             const b = content[i]
             if (b instanceof SettingsButton) {
-                const group = b.parent
                 page.settingHeight = b.height
                 page.settingX = b.x
-                page.settingY = b.mapToItem(frame, 0, 0).y
-                page.offsetActionGroup = group ? group.mapToItem(frame, 0, 0).x : b.mapToItem(frame, 0, 0).x - b.x
+                page.settingY = b.mapToItem(app, 0, 0).y
+                page.offsetActionGroup = b.parent ? b.parent.mapToItem(app, 0, 0).x
+                                                  : b.mapToItem(app, 0, 0).x - b.x
                 break
             }
         }
@@ -154,10 +166,19 @@ Skin {
             if (s instanceof SearchButton) {
                 page.searchHeight = s.height
                 page.searchX = s.x
-                page.searchY = s.mapToItem(frame, 0, 0).y
+                page.searchY = s.mapToItem(app, 0, 0).y
                 if (isNaN(page.offsetActionGroup) && s.parent)
-                    page.offsetActionGroup = s.parent.mapToItem(frame, 0, 0).x
+                    page.offsetActionGroup = s.parent.mapToItem(app, 0, 0).x
             }
         }
     }
+
+    onWidthChanged: Qt.callLater(layoutFrame)
+    onHeightChanged: Qt.callLater(layoutFrame)
+    onMenuShownChanged: Qt.callLater(layoutFrame)
+    onPortraitChanged: Qt.callLater(layoutFrame)
+    onKeyboardShownChanged: Qt.callLater(layoutFrame)
+    onOverlayWantedChanged: Qt.callLater(layoutFrame)
+    onScreenTutoSkinChanged: Qt.callLater(layoutFrame)
+    Component.onCompleted: Qt.callLater(layoutFrame)
 }
