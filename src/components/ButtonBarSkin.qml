@@ -34,9 +34,8 @@ Skin {
         id: buttons
         objectName: "dataGroup"
         anchors.centerIn: parent
-        flow: skin.column ? Grid.TopToBottom : Grid.LeftToRight
+        // One column along the left edge, one row otherwise.
         columns: skin.column ? 1 : 64
-        rows: skin.column ? 64 : 1
     }
 
     states: [

@@ -70,7 +70,6 @@ Skin {
             font.pixelSize: skin.fontSize
             placeholderText: qsTrId("LOGIN_USERNAME")
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-            onAccepted: skin.hostComponent.submit()
         }
         TextField {
             id: password
@@ -81,7 +80,6 @@ Skin {
             placeholderText: qsTrId("LOGIN_PASSWORD")
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
-            onAccepted: skin.hostComponent.submit()
         }
         CheckBox {
             id: remember
