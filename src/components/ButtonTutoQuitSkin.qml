@@ -10,6 +10,8 @@ Skin {
     implicitHeight: Math.max(21, labelText.implicitHeight + 16)
 
     property alias labelDisplay: labelText
+    readonly property color topColor: Qt.lighter(NimbiColorUtils.buttonBarColor, 1.3)
+    readonly property color bottomColor: NimbiColorUtils.buttonBarColor
 
     Rectangle {
         id: border
@@ -19,8 +21,8 @@ Skin {
         border.color: "#ffffff"
         border.width: 2
         gradient: Gradient {
-            GradientStop { id: stopOne; position: 0; color: Qt.lighter(NimbiColorUtils.buttonBarColor, 1.3) }
-            GradientStop { id: stopTwo; position: 1; color: NimbiColorUtils.buttonBarColor }
+            GradientStop { id: stopOne; position: 0; color: skin.topColor }
+            GradientStop { id: stopTwo; position: 1; color: skin.bottomColor }
         }
     }
     Text {
@@ -37,8 +39,8 @@ Skin {
         State { name: "over" },
         State {
             name: "down"
-            PropertyChanges { target: stopOne; color: Qt.rgba(stopOne.color.r, stopOne.color.g, stopOne.color.b, 0.6375) }
-            PropertyChanges { target: stopTwo; color: Qt.rgba(stopTwo.color.r, stopTwo.color.g, stopTwo.color.b, 0.85) }
+            PropertyChanges { target: stopOne; color: Qt.rgba(skin.topColor.r, skin.topColor.g, skin.topColor.b, 0.6375) }
+            PropertyChanges { target: stopTwo; color: Qt.rgba(skin.bottomColor.r, skin.bottomColor.g, skin.bottomColor.b, 0.85) }
         },
         State { name: "disabled"; PropertyChanges { target: skin; opacity: 0.5 } }
     ]
