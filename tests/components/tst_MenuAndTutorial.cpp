@@ -44,8 +44,8 @@ class TstMenuAndTutorial : public QObject {
     QVariantList makeItems(QObject* owner) {
         items_.clear();
         QVariantList list;
-        for (const char* icon : {"HomeWhiteIcon", "SuiviWhiteIcon", "Info_reseauWhiteIcon",
-                                 "InfoDirectWhiteIcon"}) {
+        for (const char* icon :
+             {"HomeWhiteIcon", "SuiviWhiteIcon", "Info_reseauWhiteIcon", "InfoDirectWhiteIcon"}) {
             auto* item = new shell::MenuBarItemVO(owner);
             item->setIcon(QUrl(QStringLiteral("qrc:/Nimbi/Skins/%1.qml").arg(QLatin1String(icon))));
             item->setLabel(QString::fromLatin1(icon));
@@ -174,11 +174,16 @@ private slots:
         QTest::addColumn<bool>("quitShown");
         QTest::newRow("desktop") << "LNX 12" << QSize(800, 480) << false << "normal" << true;
         QTest::newRow("desktop tall") << "LNX 12" << QSize(480, 800) << false << "normal" << true;
-        QTest::newRow("phone landscape") << "AND 13" << QSize(800, 480) << false << "landscape" << true;
-        QTest::newRow("phone landscape, old page") << "AND 13" << QSize(800, 480) << true << "landscape" << true;
-        QTest::newRow("phone square") << "AND 13" << QSize(600, 600) << false << "landscape" << true;
-        QTest::newRow("phone portrait, page") << "AND 13" << QSize(480, 800) << true << "normal" << false;
-        QTest::newRow("phone portrait, no page") << "AND 13" << QSize(480, 800) << false << "normal" << true;
+        QTest::newRow("phone landscape")
+            << "AND 13" << QSize(800, 480) << false << "landscape" << true;
+        QTest::newRow("phone landscape, old page")
+            << "AND 13" << QSize(800, 480) << true << "landscape" << true;
+        QTest::newRow("phone square")
+            << "AND 13" << QSize(600, 600) << false << "landscape" << true;
+        QTest::newRow("phone portrait, page")
+            << "AND 13" << QSize(480, 800) << true << "normal" << false;
+        QTest::newRow("phone portrait, no page")
+            << "AND 13" << QSize(480, 800) << false << "normal" << true;
     }
     void quitButtonWheneverNoPage() {
         QFETCH(QString, platform);
@@ -227,9 +232,9 @@ private slots:
         auto* c = root->property("pageComponent").value<QQmlComponent*>();
         auto* page = qobject_cast<TutorialViewBase*>(c->create(qmlContext(root)));
         QVERIFY(page);
-        for (qreal v : {page->settingHeight(), page->settingX(), page->settingY(),
-                        page->offsetActionGroup(), page->searchHeight(), page->searchX(),
-                        page->searchY()})
+        for (qreal v :
+             {page->settingHeight(), page->settingX(), page->settingY(), page->offsetActionGroup(),
+              page->searchHeight(), page->searchX(), page->searchY()})
             QVERIFY(std::isnan(v));
         QVERIFY(!page->menu());
         overlay->setPage(page);

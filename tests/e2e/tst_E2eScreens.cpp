@@ -47,10 +47,10 @@ class TstE2eScreens : public QObject {
         m_app = std::make_unique<shell::AppRunner>();
         QString error;
         const QUrl endpoint(m_portal.url());
-        if (!m_app->start({qEnvironmentVariable("NIMBI_SOURCE_DIR") +
-                               QStringLiteral("/config/nimbi.ini"),
-                           QStringLiteral("http://127.0.0.1:%1").arg(endpoint.port())},
-                          &error)) {
+        if (!m_app->start(
+                {qEnvironmentVariable("NIMBI_SOURCE_DIR") + QStringLiteral("/config/nimbi.ini"),
+                 QStringLiteral("http://127.0.0.1:%1").arg(endpoint.port())},
+                &error)) {
             qWarning().noquote() << error;
             return false;
         }
@@ -66,8 +66,7 @@ class TstE2eScreens : public QObject {
     QQuickWindow* window() const { return m_app->window(); }
     shell::Nimbi* app() const { return m_app->application(); }
     ui::View* screen() const {
-        return app() && app()->tabbedNavigator() ? app()->tabbedNavigator()->activeView()
-                                                 : nullptr;
+        return app() && app()->tabbedNavigator() ? app()->tabbedNavigator()->activeView() : nullptr;
     }
     bool screenIs(const char* name) const {
         return screen() && screen()->objectName() == QLatin1String(name) && screen()->isActive();
@@ -89,8 +88,10 @@ class TstE2eScreens : public QObject {
         click(input);
         input->setProperty("text", QString());
         for (const QChar c : text) {
-            QTest::sendKeyEvent(QTest::Press, window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Press, window(), Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, window(), Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
         }
         QCOMPARE(input->property("text").toString(), text);
     }
@@ -120,8 +121,8 @@ private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
         const QString src = qEnvironmentVariable("NIMBI_SOURCE_DIR");
-        QVERIFY(m_portal.start({QStringLiteral("--settings"), src + QStringLiteral("/config/nimbi.ini"),
-                                QStringLiteral("--data"),
+        QVERIFY(m_portal.start({QStringLiteral("--settings"),
+                                src + QStringLiteral("/config/nimbi.ini"), QStringLiteral("--data"),
                                 src + QStringLiteral("/tools/demo-portal/data/demo.json"),
                                 QStringLiteral("--quiet")}));
         storage::LocalStore::setStorageDirectory(m_dir.path());
@@ -229,8 +230,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
         ui::PopupHost* notice = popup(screen(), "errorPopup");
         QTRY_VERIFY(notice->isOpen());
-        QCOMPARE(notice->findChild<QQuickItem*>(QStringLiteral("txtError"))->property("text").toString(),
-                 QStringLiteral("InvalidSession"));
+        QCOMPARE(
+            notice->findChild<QQuickItem*>(QStringLiteral("txtError"))->property("text").toString(),
+            QStringLiteral("InvalidSession"));
         click(notice->findChild<QQuickItem*>(QStringLiteral("errorPopupOkButton")));
         QTRY_VERIFY(!notice->onStage());
     }
@@ -246,8 +248,9 @@ private slots:
         ui::PopupHost* serverError = popup(app(), "serverErrorPopup");
         QVERIFY(serverError);
         QTRY_VERIFY_WITH_TIMEOUT(serverError->isOpen(), WAIT);
-        const QString shown =
-            serverError->findChild<QQuickItem*>(QStringLiteral("txtError"))->property("text").toString();
+        const QString shown = serverError->findChild<QQuickItem*>(QStringLiteral("txtError"))
+                                  ->property("text")
+                                  .toString();
         QVERIFY2(shown.startsWith(QStringLiteral("Server not available\n\n")), qPrintable(shown));
         QVERIFY2(!shown.contains(QStringLiteral("jsessionid=")) ||
                      shown.contains(QStringLiteral("jsessionid=***")),
