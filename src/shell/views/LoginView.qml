@@ -200,6 +200,8 @@ NimbiView {
             spacing: 24
             Image {
                 objectName: "portalLogo"
+                // A low stage (a turned phone) keeps its height for the form.
+                visible: group.height >= 560
                 anchors.horizontalCenter: parent.horizontalCenter
                 source: NimbiIconFactory.logo_velmar
                 fillMode: Image.PreserveAspectFit
