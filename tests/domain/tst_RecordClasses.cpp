@@ -83,6 +83,14 @@ private slots:
         QCOMPARE(aliases.size(), names.size());
     }
 
+    void appRegistryIsSetUpOnce() {
+        amf::ClassRegistry& app = RecordClasses::appRegistry();
+        QCOMPARE(&app, &RecordClasses::appRegistry());
+        QVERIFY(RecordClasses::setUp(app).isEmpty());
+        QVERIFY(RecordClasses::setUp(app).isEmpty());
+        QVERIFY(app.byAlias(PREFIX + u"Expedition"_qs));
+    }
+
     void missingAliasIsReportedAtOnce() {
         runtime::AppSettings settings;
         for (const QString& name : RecordClasses::travellingClassNames()) {

@@ -68,6 +68,10 @@ private slots:
         QCOMPARE(field::recordsOf<Expedition>(page->results()).size(), 1);
         QCOMPARE(field::sharedRecordsOf<InformationDestinataire>(page->results()).size(), 1);
         QVERIFY(!weakEmail.isNull());
+        // What a QML view is given: the same records as plain objects.
+        const QVariantList shown = field::objectList(page->results());
+        QCOMPARE(shown.at(0).value<QObject*>(), weakShipment.toStrongRef().data());
+        QCOMPARE(shown.at(0).metaType(), QMetaType::fromType<QObject*>());
         page.reset();
         QVERIFY(weakShipment.isNull());
         QVERIFY(weakEmail.isNull());

@@ -143,4 +143,9 @@ QStringList RecordClasses::setUp(amf::ClassRegistry& registry) {
     return applyAliases(registry, runtime::AppSettings::instance());
 }
 
+amf::ClassRegistry& RecordClasses::appRegistry() {
+    static amf::ClassRegistry registry;
+    return registry;
+}
+
 }  // namespace nimbi::domain

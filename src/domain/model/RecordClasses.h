@@ -36,8 +36,13 @@ public:
     static QStringList applyAliases(amf::ClassRegistry& registry,
                                     const runtime::AppSettings& settings);
 
-    // registerAll, then applyAliases with the app's settings.
+    // registerAll, then applyAliases with the app's settings. Safe to call
+    // again: the classes are registered once.
     static QStringList setUp(amf::ClassRegistry& registry);
+
+    // The registry the app decodes and encodes its records with, shared by
+    // every channel; set up at start-up, only read afterwards.
+    static amf::ClassRegistry& appRegistry();
 
     RecordClasses() = delete;
 };

@@ -69,6 +69,16 @@ QVariantList items(const QVariant& list) {
     return isList(list) ? list.value<QVariantList>() : QVariantList{};
 }
 
+QVariantList objectList(const QVariant& list) {
+    QVariantList out = items(list);
+    for (QVariant& entry : out) {
+        if (entry.metaType() == QMetaType::fromType<RecordPtr>()) {
+            entry = QVariant::fromValue(objectOf(entry));
+        }
+    }
+    return out;
+}
+
 QString numberText(double value) {
     if (std::isnan(value)) return QStringLiteral("NaN");
     if (std::isinf(value))

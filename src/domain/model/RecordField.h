@@ -134,6 +134,10 @@ QList<QSharedPointer<T>> sharedRecordsOf(const QVariant& list) {
     return out;
 }
 
+// The items of a list field with every record as a plain QObject*, for a
+// QML view to show: valid while the list holds the records.
+QVariantList objectList(const QVariant& list);
+
 // A list field holding the given records.
 template <typename T>
 QVariant listOf(const QList<QSharedPointer<T>>& records) {

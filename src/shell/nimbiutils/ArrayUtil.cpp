@@ -46,6 +46,9 @@ bool isNumber(QMetaType type) {
 // value is looked up among the other values of that kind only.
 class Seen {
 public:
+    // Room for `count` records, so that the set never grows while merging.
+    explicit Seen(qsizetype count) { objects_.reserve(count); }
+
     bool insert(const QVariant& item) {
         const QMetaType type = item.metaType();
         if (!item.isValid() || item.isNull()) return insertOnce(missing_);
@@ -106,7 +109,7 @@ QVariantList ArrayUtil::mergeArrayCollections(const QVariant& first, const QVari
         const QVariantList head = itemsOf(first);
         const QVariantList tail = itemsOf(second);
         result.reserve(head.size() + tail.size());
-        Seen seen;
+        Seen seen(head.size() + tail.size());
         for (const QVariant& item : head) {
             seen.insert(item);
             result.append(item);

@@ -14,6 +14,7 @@
 #include "platform/ui/TabbedNavigator.h"
 #include "shell/Nimbi.h"
 #include "shell/application/NavigationObjects.h"
+#include "shell/pms/ListModelObjects.h"
 #include "shell/application/SessionObjects.h"
 #include "shell/application/SharedObjectManager.h"
 #include "shell/views/ShellViews.h"
@@ -89,12 +90,12 @@ bool AppRunner::start(const Options& options, QString* error) {
         QSettings file(settingsFile_, QSettings::IniFormat);
         transport.loadSettings(file);
     }
-    registry_ = std::make_unique<amf::ClassRegistry>();
-    const QStringList missing = domain::RecordClasses::setUp(*registry_);
+    amf::ClassRegistry& registry = domain::RecordClasses::appRegistry();
+    const QStringList missing = domain::RecordClasses::setUp(registry);
     if (!missing.isEmpty())
         return failed(QStringLiteral("the settings give no class alias for %1")
                           .arg(missing.join(QStringLiteral(", "))));
-    transport.setClassRegistry(registry_.get());
+    transport.setClassRegistry(&registry);
 
     // Before any control exists: the remembered brand's colours.
     Nimbi::preinitialize();
@@ -124,7 +125,7 @@ bool AppRunner::start(const Options& options, QString* error) {
     // the application builds it and hands itself to the navigation controller.
     const runtime::AppSettings* source = &settings;
     nimbi->setConfiguration([source]() -> std::unique_ptr<container::Configuration> {
-        return std::make_unique<WithNavigationObjects<WithSessionObjects<MobileAppConfig>>>(
+        return std::make_unique<WithNavigationObjects<WithListModels<WithSessionObjects<MobileAppConfig>>>>(
             *source);
     });
     if (!nimbi->container())
@@ -148,7 +149,6 @@ void AppRunner::stop() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     storage::LocalStore::flushAll();
     if (auto* transport = remoting::HttpTransport::existing()) transport->setClassRegistry(nullptr);
-    registry_.reset();
 }
 
 }  // namespace nimbi::shell

@@ -59,7 +59,6 @@ public:
     QStringList qmlErrors() const { return qmlErrorTexts_; }
 
 private:
-    std::unique_ptr<amf::ClassRegistry> registry_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QPointer<QQuickWindow> window_;
     QString settingsFile_;

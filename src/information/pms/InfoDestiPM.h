@@ -1,0 +1,99 @@
+#pragma once
+
+#include "framework/notification/TarvelNotification.h"
+#include "platform/remoting/Fault.h"
+#include "shell/pms/LatestRequest.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QTimer>
+#include <QVariant>
+
+namespace nimbi::domain {
+class ApplicationMessage;
+class SuiviExpeditionServiceMessage;
+class UserSession;
+}  // namespace nimbi::domain
+namespace nimbi::shell {
+class SharedObjectManager;
+class UserInfos;
+}  // namespace nimbi::shell
+
+namespace nimbi::information {
+
+// The model of the consignee notices area: the e-mail and SMS notices of the last seven
+// days about the signed-in user's shipments, of the chosen notice type ("DEST" by
+// default, "EXPE" or "ALL"), refreshed on a timer; after every answer it reports the
+// number of new notices (added to the area's counters) and announces them when the user
+// asked for it.
+//
+// One shared object of the container. The list is replaced by a new list, never changed
+// in place.
+class InfoDestiPM : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString currentTypeInfo READ currentTypeInfo WRITE setCurrentTypeInfo NOTIFY
+                   currentTypeInfoChanged)
+    Q_PROPERTY(bool isNotified READ isNotified WRITE setIsNotified NOTIFY isNotifiedChanged)
+    Q_PROPERTY(QVariant listDesti READ listDesti NOTIFY listDestiChanged)
+    Q_PROPERTY(bool isRunningSearchInfoDesti READ isRunningSearchInfoDesti NOTIFY
+                   isRunningSearchInfoDestiChanged)
+
+public:
+    static inline const QString VIEW_ID = QStringLiteral("infoDestiView");
+
+    Q_INVOKABLE explicit InfoDestiPM(QObject* parent = nullptr);
+    ~InfoDestiPM() override;
+
+    QPointer<shell::UserInfos> userInfos;
+    QPointer<shell::SharedObjectManager> som;
+    framework::DispatchFunction dispatcher;
+
+    QString currentTypeInfo() const { return m_currentTypeInfo; }
+    void setCurrentTypeInfo(const QString& value);
+    // The "InfoDestiIsNotified" flag of the local store (true when never stored).
+    bool isNotified() const;
+    void setIsNotified(bool value);
+    QVariant listDesti() const { return m_listDesti; }
+    bool isRunningSearchInfoDesti() const { return m_isRunningSearchInfoDesti; }
+    bool isLogged() const { return m_isLogged; }
+
+    // Sends one notices request.
+    Q_INVOKABLE void refreshInfoDesti();
+
+    void onUserLogged(const QSharedPointer<domain::ApplicationMessage>& message);
+    void onUserUnLogged(const QSharedPointer<domain::ApplicationMessage>& message);
+    void onFindInfoDestiResult(
+        const QVariant& notices,
+        const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
+    void onFindInfoDestiFault(const QVariant& fault,
+                              const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
+
+    const QTimer& timer() const { return m_timer; }
+
+signals:
+    void currentTypeInfoChanged();
+    void isNotifiedChanged();
+    void listDestiChanged();
+    void isRunningSearchInfoDestiChanged();
+
+protected:
+    void startTimer();
+    void stopTimer();
+    void onTimerTick();
+
+private:
+    QSharedPointer<domain::UserSession> session() const;
+    void setListDesti(const QVariant& list);
+    void setIsRunningSearchInfoDesti(bool value);
+    void sendCount(int count);
+
+    bool m_isLogged = false;
+    QString m_currentTypeInfo = QStringLiteral("DEST");
+    QVariant m_listDesti;
+    bool m_isRunningSearchInfoDesti = false;
+    QTimer m_timer;
+    shell::LatestRequest m_request;
+};
+
+}  // namespace nimbi::information

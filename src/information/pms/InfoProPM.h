@@ -1,0 +1,136 @@
+#pragma once
+
+#include "framework/notification/TarvelNotification.h"
+#include "platform/remoting/Fault.h"
+#include "shell/pms/LatestRequest.h"
+
+#include <QLoggingCategory>
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QTimer>
+#include <QVariant>
+
+namespace nimbi::domain {
+class ApplicationMessage;
+class ExpeditionServiceMessage;
+class PagedResultDTO;
+class SuiviExpeditionServiceMessage;
+class UserSession;
+}  // namespace nimbi::domain
+namespace nimbi::shell {
+class SharedObjectManager;
+class UserInfos;
+}  // namespace nimbi::shell
+
+namespace nimbi::information {
+
+Q_DECLARE_LOGGING_CATEGORY(lcInformation)
+
+// The model of the info pro area: the signed-in user's shipments with direct anomalies,
+// the server's count of them for the menu and home counters (set, not added), and the
+// consignee notices of one shipment of that list. It works only for a user with the
+// direct-anomaly right and stays idle for any other.
+//
+// One shared object of the container. Lists are replaced by new lists, never changed in
+// place.
+class InfoProPM : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool _isLogged READ isLogged NOTIFY isLoggedChanged)
+    Q_PROPERTY(QVariant listInfoProNotif READ listInfoProNotif WRITE setListInfoProNotif NOTIFY
+                   listInfoProNotifChanged)
+    Q_PROPERTY(double currentRefuniexp MEMBER currentRefuniexp)
+    Q_PROPERTY(QString currentTypeInfo READ currentTypeInfo WRITE setCurrentTypeInfo NOTIFY
+                   currentTypeInfoChanged)
+    Q_PROPERTY(QVariant listInfoPro READ listInfoPro NOTIFY listInfoProChanged)
+    Q_PROPERTY(bool isRunningSearchInfoPro READ isRunningSearchInfoPro NOTIFY
+                   isRunningSearchInfoProChanged)
+    Q_PROPERTY(
+        bool isRunningInfoProNotif READ isRunningInfoProNotif NOTIFY isRunningInfoProNotifChanged)
+    Q_PROPERTY(bool isNotified READ isNotified WRITE setIsNotified NOTIFY isNotifiedChanged)
+
+public:
+    static inline const QString VIEW_ID = QStringLiteral("infoProView");
+
+    Q_INVOKABLE explicit InfoProPM(QObject* parent = nullptr);
+    ~InfoProPM() override;
+
+    QPointer<shell::UserInfos> userInfos;
+    QPointer<shell::SharedObjectManager> som;
+    framework::DispatchFunction dispatcher;
+
+    double currentRefuniexp;
+
+    bool isLogged() const { return m_isLogged; }
+    // The last count the server answered.
+    int count() const { return m_count; }
+    QVariant listInfoProNotif() const { return m_listInfoProNotif; }
+    void setListInfoProNotif(const QVariant& list);
+    QString currentTypeInfo() const { return m_currentTypeInfo; }
+    void setCurrentTypeInfo(const QString& value);
+    QVariant listInfoPro() const { return m_listInfoPro; }
+    bool isRunningSearchInfoPro() const { return m_isRunningSearchInfoPro; }
+    bool isRunningInfoProNotif() const { return m_isRunningInfoProNotif; }
+    // The "InfoProIsNotified" flag of the local store (true when never stored).
+    bool isNotified() const;
+    void setIsNotified(bool value);
+
+    // Asks for the list and the count.
+    Q_INVOKABLE void refreshInfoPro();
+    // Asks for the notices of the shipment currentRefuniexp.
+    Q_INVOKABLE void findInfoProNotif();
+
+    void onUserLogged(const QSharedPointer<domain::ApplicationMessage>& message);
+    void onUserUnLogged(const QSharedPointer<domain::ApplicationMessage>& message);
+    void onFindInfoDestiResult(const QVariant& answer,
+                               const QSharedPointer<domain::ExpeditionServiceMessage>& message);
+    void onFindInfoDestiFault(const QVariant& fault,
+                              const QSharedPointer<domain::ExpeditionServiceMessage>& message);
+    void onCountInfoPro(int count, const QSharedPointer<domain::ExpeditionServiceMessage>& message);
+    // Ends the wait for a count that failed; the counters keep their value.
+    void onCountInfoProFault(const QVariant& fault,
+                             const QSharedPointer<domain::ExpeditionServiceMessage>& message);
+    void _onFindInfoProNotif(const QVariant& notices,
+                             const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
+    void _onFindInfoProNotifFault(
+        const QVariant& fault,
+        const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
+
+    const QTimer& timer() const { return m_timer; }
+
+signals:
+    void isLoggedChanged();
+    void listInfoProNotifChanged();
+    void currentTypeInfoChanged();
+    void listInfoProChanged();
+    void isRunningSearchInfoProChanged();
+    void isRunningInfoProNotifChanged();
+    void isNotifiedChanged();
+
+protected:
+    void startTimer();
+    void stopTimer();
+    void onTimerTick();
+
+private:
+    QSharedPointer<domain::UserSession> session() const;
+    void reset();
+    void setLogged(bool value);
+    void setListInfoPro(const QVariant& list);
+    void setIsRunningSearchInfoPro(bool value);
+    void setIsRunningInfoProNotif(bool value);
+
+    int m_count = 0;
+    bool m_isLogged = false;
+    QVariant m_listInfoProNotif;
+    QString m_currentTypeInfo = QStringLiteral("DEST");
+    QVariant m_listInfoPro;
+    bool m_isRunningSearchInfoPro = false;
+    bool m_isRunningInfoProNotif = false;
+    QTimer m_timer;
+    shell::LatestRequest m_listRequest;
+    shell::LatestRequest m_countRequest;
+    shell::LatestRequest m_notifRequest;
+};
+
+}  // namespace nimbi::information

@@ -1,0 +1,145 @@
+#include "information/pms/InfoReseauPM.h"
+
+#include "domain/commands/InformationServiceFacade.h"
+#include "domain/messages/ApplicationMessage.h"
+#include "domain/messages/InformationServiceMessage.h"
+#include "domain/messages/NotificationMessage.h"
+#include "domain/model/InformationReseau.h"
+#include "domain/model/filters/InformationFilter.h"
+#include "domain/model/user/UserSession.h"
+#include "shell/application/SharedObjectManager.h"
+#include "shell/nimbiutils/ArrayUtil.h"
+#include "shell/nimbiutils/DateUtils.h"
+#include "shell/nimbiutils/UserInfos.h"
+#include "shell/pms/ModelSupport.h"
+
+namespace nimbi::information {
+
+using domain::InformationReseau;
+using domain::UserSession;
+
+InfoReseauPM::InfoReseauPM(QObject* parent) : QObject(parent) {
+    m_timer.setSingleShot(false);
+    connect(&m_timer, &QTimer::timeout, this, &InfoReseauPM::onTimerTick);
+}
+
+InfoReseauPM::~InfoReseauPM() = default;
+
+QSharedPointer<UserSession> InfoReseauPM::session() const {
+    return userInfos ? userInfos->currentUserSession() : QSharedPointer<UserSession>();
+}
+
+void InfoReseauPM::setListReseau(const QVariant& list) {
+    m_listReseau = list;
+    emit listReseauChanged();
+}
+
+void InfoReseauPM::setIsRunningSearchInformation(bool value) {
+    if (m_isRunningSearchInformation == value) return;
+    m_isRunningSearchInformation = value;
+    emit isRunningSearchInformationChanged();
+}
+
+bool InfoReseauPM::isNotified() const {
+    return som && som->getIsNotified(shell::SharedObjectManager::INFO_RESEAU_IS_NOTIFIED, true);
+}
+
+void InfoReseauPM::setIsNotified(bool value) {
+    if (!som || isNotified() == value) return;
+    som->setIsNotified(shell::SharedObjectManager::INFO_RESEAU_IS_NOTIFIED, value);
+    emit isNotifiedChanged();
+}
+
+// --- sign-in and sign-off
+
+void InfoReseauPM::onUserLogged(const QSharedPointer<domain::ApplicationMessage>&) {
+    // Every sign-in starts from an empty list: no code of an earlier user's messages is
+    // sent with this user's requests.
+    m_request.forget();
+    setIsRunningSearchInformation(false);
+    setListReseau(QVariantList());
+    refreshInfoReseau();
+    startTimer();
+}
+
+void InfoReseauPM::onUserUnLogged(const QSharedPointer<domain::ApplicationMessage>&) {
+    stopTimer();
+    m_request.forget();
+    setIsRunningSearchInformation(false);
+    setListReseau(QVariantList());
+}
+
+// --- timer
+
+void InfoReseauPM::startTimer() {
+    // The period comes from the session of this start (a missing, zero, negative or
+    // non-numeric setting gives the default); a running timer is left as it runs.
+    const auto current = session();
+    if (m_timer.isActive() || !current) return;
+    m_timer.setInterval(current->refreshIntervalMs(UserSession::TIMER_INFR));
+    m_timer.start();
+}
+
+void InfoReseauPM::stopTimer() {
+    m_timer.stop();
+}
+
+void InfoReseauPM::onTimerTick() {
+    refreshInfoReseau();
+}
+
+// --- messages
+
+void InfoReseauPM::refreshInfoReseau() {
+    const auto current = session();
+    if (!current) return;
+    setIsRunningSearchInformation(true);
+
+    auto filter = QSharedPointer<domain::InformationFilter>::create();
+    // The language chosen at sign-in, not the session's own.
+    filter->setLangue(userInfos->currentLanguage().left(2));
+    filter->setDate(QDateTime::currentDateTime());
+    QVariantList codes;
+    for (const auto* held : domain::field::recordsOf<InformationReseau>(m_listReseau))
+        codes.append(held->codeInformation());
+    filter->setInfosTpsIds(QVariant(codes));
+
+    auto* facade = domain::InformationServiceFacade::getInstance();
+    m_request.send(filter,
+                   [&] { return facade->findListInformationTransportMessage(filter.data()); });
+}
+
+void InfoReseauPM::onFindListInformationTransportResult(
+    const QVariant& items, const QSharedPointer<domain::InformationServiceMessage>& message) {
+    // Only the answer to the latest request is applied; an older one is dropped.
+    if (!m_request.settle(message.data())) return;
+    setIsRunningSearchInformation(false);
+    const auto current = session();
+    if (!current) return;  // signed off meanwhile: nothing is applied
+
+    const QVariantList answer = domain::field::items(items);
+    setListReseau(shell::ArrayUtil::mergeArrayCollections(
+        QVariant(answer), m_listReseau,
+        shell::model::listLimit(current->getNum(UserSession::NUM_INFOR))));
+
+    const QDateTime today = QDate::currentDate().startOfDay();
+    QVariantList counted;
+    for (const QVariant& item : answer) {
+        const auto* info = qobject_cast<InformationReseau*>(domain::field::objectOf(item));
+        if (info && shell::DateUtils::dateEquals(info->dateDebut(), today)) counted.append(item);
+    }
+    if (dispatcher)
+        dispatcher(domain::ApplicationMessage::newUpdateCountViewMessage(
+            VIEW_ID, int(counted.size()), shell::model::contextOf(this)));
+    if (!counted.isEmpty() && isNotified() && dispatcher)
+        dispatcher(
+            domain::NotificationMessage::newUpdateMessage(counted, shell::model::contextOf(this)));
+}
+
+void InfoReseauPM::onFindListInformationTransportFault(
+    const QVariant&, const QSharedPointer<domain::InformationServiceMessage>& message) {
+    if (!m_request.settle(message.data())) return;
+    setIsRunningSearchInformation(false);
+}
+
+}  // namespace nimbi::information

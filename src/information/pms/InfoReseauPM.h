@@ -1,0 +1,88 @@
+#pragma once
+
+#include "framework/notification/TarvelNotification.h"
+#include "platform/remoting/Fault.h"
+#include "shell/pms/LatestRequest.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QTimer>
+#include <QVariant>
+
+namespace nimbi::domain {
+class ApplicationMessage;
+class InformationServiceMessage;
+class UserSession;
+}  // namespace nimbi::domain
+namespace nimbi::shell {
+class SharedObjectManager;
+class UserInfos;
+}  // namespace nimbi::shell
+
+namespace nimbi::information {
+
+// The model of the network information area: the firm's messages about its network in
+// the user's sign-in language, refreshed on a timer; after every answer it reports how
+// many of the answered messages start today (added to the area's counters) and announces
+// them when the user asked for it.
+//
+// One shared object of the container. The list is replaced by a new list, never changed
+// in place.
+class InfoReseauPM : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariant listReseau READ listReseau NOTIFY listReseauChanged)
+    Q_PROPERTY(bool isRunningSearchInformation READ isRunningSearchInformation NOTIFY
+                   isRunningSearchInformationChanged)
+    Q_PROPERTY(bool isNotified READ isNotified WRITE setIsNotified NOTIFY isNotifiedChanged)
+
+public:
+    static inline const QString VIEW_ID = QStringLiteral("infoNetworkView");
+
+    Q_INVOKABLE explicit InfoReseauPM(QObject* parent = nullptr);
+    ~InfoReseauPM() override;
+
+    QPointer<shell::UserInfos> userInfos;
+    QPointer<shell::SharedObjectManager> som;
+    framework::DispatchFunction dispatcher;
+
+    QVariant listReseau() const { return m_listReseau; }
+    bool isRunningSearchInformation() const { return m_isRunningSearchInformation; }
+    // The "infoReseauIsNotified" flag of the local store (true when never stored).
+    bool isNotified() const;
+    void setIsNotified(bool value);
+
+    // Sends one request.
+    Q_INVOKABLE void refreshInfoReseau();
+
+    void onUserLogged(const QSharedPointer<domain::ApplicationMessage>& message);
+    void onUserUnLogged(const QSharedPointer<domain::ApplicationMessage>& message);
+    void onFindListInformationTransportResult(
+        const QVariant& items, const QSharedPointer<domain::InformationServiceMessage>& message);
+    void onFindListInformationTransportFault(
+        const QVariant& fault, const QSharedPointer<domain::InformationServiceMessage>& message);
+
+    const QTimer& timer() const { return m_timer; }
+
+signals:
+    void listReseauChanged();
+    void isRunningSearchInformationChanged();
+    void isNotifiedChanged();
+
+protected:
+    void startTimer();
+    void stopTimer();
+    void onTimerTick();
+
+private:
+    QSharedPointer<domain::UserSession> session() const;
+    void setListReseau(const QVariant& list);
+    void setIsRunningSearchInformation(bool value);
+
+    QVariant m_listReseau;
+    bool m_isRunningSearchInformation = false;
+    QTimer m_timer;
+    shell::LatestRequest m_request;
+};
+
+}  // namespace nimbi::information

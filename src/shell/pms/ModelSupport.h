@@ -1,0 +1,70 @@
+#pragma once
+
+#include "domain/model/PagedResultDTO.h"
+#include "platform/container/HandlerArguments.h"
+#include "platform/remoting/Fault.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QVariant>
+
+#include <cmath>
+#include <limits>
+
+namespace nimbi::shell {
+
+// Small rules that the list presentation models share.
+namespace model {
+
+// The list size a web parameter gives, as the merge takes it: the whole part of the
+// number; 0 (no cut) for 0, a negative number, a fraction below 1 or not a number.
+inline int listLimit(double value) {
+    if (std::isnan(value) || value < 1) return 0;
+    if (value >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return int(value);
+}
+
+// An item is new when its date is strictly later than the user's last disconnection; an
+// item without a date never is, and without a last disconnection every dated item is.
+inline bool isAfter(const QDateTime& date, const QDateTime& lastDisconnect) {
+    if (!date.isValid()) return false;
+    if (!lastDisconnect.isValid()) return true;
+    return date > lastDisconnect;
+}
+
+// Exact comparison of two untyped values, type included: an absent value, the empty text
+// and a text are three different values.
+inline bool sameValue(const QVariant& a, const QVariant& b) {
+    if (a.isValid() != b.isValid()) return false;
+    if (!a.isValid()) return true;
+    return a.metaType() == b.metaType() && a == b;
+}
+
+// The page of a shipment answer, in `page`: null for an empty answer. False for an answer
+// of any other kind, which the models leave aside.
+inline bool pageOf(const QVariant& answer, domain::PagedResultDTO*& page) {
+    page = nullptr;
+    if (container::detail::isNullAnswer(answer)) return true;
+    page = qobject_cast<domain::PagedResultDTO*>(container::detail::objectOf(answer));
+    return page != nullptr;
+}
+
+// The fault of a failed request: the remote call's fault, or, for a request whose command
+// could not start, a client fault without details (what went wrong is logged by the
+// container, not shown).
+inline remoting::Fault faultOf(const QVariant& error) {
+    if (error.metaType() == QMetaType::fromType<remoting::Fault>())
+        return error.value<remoting::Fault>();
+    remoting::Fault fault;
+    fault.faultCode = QStringLiteral("Client.Error.RequestNotStarted");
+    return fault;
+}
+
+// The caller context with which a model signs the messages it sends.
+inline QVariant contextOf(QObject* model) {
+    return QVariant::fromValue(model);
+}
+
+}  // namespace model
+
+}  // namespace nimbi::shell

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "framework/notification/TarvelNotification.h"
+#include "platform/remoting/Fault.h"
+#include "shell/pms/LatestRequest.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QTimer>
+#include <QVariant>
+
+namespace nimbi::domain {
+class ApplicationMessage;
+class ExpeditionFilter;
+class ExpeditionServiceMessage;
+class PagedResultDTO;
+class SuiviExpeditionServiceMessage;
+class UserSession;
+}  // namespace nimbi::domain
+namespace nimbi::shell {
+class UserInfos;
+}
+
+namespace nimbi::tracking {
+
+// The model of the shipment search: it runs the search the form built, holds the result
+// list, keeps it fresh on a timer once a search has succeeded, words a failed search for
+// the search screen's pop-up, and loads the consignee notices of one listed shipment. It
+// follows the shipment kind published under "ExpeCurrentAffineValue".
+//
+// One shared object of the container. Lists are replaced by new lists, never changed in
+// place; the current filter is the model's (shared with the form that built it).
+class ExpeditionPM : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString currentSearchState READ currentSearchState WRITE setCurrentSearchState NOTIFY
+                   currentSearchStateChanged)
+    Q_PROPERTY(QString currentExpeState READ currentExpeState NOTIFY currentExpeStateChanged)
+    Q_PROPERTY(QString currentErrorMessage READ currentErrorMessage WRITE setCurrentErrorMessage
+                   NOTIFY currentErrorMessageChanged)
+    Q_PROPERTY(QVariant listExpe READ listExpe NOTIFY listExpeChanged)
+    Q_PROPERTY(bool isRunningSearchExpeditions READ isRunningSearchExpeditions NOTIFY
+                   isRunningSearchExpeditionsChanged)
+    Q_PROPERTY(QVariant currentAffineValue READ currentAffineValue WRITE setCurrentAffineValue
+                   NOTIFY currentAffineValueChanged)
+    Q_PROPERTY(QString currentTypeInfo READ currentTypeInfo WRITE setCurrentTypeInfo NOTIFY
+                   currentTypeInfoChanged)
+    Q_PROPERTY(double currentRefuniexp MEMBER currentRefuniexp)
+    Q_PROPERTY(QVariant listSuiviNotif READ listSuiviNotif WRITE setListSuiviNotif NOTIFY
+                   listSuiviNotifChanged)
+    Q_PROPERTY(bool isRunningExpeResultNotif READ isRunningExpeResultNotif NOTIFY
+                   isRunningExpeResultNotifChanged)
+
+public:
+    static inline const QString STATE_NORMAL = QStringLiteral("normal");
+    static inline const QString STATE_LOADING = QStringLiteral("loading");
+    static inline const QString STATE_RESULT = QStringLiteral("result");
+    static inline const QString STATE_ERROR = QStringLiteral("error");
+    // The field of the caller context that tells a timed refresh from a search.
+    static inline const QString CONTEXT_REFRESH = QStringLiteral("refresh");
+
+    Q_INVOKABLE explicit ExpeditionPM(QObject* parent = nullptr);
+    ~ExpeditionPM() override;
+
+    // Injected by the container.
+    QPointer<shell::UserInfos> userInfos;
+    framework::DispatchFunction dispatcher;
+
+    // The unique id of the shipment whose notices are asked for; NaN while unset.
+    double currentRefuniexp;
+
+    QString currentSearchState() const { return m_currentSearchState; }
+    void setCurrentSearchState(const QString& state);
+    QString currentExpeState() const { return m_currentExpeState; }
+    QString currentErrorMessage() const { return m_currentErrorMessage; }
+    void setCurrentErrorMessage(const QString& text);
+    QVariant listExpe() const { return m_listExpe; }
+    bool isRunningSearchExpeditions() const { return m_isRunningSearchExpeditions; }
+    QVariant currentAffineValue() const { return m_currentAffineValue; }
+    void setCurrentAffineValue(const QVariant& value);
+    QString currentTypeInfo() const { return m_currentTypeInfo; }
+    void setCurrentTypeInfo(const QString& value);
+    QVariant listSuiviNotif() const { return m_listSuiviNotif; }
+    void setListSuiviNotif(const QVariant& list);
+    bool isRunningExpeResultNotif() const { return m_isRunningExpeResultNotif; }
+
+    // The filter of the last search; null before the first one and after a sign-off.
+    QSharedPointer<domain::ExpeditionFilter> currentFilter() const { return m_filter; }
+
+    // Starts a new search with the form's filter, which becomes the current filter.
+    void searchExpeditions(const QSharedPointer<domain::ExpeditionFilter>& filter);
+    // Sends the current filter again as a refresh (each timer tick).
+    Q_INVOKABLE void refreshExpeditions();
+    Q_INVOKABLE void startTimer();
+    Q_INVOKABLE void stopTimer();
+    Q_INVOKABLE void findSuiviExpeNotif();
+
+    // Handlers, bound by the container.
+    void onUserLogged(const QSharedPointer<domain::ApplicationMessage>& message);
+    void onUserUnLogged(const QSharedPointer<domain::ApplicationMessage>& message);
+    void onFindAllByFilterDTOResult(
+        const QVariant& answer, const QSharedPointer<domain::ExpeditionServiceMessage>& message);
+    void onFindAllByFilterDTOFault(const QVariant& fault,
+                                   const QSharedPointer<domain::ExpeditionServiceMessage>& message);
+    void _onFindSuiviExpeNotif(
+        const QVariant& notices,
+        const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
+    void onFindSuiviExpeNotifFault(
+        const QVariant& fault,
+        const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
+
+    const QTimer& timer() const { return m_timer; }
+
+signals:
+    void currentSearchStateChanged();
+    void currentExpeStateChanged();
+    void currentErrorMessageChanged();
+    void listExpeChanged();
+    void isRunningSearchExpeditionsChanged();
+    void currentAffineValueChanged();
+    void currentTypeInfoChanged();
+    void listSuiviNotifChanged();
+    void isRunningExpeResultNotifChanged();
+
+private:
+    QSharedPointer<domain::UserSession> session() const;
+    void send(bool refresh);
+    void reset();
+    void setCurrentExpeState(const QString& state);
+    void setListExpe(const QVariant& list);
+    void setIsRunningSearchExpeditions(bool value);
+    void setIsRunningExpeResultNotif(bool value);
+    void endRefreshState();
+
+    QString m_currentSearchState = STATE_NORMAL;
+    QString m_currentExpeState = STATE_NORMAL;
+    QString m_currentErrorMessage = QStringLiteral("");
+    QVariant m_listExpe;
+    bool m_isRunningSearchExpeditions = false;
+    QVariant m_currentAffineValue = QStringLiteral("");
+    QString m_currentTypeInfo = QStringLiteral("ALL");
+    QVariant m_listSuiviNotif;
+    bool m_isRunningExpeResultNotif = false;
+    bool m_isLogged = false;
+    QSharedPointer<domain::ExpeditionFilter> m_filter;
+    QTimer m_timer;
+    // Searches and refreshes are one kind of request: the latest wins. A refresh is not
+    // sent while a search is awaited, so a search is never lost behind a refresh.
+    shell::LatestRequest m_expeRequest;
+    bool m_awaitingSearch = false;
+    shell::LatestRequest m_notifRequest;
+};
+
+}  // namespace nimbi::tracking

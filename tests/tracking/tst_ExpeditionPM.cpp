@@ -1,0 +1,280 @@
+// The search results model through the container, with a fake remote layer whose answers
+// the tests deliver in any order.
+
+#include "domain/model/filters/ExpeditionFilter.h"
+#include "information/pms/InfoProPM.h"
+#include "shell/nimbiutils/ErrorManager.h"
+#include "support/ModelHarness.h"
+#include "tracking/pms/ExpeditionPM.h"
+#include "tracking/pms/SuiviExpeditionPM.h"
+
+using namespace harness;
+using nimbi::tracking::ExpeditionPM;
+
+class TestExpeditionPM : public QObject {
+    Q_OBJECT
+
+    static QSharedPointer<domain::ExpeditionFilter> formFilter() {
+        auto f = QSharedPointer<domain::ExpeditionFilter>::create();
+        f->setRecepisse(QStringLiteral("R-1"));
+        return f;
+    }
+    static QVariantList shipments(int count, double base = 0) {
+        QVariantList out;
+        for (int i = 0; i < count; ++i) out << shipment(3, base + i);
+        return out;
+    }
+    static bool isRefresh(const Call& c) {
+        return c.context.toMap().value(ExpeditionPM::CONTEXT_REFRESH).toBool();
+    }
+
+private slots:
+    void searchFollowsTheKind_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<bool>("retours");
+        QTest::newRow("ENL") << "ENL"
+                             << M::ExpeditionService_findEnlevementsHorsSiteByFilterDTOResult
+                             << false;
+        QTest::newRow("EXP") << "EXP" << M::ExpeditionService_findMesExpeditionsByFilterDTOResult
+                             << false;
+        QTest::newRow("RET") << "RET" << M::ExpeditionService_findAllByFilterDTOResult << true;
+        QTest::newRow("all") << "" << M::ExpeditionService_findAllByFilterDTOResult << false;
+    }
+    void searchFollowsTheKind() {
+        QFETCH(QString, kind);
+        QFETCH(QString, selector);
+        QFETCH(bool, retours);
+        Harness h;
+        auto* pm = h.get<ExpeditionPM>();
+        h.get<tracking::SuiviExpeditionPM>()->setCurrentAffineValue(kind);
+        h.signIn(session());
+        calls().clear();  // the current shipments' own request
+        QSignalSpy states(pm, &ExpeditionPM::currentSearchStateChanged);
+        pm->searchExpeditions(formFilter());
+        QCOMPARE(pm->currentSearchState(), ExpeditionPM::STATE_LOADING);
+        QVERIFY(pm->isRunningSearchExpeditions());
+        QCOMPARE(calls().size(), 1);
+        const Call c = calls()[0];
+        QCOMPARE(c.selector, selector);
+        QCOMPARE(c.filter.value("isRetours").toBool(), retours);
+        QCOMPARE(c.filter.value("login").toString(), QStringLiteral("user.one"));
+        QCOMPARE(c.filter.value("password").toString(), QStringLiteral("secret-user.one"));
+        QCOMPARE(c.filter.value("codeFiliale").toString(), QStringLiteral("PELLA"));
+        QCOMPARE(c.filter.value("recepisse").toString(), QStringLiteral("R-1"));
+        QVERIFY(c.filter.value("langue").toString().isEmpty());
+        QVERIFY(!isRefresh(c));
+
+        // A search lists everything it found, past the list size.
+        c.answer(page(shipments(25)));
+        QCOMPARE(refuniexps(pm->listExpe()).size(), 25);
+        QCOMPARE(pm->currentSearchState(), ExpeditionPM::STATE_RESULT);
+        QCOMPARE(states.size(), 2);
+        QVERIFY(!pm->isRunningSearchExpeditions());
+    }
+
+    void refreshMergesIntoTheResults() {
+        Harness h;
+        auto* pm = h.get<ExpeditionPM>();
+        pm->refreshExpeditions();  // before any search: nothing
+        QVERIFY(calls().isEmpty());
+        h.signIn(session());
+        calls().clear();
+        pm->searchExpeditions(formFilter());
+        calls()[0].answer(page(shipments(25)));
+        pm->startTimer();
+        QVERIFY(pm->timer().isActive());
+        QCOMPARE(pm->timer().interval(), 60000);
+
+        pm->refreshExpeditions();
+        QCOMPARE(pm->currentExpeState(), ExpeditionPM::STATE_LOADING);
+        const Call r = calls()[1];
+        QVERIFY(isRefresh(r));
+        QCOMPARE(domain::field::items(r.filter.value("expeditions")).size(), 25);
+        // The answer repeats shipment 24 and brings 100: those come first, cut to 20.
+        r.answer(page({shipment(3, 24), shipment(3, 100)}));
+        const QList<double> listed = refuniexps(pm->listExpe());
+        QCOMPARE(listed.size(), 20);
+        QCOMPARE(listed.mid(0, 4), (QList<double>{24, 100, 0, 1}));
+        QCOMPARE(pm->currentExpeState(), ExpeditionPM::STATE_NORMAL);
+        QCOMPARE(pm->currentSearchState(), ExpeditionPM::STATE_RESULT);
+    }
+
+    void faultsAreWorded_data() {
+        QTest::addColumn<QVariant>("rootCause");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("expected");  // null: the earlier text stays
+        const auto errors = [](const QVariantList& list) {
+            return QVariant(QVariantMap{{QStringLiteral("listErrorMessage"), list}});
+        };
+        QTest::newRow("server's own text")
+            << errors(
+                   {QVariantMap{{QStringLiteral("description"), QStringLiteral("Date invalide")}},
+                    QVariantMap{{QStringLiteral("description"), QStringLiteral("second")}}})
+            << "Server.Processing" << QStringLiteral("Date invalide");
+        QTest::newRow("server's empty list") << errors({}) << "Channel.Connect.Failed" << QString();
+        QTest::newRow("no list of its own: the app's wording")
+            << QVariant() << "Server.Processing" << QStringLiteral("*");
+    }
+    void faultsAreWorded() {
+        QFETCH(QVariant, rootCause);
+        QFETCH(QString, code);
+        QFETCH(QString, expected);
+        Harness h;
+        auto* pm = h.get<ExpeditionPM>();
+        h.signIn(session());
+        calls().clear();
+        pm->setCurrentErrorMessage(QStringLiteral("earlier"));
+        pm->searchExpeditions(formFilter());
+        calls()[0].fail(code, rootCause);
+        QCOMPARE(pm->currentSearchState(), ExpeditionPM::STATE_ERROR);
+        QVERIFY(!pm->isRunningSearchExpeditions());
+        if (expected == QLatin1String("*")) {
+            remoting::Fault fault;
+            fault.faultCode = code;
+            fault.faultString = QStringLiteral("failed");
+            expected = shell::ErrorManager::getUnderstandableErrorMessage(fault, true);
+            QVERIFY(!expected.isEmpty());
+        }
+        QCOMPARE(pm->currentErrorMessage(),
+                 expected.isNull() ? QStringLiteral("earlier") : expected);
+    }
+
+    void searchThatCannotStartIsAnError() {
+        Harness h;
+        auto* pm = h.get<ExpeditionPM>();
+        h.signIn(session());
+        refuseNextRequest() = true;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not start"));
+        pm->searchExpeditions(formFilter());
+        QCOMPARE(pm->currentSearchState(), ExpeditionPM::STATE_ERROR);
+        QVERIFY(!pm->isRunningSearchExpeditions());
+    }
+
+    void anAnswerThatIsNoPageFailsTheSearch() {
+        Harness h;
+        auto* pm = h.get<ExpeditionPM>();
+        h.signIn(session());
+        calls().clear();
+        pm->searchExpeditions(formFilter());
+        calls()[0].answer(page(shipments(2)));
+        pm->searchExpeditions(formFilter());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a page of results"));
+        calls()[1].answer(QStringLiteral("<html>proxy error</html>"));
+        QCOMPARE(pm->currentSearchState(), ExpeditionPM::STATE_ERROR);
+        QVERIFY(!pm->isRunningSearchExpeditions());
+        QCOMPARE(refuniexps(pm->listExpe()).size(), 2);
+    }
+
+    void failedRefreshEndsItsLoadingState() {
+        Harness h;
+        auto* pm = h.get<ExpeditionPM>();
+        h.signIn(session());
+        calls().clear();
+        pm->searchExpeditions(formFilter());
+        calls()[0].answer(page(shipments(2)));
+        pm->refreshExpeditions();
+        calls()[1].fail(QStringLiteral("Channel.Connect.Failed"));
+        QCOMPARE(pm->currentExpeState(), ExpeditionPM::STATE_NORMAL);
+        QCOMPARE(pm->currentSearchState(), ExpeditionPM::STATE_ERROR);
+        QVERIFY(!pm->currentErrorMessage().isEmpty());
+        QCOMPARE(refuniexps(pm->listExpe()).size(), 2);
+    }
+
+    void theLatestSearchOrRefreshWins() {
+        Harness h;
+        auto* pm = h.get<ExpeditionPM>();
+        h.signIn(session());
+        calls().clear();
+        pm->searchExpeditions(formFilter());
+        pm->refreshExpeditions();  // a tick while the search is awaited waits
+        QCOMPARE(calls().size(), 1);
+        calls()[0].answer(page(shipments(3)));
+        QCOMPARE(pm->currentSearchState(), ExpeditionPM::STATE_RESULT);
+
+        // Two refreshes: the second's answer comes first, the first's is then dropped.
+        pm->refreshExpeditions();
+        pm->refreshExpeditions();
+        calls()[2].answer(page({shipment(3, 50)}));
+        calls()[1].answer(page({shipment(3, 60)}));
+        QCOMPARE(refuniexps(pm->listExpe()), (QList<double>{50, 0, 1, 2}));
+
+        // A new search supersedes an awaited refresh.
+        pm->refreshExpeditions();
+        pm->searchExpeditions(formFilter());
+        calls()[4].answer(page({shipment(3, 70)}));
+        calls()[3].answer(page({shipment(3, 80)}));
+        QCOMPARE(refuniexps(pm->listExpe()), QList<double>{70});
+        QCOMPARE(pm->currentExpeState(), ExpeditionPM::STATE_NORMAL);
+        QVERIFY(!pm->isRunningSearchExpeditions());
+    }
+
+    void kindChangeSearchesAgain() {
+        Harness h;
+        auto* pm = h.get<ExpeditionPM>();
+        auto* suivi = h.get<tracking::SuiviExpeditionPM>();
+        suivi->setCurrentAffineValue(QStringLiteral("EXP"));  // before any search: nothing
+        QVERIFY(calls().isEmpty());
+        h.signIn(session());
+        calls().clear();
+        pm->searchExpeditions(formFilter());
+        calls()[0].answer(page(shipments(1)));
+        suivi->setCurrentAffineValue(QStringLiteral("ENL"));
+        const QList<Call> sent =
+            callsOf(M::ExpeditionService_findEnlevementsHorsSiteByFilterDTOResult);
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(!isRefresh(sent[0]));
+        QCOMPARE(sent[0].filter.value("recepisse").toString(), QStringLiteral("R-1"));
+        QCOMPARE(pm->currentSearchState(), ExpeditionPM::STATE_LOADING);
+    }
+
+    void signOffForgetsTheSearch() {
+        Harness h;
+        auto* pm = h.get<ExpeditionPM>();
+        h.signIn(session());
+        calls().clear();
+        pm->searchExpeditions(formFilter());
+        calls()[0].answer(page(shipments(2)));
+        pm->startTimer();
+        pm->refreshExpeditions();
+        h.signOff();
+        QVERIFY(!pm->timer().isActive());
+        QVERIFY(pm->currentFilter().isNull());  // it held the user's password
+        QCOMPARE(pm->currentSearchState(), ExpeditionPM::STATE_NORMAL);
+        QCOMPARE(pm->currentExpeState(), ExpeditionPM::STATE_NORMAL);
+        QVERIFY(!pm->isRunningSearchExpeditions());
+        QVERIFY(refuniexps(pm->listExpe()).isEmpty());
+        calls()[1].answer(page(shipments(5)));  // late refresh answer
+        QVERIFY(refuniexps(pm->listExpe()).isEmpty());
+        pm->refreshExpeditions();
+        h.get<tracking::SuiviExpeditionPM>()->setCurrentAffineValue(QStringLiteral("RET"));
+        QCOMPARE(calls().size(), 2);
+    }
+
+    void sharedNoticesSelectorServesEachModelItsOwn() {
+        Harness h;
+        auto* pm = h.get<ExpeditionPM>();
+        auto* infoPro = h.get<information::InfoProPM>();
+        h.signIn(session());
+        calls().clear();
+        pm->currentRefuniexp = 11;
+        pm->findSuiviExpeNotif();
+        infoPro->currentRefuniexp = 22;
+        infoPro->findInfoProNotif();
+        const QList<Call> sent = callsOf(M::SuiviExpeditionService_findInfoDestiResult);
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent[0].filter.value("refuniexp").toString(), QStringLiteral("11"));
+        QCOMPARE(sent[0].filter.value("typeInfoDesti").toString(), QStringLiteral("ALL"));
+        QCOMPARE(sent[1].filter.value("typeInfoDesti").toString(), QStringLiteral("DEST"));
+        sent[1].answer(QVariant(QVariantList{notice(2)}));
+        QVERIFY(domain::field::items(pm->listSuiviNotif()).isEmpty());
+        QVERIFY(pm->isRunningExpeResultNotif());
+        QCOMPARE(domain::field::items(infoPro->listInfoProNotif()).size(), 1);
+        sent[0].fail();  // this model's fault: only its own wait ends
+        QVERIFY(!pm->isRunningExpeResultNotif());
+        QCOMPARE(domain::field::items(infoPro->listInfoProNotif()).size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExpeditionPM)
+#include "tst_ExpeditionPM.moc"
