@@ -20,6 +20,7 @@
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
 #include "shell/Nimbi.h"
+#include "shell/ViewNavigatorCustom.h"
 #include "shell/nimbiutils/NimbiColorUtils.h"
 #include "shell/nimbiutils/NimbiIconFactory.h"
 #include "shell/views/AppRunner.h"
@@ -173,6 +174,20 @@ private slots:
         for (const char* tile : {"SuiviExpeIcon", "infoReseauIcon", "infoDestiIcon", "infoProIcon"})
             QVERIFY2(inScreen(tile) && inScreen(tile)->isVisible(), tile);
         QCOMPARE(inScreen("SuiviExpeIcon")->property("count").toString(), QString());
+        // The info pro model reports the user's shipments with anomalies: the
+        // tile and the menu badge show the count.
+        QTRY_VERIFY_WITH_TIMEOUT(!inScreen("infoProIcon")->property("count").toString().isEmpty(),
+                                 WAIT);
+        const QString proCount = inScreen("infoProIcon")->property("count").toString();
+        const QVariantList items = app()->menu()->dataProvider().toList();
+        QObject* proItem = nullptr;
+        for (const QVariant& v : items)
+            if (v.value<QObject*>()->property("label").toString() ==
+                inScreen("infoProIcon")->property("labelButton").toString())
+                proItem = v.value<QObject*>();
+        QVERIFY(proItem);
+        QTRY_COMPARE(proItem->property("count").toString(), proCount);
+        QVERIFY(proItem->property("hasCounter").toBool());
         QTRY_VERIFY(app()->menu()->isVisible());
         QCOMPARE(app()->menu()->property("orientation").toString(), QStringLiteral("vertical"));
         QCOMPARE(app()->menu()->x(), 0.0);
@@ -233,8 +248,17 @@ private slots:
         QCOMPARE(
             notice->findChild<QQuickItem*>(QStringLiteral("txtError"))->property("text").toString(),
             QStringLiteral("InvalidSession"));
-        click(notice->findChild<QQuickItem*>(QStringLiteral("errorPopupOkButton")));
-        QTRY_VERIFY(!notice->onStage());
+        // Every list model's next request meets the lost session too; each time
+        // the notice comes back until the user has closed the last one.
+        QTest::qWait(1500);
+        for (int i = 0; i < 10 && notice->isOpen(); ++i) {
+            click(notice->findChild<QQuickItem*>(QStringLiteral("errorPopupOkButton")));
+            QTRY_VERIFY(!notice->onStage());
+            QTest::qWait(300);
+        }
+        QVERIFY(!notice->isOpen());
+        // One sign-in screen over the home screen, however many faults came.
+        QVERIFY(app()->loginNavigator()->length() <= 3);
     }
 
     // An unavailable server: the sign-off fault signs the user off here and
@@ -256,8 +280,14 @@ private slots:
                      shown.contains(QStringLiteral("jsessionid=***")),
                  qPrintable(shown));
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
-        click(serverError->findChild<QQuickItem*>(QStringLiteral("errorPopupOkButton")));
-        QTRY_VERIFY(!serverError->isOpen());
+        // The list models' requests fail the same way; the user closes what comes.
+        QTest::qWait(1500);
+        for (int i = 0; i < 10 && serverError->isOpen(); ++i) {
+            click(serverError->findChild<QQuickItem*>(QStringLiteral("errorPopupOkButton")));
+            QTRY_VERIFY(!serverError->onStage());
+            QTest::qWait(300);
+        }
+        QVERIFY(!serverError->isOpen());
         stop();
     }
 };

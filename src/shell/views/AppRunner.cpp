@@ -9,14 +9,14 @@
 #include "platform/remoting/HttpTransport.h"
 #include "platform/runtime/AppSettings.h"
 #include "platform/storage/LocalStore.h"
-#include "shell/MobileAppConfig.h"
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/TabbedNavigator.h"
+#include "shell/MobileAppConfig.h"
 #include "shell/Nimbi.h"
 #include "shell/application/NavigationObjects.h"
-#include "shell/pms/ListModelObjects.h"
 #include "shell/application/SessionObjects.h"
 #include "shell/application/SharedObjectManager.h"
+#include "shell/pms/ListModelObjects.h"
 #include "shell/views/ShellViews.h"
 
 #include <QCoreApplication>
@@ -125,8 +125,8 @@ bool AppRunner::start(const Options& options, QString* error) {
     // the application builds it and hands itself to the navigation controller.
     const runtime::AppSettings* source = &settings;
     nimbi->setConfiguration([source]() -> std::unique_ptr<container::Configuration> {
-        return std::make_unique<WithNavigationObjects<WithListModels<WithSessionObjects<MobileAppConfig>>>>(
-            *source);
+        return std::make_unique<
+            WithNavigationObjects<WithListModels<WithSessionObjects<MobileAppConfig>>>>(*source);
     });
     if (!nimbi->container())
         return failed(QStringLiteral("the app cannot start: %1").arg(nimbi->startupError()));

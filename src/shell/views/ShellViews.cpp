@@ -1,8 +1,8 @@
 #include "shell/views/ShellViews.h"
 
 #include "components/ComponentsModule.h"
-#include "platform/ui/StyleRegistry.h"
 #include "platform/ui/ButtonBarHost.h"
+#include "platform/ui/StyleRegistry.h"
 #include "platform/ui/TabbedNavigator.h"
 #include "shell/Nimbi.h"
 
