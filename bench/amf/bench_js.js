@@ -18,7 +18,9 @@ const RECORDS = 500;
 const bytes = fs.readFileSync(path.join(dir, 'anonymous-page.amf3'));
 
 function time(label, fn, size) {
-  for (let i = 0; i < 20; ++i) fn();  // warm up the JIT
+  // Warm up the JIT for half a second (or one run, when a run is slower).
+  const warm = process.hrtime.bigint();
+  do fn(); while (Number(process.hrtime.bigint() - warm) / 1e9 < 0.5);
   let n = 0;
   const start = process.hrtime.bigint();
   let elapsed = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/ButtonBarHost.h"
+
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>

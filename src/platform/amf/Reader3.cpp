@@ -281,9 +281,9 @@ QVariant Reader3::readObject(qsizetype start) {
                     ClassRegistry::writeMember(record.get(), info->properties[index], v);
             }
         }
-        QVariant result = QVariant::fromValue(record);
-        closeSlot(slot, result);
-        return result;
+        // The slot already holds the record: only mark it complete.
+        objects_[slot].open = false;
+        return objects_[slot].value;
     }
     auto object = ObjectPtr::create(traits->alias, traits->dynamic);
     const int slot = openSlot(QVariant::fromValue(object));
@@ -311,9 +311,8 @@ QVariant Reader3::readObject(qsizetype start) {
     }
     traits->dynamicHint = int(object->members_.size() - sealed);
     if (traits->dynamic) lastDynamicCount_ = traits->dynamicHint;
-    QVariant result = QVariant::fromValue(object);
-    closeSlot(slot, result);
-    return result;
+    objects_[slot].open = false;
+    return objects_[slot].value;
 }
 
 QVariant Reader3::readExternal(const Traits& traits, qsizetype start) {

@@ -5,6 +5,7 @@
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/messages/ModelMessageConstants.h"
 #include "domain/messages/NotificationMessage.h"
+#include "platform/container/Configuration.h"
 #include "platform/runtime/AppSettings.h"
 #include "shell/NavigationController.h"
 #include "shell/nimbiutils/UserInfos.h"

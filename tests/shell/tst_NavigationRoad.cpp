@@ -1,0 +1,182 @@
+// The navigation road over the real stack and the demo portal: the app's full
+// configuration, a main application with stand-in screens, sign-in, home and
+// sign-off, a session the portal dropped (502) and a portal that answers 503.
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "domain/messages/ApplicationMessage.h"
+#include "domain/model/RecordClasses.h"
+#include "e2e/PortalProcess.h"
+#include "platform/amf/ClassRegistry.h"
+#include "platform/container/Container.h"
+#include "platform/remoting/HttpTransport.h"
+#include "platform/runtime/AppSettings.h"
+#include "platform/storage/LocalStore.h"
+#include "platform/storage/MemorySecureStore.h"
+#include "platform/ui/TabbedNavigator.h"
+#include "platform/ui/UiModule.h"
+#include "shell/MobileAppConfig.h"
+#include "shell/NavigationController.h"
+#include "shell/Nimbi.h"
+#include "shell/ViewNavigatorCustom.h"
+#include "shell/application/NavigationObjects.h"
+#include "shell/application/SessionObjects.h"
+#include "shell/views/pms/WelcomePM.h"
+#include "support/TestView.h"
+
+using namespace nimbi;
+using FullConfig = shell::WithNavigationObjects<shell::WithSessionObjects<shell::MobileAppConfig>>;
+
+class TestNavigationRoad : public QObject {
+    Q_OBJECT
+
+    e2e::PortalProcess m_portal;
+    QTemporaryDir m_dir;
+    amf::ClassRegistry m_registry;
+    storage::MemorySecureStore m_secure;
+    QQmlEngine* m_engine = nullptr;
+    std::unique_ptr<shell::Nimbi> m_app;
+    shell::NavigationController* m_nav = nullptr;
+    shell::LoginPM* m_login = nullptr;
+    shell::WelcomePM* m_home = nullptr;
+
+    QQmlComponent* screen(const QString& viewId) {
+        auto* c = new QQmlComponent(m_engine, m_engine);
+        c->setData(
+            QStringLiteral("import Test 1.0\nTestView { viewId: \"%1\" }").arg(viewId).toUtf8(),
+            QUrl());
+        return c;
+    }
+    QString activeId() const { return shell::NavigationController::viewIdOf(m_app->activeView()); }
+    bool signIn() {
+        m_login->login(QStringLiteral("road.pella"), QStringLiteral("Road-Pella-7"),
+                       QStringLiteral("fr_FR"), false);
+        return QTest::qWaitFor([this] { return !m_login->isRunningLogin(); }, 30000) &&
+               activeId() == QStringLiteral("homeView");
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        const QString e2eData = qEnvironmentVariable("NIMBI_E2E_DATA");
+        QVERIFY(m_portal.start({QStringLiteral("--settings"), e2eData + QStringLiteral("/e2e.ini"),
+                                QStringLiteral("--data"),
+                                qEnvironmentVariable("NIMBI_SOURCE_DIR") +
+                                    QStringLiteral("/tests/shell/data/signin.json"),
+                                QStringLiteral("--quiet")}));
+        const QUrl endpoint(m_portal.url());
+        auto& settings = runtime::AppSettings::instance();
+        settings.clear();
+        const QString service = QStringLiteral("service");
+        settings.setValue(service, QStringLiteral("host"),
+                          QStringLiteral("http://127.0.0.1:%1").arg(endpoint.port()));
+        settings.setValue(service, QStringLiteral("context"), QStringLiteral("velmar"));
+        settings.setValue(service, QStringLiteral("endpoint"), QStringLiteral("messagebroker/amf"));
+        settings.setValue(service, QStringLiteral("channelId"), QStringLiteral("my-amf"));
+        for (const char* d : {"userService", "expeditionService", "suiviExpeditionService",
+                              "informationService", "emailService"})
+            settings.setValue(QStringLiteral("destinations"), QString::fromLatin1(d),
+                              QString::fromLatin1(d));
+        domain::RecordClasses::registerAll(m_registry);
+        m_registry.setAlias(QStringLiteral("UserSession"),
+                            QStringLiteral("com.velmar.e2e.UserSession"));
+        remoting::HttpTransport::instance().resetSession();
+        remoting::HttpTransport::instance().setClassRegistry(&m_registry);
+        storage::LocalStore::setStorageDirectory(m_dir.path());
+        storage::SecureStore::setDefaultStore(&m_secure);
+
+        ui::registerQmlTypes();
+        qmlRegisterType<TestView>("Test", 1, 0, "TestView");
+        m_engine = new QQmlEngine;
+        ui::setupEngine(m_engine);
+        m_app = std::make_unique<shell::Nimbi>();
+        QQmlEngine::setContextForObject(m_app.get(), m_engine->rootContext());
+        const char* tabs[] = {"loginView", "suiviExpeView", "infoNetworkView", "infoDestiView",
+                              "infoProView"};
+        for (int i = 0; i < 5; ++i) m_app->navigatorAt(i)->setFirstView(screen(tabs[i]));
+        m_app->setScreens({{"LoginView", QVariant::fromValue<QObject*>(screen("loginView"))},
+                           {"WelcomeView", QVariant::fromValue<QObject*>(screen("homeView"))},
+                           {"PlaceholderView", QVariant::fromValue<QObject*>(screen(""))}});
+        m_app->setConfiguration([]() -> std::unique_ptr<container::Configuration> {
+            return std::make_unique<FullConfig>(runtime::AppSettings::instance());
+        });
+        QQuickWindow window;
+        m_app->setParentItem(window.contentItem());
+        static_cast<QQmlParserStatus*>(m_app.get())->classBegin();
+        static_cast<QQmlParserStatus*>(m_app.get())->componentComplete();
+        m_app->setParentItem(nullptr);
+        QVERIFY2(m_app->container(), qPrintable(m_app->startupError()));
+        m_nav = dynamic_cast<shell::NavigationController*>(m_app->navigationController());
+        m_login = m_app->container()->get<shell::LoginPM>();
+        m_home = m_app->container()->get<shell::WelcomePM>();
+        QVERIFY(m_nav && m_login && m_home);
+        QCOMPARE(m_nav->currentViewID(), QStringLiteral("loginView"));
+    }
+
+    void cleanupTestCase() {
+        m_app.reset();
+        delete m_engine;
+        remoting::HttpTransport::instance().setClassRegistry(nullptr);
+        storage::SecureStore::setDefaultStore(nullptr);
+        m_portal.stop();
+    }
+
+    void cleanup() { QVERIFY(m_portal.admin(QStringLiteral("clear=1"))); }
+
+    void signInHomeAndSignOff() {
+        QVERIFY(signIn());
+        QVERIFY(!m_nav->buttonBarDataProvider().isEmpty());
+        m_app->container()->dispatch(
+            domain::ApplicationMessage::newUpdateCountViewMessage("infoDestiView", 2, {}));
+        QCOMPARE(m_nav->counter("infoDestiView"), 2);
+        m_home->logoff();
+        QVERIFY(m_home->isRunningLogoff());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_home->isRunningLogoff(), 30000);
+        QCOMPARE(activeId(), QStringLiteral("loginView"));
+        QCOMPARE(m_app->loginNavigator()->length(), 1);
+        QCOMPARE(m_nav->counter("infoDestiView"), 0);
+        QCOMPARE(m_home->counter("infoDestiView"), 0);
+        QVERIFY(!m_nav->locked());
+    }
+
+    void lostSessionReturnsToTheSignInScreen() {
+        QVERIFY(signIn());
+        QVERIFY(m_portal.admin(QStringLiteral("dropSessions=1")));
+        m_home->logoff();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_home->isRunningLogoff(), 30000);
+        // Back on a fresh sign-in screen over home, which heard of the lost session.
+        QCOMPARE(activeId(), QStringLiteral("loginView"));
+        QCOMPARE(m_app->loginNavigator()->length(), 3);
+        auto* view = qobject_cast<TestView*>(m_app->activeView());
+        QVERIFY(view);
+        QCOMPARE(view->invalidSessionCalls, 1);
+        QVERIFY(!m_app->serverErrorPopupOpen());
+        // Signing in again leaves one sign-in screen under home.
+        remoting::HttpTransport::instance().resetSession();
+        QVERIFY(signIn());
+        QCOMPARE(m_app->loginNavigator()->length(), 2);
+    }
+
+    void unavailableServerSignsOffWithThePopUp() {
+        if (activeId() != QStringLiteral("homeView")) QVERIFY(signIn());
+        QVERIFY(m_portal.admin(QStringLiteral("unavailable=30")));
+        m_home->logoff();
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->serverErrorPopupOpen(), 30000);
+        QVERIFY(m_app->txtError().startsWith(QStringLiteral("Server not available\n\n")));
+        QVERIFY2(!m_app->txtError().contains(QRegularExpression(";jsessionid=(?!\\*\\*\\*)")),
+                 "the session id shows");
+        QCOMPARE(activeId(), QStringLiteral("loginView"));
+        QCOMPARE(m_app->tabbedNavigator()->selectedIndex(), 0);
+        QVERIFY(!m_nav->isSignedIn());
+        QVERIFY(!m_nav->locked());
+        m_app->closeServerErrorPopup();
+        QVERIFY(m_portal.admin(QStringLiteral("unavailable=0")));
+    }
+};
+
+QTEST_MAIN(TestNavigationRoad)
+#include "tst_NavigationRoad.moc"
