@@ -8,11 +8,11 @@
 // (VmRSS) then; for the app also the memory once the home screen shows and the
 // list models have answered, with the number of current shipments listed.
 
+#include "platform/container/Container.h"
 #include "platform/runtime/Platform.h"
+#include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
-#include "platform/container/Container.h"
-#include "platform/ui/ButtonBarHost.h"
 #include "shell/Nimbi.h"
 #include "shell/views/AppRunner.h"
 
@@ -85,9 +85,12 @@ int main(int argc, char* argv[]) {
     std::printf("app: first frame of the sign-in screen %lld ms, memory %ld KiB\n",
                 static_cast<long long>(clock.elapsed()), rssKiB());
 
-    QObject* pm = runner.container() ? runner.container()->getObjectByClassName(QStringLiteral("LoginPM")) : nullptr;
+    QObject* pm = runner.container()
+                      ? runner.container()->getObjectByClassName(QStringLiteral("LoginPM"))
+                      : nullptr;
     if (!pm) return 1;
-    QMetaObject::invokeMethod(pm, "login", Q_ARG(QString, args.value(2)), Q_ARG(QString, args.value(3)),
+    QMetaObject::invokeMethod(pm, "login", Q_ARG(QString, args.value(2)),
+                              Q_ARG(QString, args.value(3)),
                               Q_ARG(QString, QStringLiteral("fr_FR")), Q_ARG(bool, false));
     auto home = [&runner] {
         ui::View* v = runner.application()->tabbedNavigator()->activeView();
@@ -97,12 +100,14 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "measure: the home screen did not show\n");
         return 1;
     }
-    QObject* shipments = runner.container()->getObjectByClassName(QStringLiteral("SuiviExpeditionPM"));
+    QObject* shipments =
+        runner.container()->getObjectByClassName(QStringLiteral("SuiviExpeditionPM"));
     auto listed = [shipments] {
         return shipments ? int(shipments->property("listExpeEnCours").toList().size()) : 0;
     };
     // The models' first answers; then a moment for the screens to settle.
-    QTest::qWaitFor([&] { return listed() > 0; }, 30000);
+    if (!QTest::qWaitFor([&] { return listed() > 0; }, 30000))
+        std::fprintf(stderr, "measure: no current shipments listed\n");
     QTest::qWait(2000);
     std::printf("app: after sign-in, %d current shipments listed, memory %ld KiB\n", listed(),
                 rssKiB());
