@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include "e2e/PortalProcess.h"
+#include "platform/events/Event.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/runtime/Platform.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/MemorySecureStore.h"
@@ -194,6 +196,32 @@ private slots:
         QCOMPARE(app()->menu()->width(), window()->width() / 10.0);
         QCOMPARE(app()->tabbedNavigator()->x(), app()->menu()->width());
         QCOMPARE(app()->menu()->count(), 5);
+
+        // A tile opens its area's tab (two deferred steps later); the menu shows
+        // the same tab and another pick of the menu changes it again.
+        click(inScreen("infoDestiIcon"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            screen() && screen()->objectName() == QLatin1String("emptyTabView") &&
+                screen()->property("viewID").toString() == QLatin1String("infoDestiView"),
+            WAIT);
+        QVERIFY(inScreen("emptyText")->isVisible());
+        QCOMPARE(app()->tabbedNavigator()->selectedIndex(), 3);
+        QTRY_VERIFY(app()->menu()->isVisible());
+        click(app()->menu()->buttonAt(0));  // no home item on the desktop: my shipments
+        QTRY_VERIFY_WITH_TIMEOUT(
+            screen() && screen()->property("viewID").toString() == QLatin1String("suiviExpeView"),
+            WAIT);
+        QCOMPARE(app()->tabbedNavigator()->selectedIndex(), 1);
+
+        // The tutorial asked for on a screen without a page: the overlay stays
+        // hidden; quitting it ends the tutorial.
+        events::Event tutorial(QStringLiteral("tutorial"));
+        events::EventDispatcher::dispatchEvent(app(), tutorial);
+        QVERIFY(app()->tutoVisible());
+        QTRY_VERIFY(!app()->tutoView()->isVisible());
+        events::Event quit(QStringLiteral("quitTuto"));
+        events::EventDispatcher::dispatchEvent(app()->tutoView(), quit);
+        QVERIFY(!app()->tutoVisible());
 
         QTRY_COMPARE(m_secure.entries().value(TOVAL_USER), TOVAL_PASSWORD);
         storage::LocalStore::flushAll();
