@@ -249,6 +249,14 @@ private slots:
         QCOMPARE(app()->tabbedNavigator()->height(), 720.0);
         QCOMPARE(app()->menu()->count(), 6);
 
+        // The soft keyboard takes the menu away while it shows.
+        runtime::Platform::instance().setKeyboardRectOverride(QRectF(0, 500, 480, 300));
+        QTRY_VERIFY(!app()->menu()->isVisible());
+        QCOMPARE(app()->tabbedNavigator()->height(), 800.0);
+        runtime::Platform::instance().setKeyboardRectOverride(std::nullopt);
+        QTRY_VERIFY(app()->menu()->isVisible());
+        QTRY_COMPARE(app()->tabbedNavigator()->height(), 720.0);
+
         QTest::keyClick(window(), Qt::Key_Back);
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
         QTRY_VERIFY(!app()->menu()->isVisible());
