@@ -195,5 +195,81 @@
         <source>Tap the gear to be told about new network news.</source>
         <translation>Tap the gear to be told about new network news.</translation>
     </message>
+    <message id="LOGIN_TITLE">
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message id="LOGIN_BOX_TITLE">
+        <source>Welcome</source>
+        <translation>Welcome</translation>
+    </message>
+    <message id="LOGIN_SUBTITLE">
+        <source>Sign in with your portal account.</source>
+        <translation>Sign in with your portal account.</translation>
+    </message>
+    <message id="LOGIN_USERNAME">
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message id="LOGIN_PASSWORD">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="LOGIN_REMEMBER_ME">
+        <source>Remember me</source>
+        <translation>Remember me</translation>
+    </message>
+    <message id="LOGIN_AUTO_LOGIN">
+        <source>Sign in at start-up</source>
+        <translation>Sign in at start-up</translation>
+    </message>
+    <message id="LOGIN_SUBMIT">
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message id="LOGIN_FORGOTTEN_ID">
+        <source>Forgotten your identifiers?</source>
+        <translation>Forgotten your identifiers?</translation>
+    </message>
+    <message id="LOGIN_WAIT">
+        <source>Signing in…</source>
+        <translation>Signing in…</translation>
+    </message>
+    <message id="LOGIN_ERROR_TITLE">
+        <source>Sign-in</source>
+        <translation>Sign-in</translation>
+    </message>
+    <message id="POPUP_OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="SERVER_ERROR_TITLE">
+        <source>Server error</source>
+        <translation>Server error</translation>
+    </message>
+    <message id="HOME_LOGOFF_WAIT">
+        <source>Signing off…</source>
+        <translation>Signing off…</translation>
+    </message>
+    <message id="EMPTY_TAB">
+        <source>Nothing to show here yet.</source>
+        <translation>Nothing to show here yet.</translation>
+    </message>
+    <message id="INTEG_PLACEHOLDER">
+        <source>Automatic order integration is managed on the portal.</source>
+        <translation>Automatic order integration is managed on the portal.</translation>
+    </message>
+    <message id="TUTO_QUIT">
+        <source>Close the tutorial</source>
+        <translation>Close the tutorial</translation>
+    </message>
+    <message id="TUTO_LANDSCAPE">
+        <source>Hold your phone upright to read the tutorial.</source>
+        <translation>Hold your phone upright to read the tutorial.</translation>
+    </message>
+    <message id="TUTO_NO_PAGE">
+        <source>The tutorial of this screen is shown on phones held upright.</source>
+        <translation>The tutorial of this screen is shown on phones held upright.</translation>
+    </message>
 </context>
 </TS>

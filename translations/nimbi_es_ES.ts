@@ -195,5 +195,81 @@
         <source>Tap the gear to be told about new network news.</source>
         <translation>Toque el engranaje para que le avisemos de las nuevas noticias de la red.</translation>
     </message>
+    <message id="LOGIN_TITLE">
+        <source>Sign in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message id="LOGIN_BOX_TITLE">
+        <source>Welcome</source>
+        <translation>Bienvenido</translation>
+    </message>
+    <message id="LOGIN_SUBTITLE">
+        <source>Sign in with your portal account.</source>
+        <translation>Inicie sesión con su cuenta del portal.</translation>
+    </message>
+    <message id="LOGIN_USERNAME">
+        <source>User name</source>
+        <translation>Usuario</translation>
+    </message>
+    <message id="LOGIN_PASSWORD">
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message id="LOGIN_REMEMBER_ME">
+        <source>Remember me</source>
+        <translation>Recordarme</translation>
+    </message>
+    <message id="LOGIN_AUTO_LOGIN">
+        <source>Sign in at start-up</source>
+        <translation>Iniciar sesión al arrancar</translation>
+    </message>
+    <message id="LOGIN_SUBMIT">
+        <source>Sign in</source>
+        <translation>Entrar</translation>
+    </message>
+    <message id="LOGIN_FORGOTTEN_ID">
+        <source>Forgotten your identifiers?</source>
+        <translation>¿Ha olvidado sus datos de acceso?</translation>
+    </message>
+    <message id="LOGIN_WAIT">
+        <source>Signing in…</source>
+        <translation>Iniciando sesión…</translation>
+    </message>
+    <message id="LOGIN_ERROR_TITLE">
+        <source>Sign-in</source>
+        <translation>Inicio de sesión</translation>
+    </message>
+    <message id="POPUP_OK">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="SERVER_ERROR_TITLE">
+        <source>Server error</source>
+        <translation>Error del servidor</translation>
+    </message>
+    <message id="HOME_LOGOFF_WAIT">
+        <source>Signing off…</source>
+        <translation>Cerrando sesión…</translation>
+    </message>
+    <message id="EMPTY_TAB">
+        <source>Nothing to show here yet.</source>
+        <translation>Todavía no hay nada que mostrar.</translation>
+    </message>
+    <message id="INTEG_PLACEHOLDER">
+        <source>Automatic order integration is managed on the portal.</source>
+        <translation>La integración automática de pedidos se gestiona en el portal.</translation>
+    </message>
+    <message id="TUTO_QUIT">
+        <source>Close the tutorial</source>
+        <translation>Cerrar el tutorial</translation>
+    </message>
+    <message id="TUTO_LANDSCAPE">
+        <source>Hold your phone upright to read the tutorial.</source>
+        <translation>Sostenga el teléfono en vertical para leer el tutorial.</translation>
+    </message>
+    <message id="TUTO_NO_PAGE">
+        <source>The tutorial of this screen is shown on phones held upright.</source>
+        <translation>El tutorial de esta pantalla se muestra en teléfonos en vertical.</translation>
+    </message>
 </context>
 </TS>

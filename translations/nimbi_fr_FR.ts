@@ -195,5 +195,81 @@
         <source>Tap the gear to be told about new network news.</source>
         <translation>Touchez la roue dentée pour être prévenu des nouvelles informations réseau.</translation>
     </message>
+    <message id="LOGIN_TITLE">
+        <source>Sign in</source>
+        <translation>Connexion</translation>
+    </message>
+    <message id="LOGIN_BOX_TITLE">
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message id="LOGIN_SUBTITLE">
+        <source>Sign in with your portal account.</source>
+        <translation>Connectez-vous avec votre compte du portail.</translation>
+    </message>
+    <message id="LOGIN_USERNAME">
+        <source>User name</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message id="LOGIN_PASSWORD">
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message id="LOGIN_REMEMBER_ME">
+        <source>Remember me</source>
+        <translation>Se souvenir de moi</translation>
+    </message>
+    <message id="LOGIN_AUTO_LOGIN">
+        <source>Sign in at start-up</source>
+        <translation>Connexion au démarrage</translation>
+    </message>
+    <message id="LOGIN_SUBMIT">
+        <source>Sign in</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message id="LOGIN_FORGOTTEN_ID">
+        <source>Forgotten your identifiers?</source>
+        <translation>Identifiants oubliés ?</translation>
+    </message>
+    <message id="LOGIN_WAIT">
+        <source>Signing in…</source>
+        <translation>Connexion en cours…</translation>
+    </message>
+    <message id="LOGIN_ERROR_TITLE">
+        <source>Sign-in</source>
+        <translation>Connexion</translation>
+    </message>
+    <message id="POPUP_OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="SERVER_ERROR_TITLE">
+        <source>Server error</source>
+        <translation>Erreur du serveur</translation>
+    </message>
+    <message id="HOME_LOGOFF_WAIT">
+        <source>Signing off…</source>
+        <translation>Déconnexion en cours…</translation>
+    </message>
+    <message id="EMPTY_TAB">
+        <source>Nothing to show here yet.</source>
+        <translation>Rien à afficher pour le moment.</translation>
+    </message>
+    <message id="INTEG_PLACEHOLDER">
+        <source>Automatic order integration is managed on the portal.</source>
+        <translation>L'intégration automatique des commandes se gère sur le portail.</translation>
+    </message>
+    <message id="TUTO_QUIT">
+        <source>Close the tutorial</source>
+        <translation>Fermer le tutoriel</translation>
+    </message>
+    <message id="TUTO_LANDSCAPE">
+        <source>Hold your phone upright to read the tutorial.</source>
+        <translation>Tenez votre téléphone à la verticale pour lire le tutoriel.</translation>
+    </message>
+    <message id="TUTO_NO_PAGE">
+        <source>The tutorial of this screen is shown on phones held upright.</source>
+        <translation>Le tutoriel de cet écran s'affiche sur un téléphone tenu à la verticale.</translation>
+    </message>
 </context>
 </TS>

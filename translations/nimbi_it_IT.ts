@@ -195,5 +195,81 @@
         <source>Tap the gear to be told about new network news.</source>
         <translation>Tocca l’ingranaggio per ricevere un avviso per le nuove notizie dalla rete.</translation>
     </message>
+    <message id="LOGIN_TITLE">
+        <source>Sign in</source>
+        <translation>Accesso</translation>
+    </message>
+    <message id="LOGIN_BOX_TITLE">
+        <source>Welcome</source>
+        <translation>Benvenuto</translation>
+    </message>
+    <message id="LOGIN_SUBTITLE">
+        <source>Sign in with your portal account.</source>
+        <translation>Accedi con il tuo account del portale.</translation>
+    </message>
+    <message id="LOGIN_USERNAME">
+        <source>User name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message id="LOGIN_PASSWORD">
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="LOGIN_REMEMBER_ME">
+        <source>Remember me</source>
+        <translation>Ricordami</translation>
+    </message>
+    <message id="LOGIN_AUTO_LOGIN">
+        <source>Sign in at start-up</source>
+        <translation>Accedi all'avvio</translation>
+    </message>
+    <message id="LOGIN_SUBMIT">
+        <source>Sign in</source>
+        <translation>Accedi</translation>
+    </message>
+    <message id="LOGIN_FORGOTTEN_ID">
+        <source>Forgotten your identifiers?</source>
+        <translation>Credenziali dimenticate?</translation>
+    </message>
+    <message id="LOGIN_WAIT">
+        <source>Signing in…</source>
+        <translation>Accesso in corso…</translation>
+    </message>
+    <message id="LOGIN_ERROR_TITLE">
+        <source>Sign-in</source>
+        <translation>Accesso</translation>
+    </message>
+    <message id="POPUP_OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="SERVER_ERROR_TITLE">
+        <source>Server error</source>
+        <translation>Errore del server</translation>
+    </message>
+    <message id="HOME_LOGOFF_WAIT">
+        <source>Signing off…</source>
+        <translation>Disconnessione in corso…</translation>
+    </message>
+    <message id="EMPTY_TAB">
+        <source>Nothing to show here yet.</source>
+        <translation>Ancora nulla da mostrare.</translation>
+    </message>
+    <message id="INTEG_PLACEHOLDER">
+        <source>Automatic order integration is managed on the portal.</source>
+        <translation>L'integrazione automatica degli ordini si gestisce sul portale.</translation>
+    </message>
+    <message id="TUTO_QUIT">
+        <source>Close the tutorial</source>
+        <translation>Chiudi il tutorial</translation>
+    </message>
+    <message id="TUTO_LANDSCAPE">
+        <source>Hold your phone upright to read the tutorial.</source>
+        <translation>Tieni il telefono in verticale per leggere il tutorial.</translation>
+    </message>
+    <message id="TUTO_NO_PAGE">
+        <source>The tutorial of this screen is shown on phones held upright.</source>
+        <translation>Il tutorial di questa schermata si mostra sui telefoni in verticale.</translation>
+    </message>
 </context>
 </TS>

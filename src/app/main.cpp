@@ -1,28 +1,87 @@
-#include "domain/model/RecordClasses.h"
-#include "platform/events/EventFlow.h"
+// Nimbi: starts the app. Reads the settings (the file beside the program, the
+// one given with --settings, or the built-in defaults, which point at the demo
+// portal on this machine), prepares the remoting client and the record
+// classes, builds the container, applies the remembered brand theme and shows
+// the first screen, the sign-in screen.
+//
+//   nimbi [--settings FILE] [--service-host URL] [--self-test]
+//
+// --self-test starts the app, shows the first screen and ends after its first
+// frame: status 0, or 1 on any QML or start-up error.
+
 #include "platform/runtime/AppSettings.h"
+#include "platform/ui/View.h"
+#include "shell/views/AppRunner.h"
 
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace nimbi;
 
 int main(int argc, char* argv[]) {
+    QElapsedTimer sinceLaunch;
+    sinceLaunch.start();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Nimbi"));
     QGuiApplication::setOrganizationName(QStringLiteral("Velmar"));
 
     QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Nimbi, the Velmar portal's companion app."));
     parser.addHelpOption();
-    parser.addOption(nimbi::runtime::AppSettings::commandLineOption());
+    parser.addOption(runtime::AppSettings::commandLineOption());
+    const QCommandLineOption hostOption(
+        QStringLiteral("service-host"),
+        QStringLiteral("The portal to talk to (scheme, host and port), in place of the "
+                       "settings' [service] host."),
+        QStringLiteral("URL"));
+    const QCommandLineOption selfTestOption(
+        QStringLiteral("self-test"),
+        QStringLiteral("Start, show the first screen and end after its first frame."));
+    parser.addOption(hostOption);
+    parser.addOption(selfTestOption);
     parser.process(app);
 
-    const QString settingsFile = parser.isSet(QStringLiteral("settings"))
-                                     ? parser.value(QStringLiteral("settings"))
-                                     : nimbi::runtime::AppSettings::defaultPath();
-    nimbi::runtime::AppSettings::instance().load(settingsFile);
-    // Every record gets its wire alias now, so that a missing one shows at
-    // start rather than at the first request that needs it.
-    nimbi::domain::RecordClasses::setUp(nimbi::domain::RecordClasses::appRegistry());
+    shell::AppRunner runner;
+    QString error;
+    if (!runner.start({parser.value(QStringLiteral("settings")), parser.value(hostOption)},
+                      &error)) {
+        std::fprintf(stderr, "nimbi: %s\n", qPrintable(error));
+        return 1;
+    }
 
-    nimbi::events::registerQmlTypes();
-    return QGuiApplication::exec();
+    if (parser.isSet(selfTestOption)) {
+        QQuickWindow* window = runner.window();
+        // Queued: the frame is done when the check runs; only the first one counts.
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [&runner, &sinceLaunch] {
+                static bool checked = false;
+                if (checked) return;
+                checked = true;
+                auto* first = runner.window()->findChild<ui::View*>(QStringLiteral("loginView"));
+                const bool shown = runner.application() && first && first->isActive();
+                std::printf("nimbi: first frame after %lld ms\n",
+                            static_cast<long long>(sinceLaunch.elapsed()));
+                std::fflush(stdout);
+                if (!shown) std::fprintf(stderr, "nimbi: the sign-in screen is not shown\n");
+                for (const QString& e : runner.qmlErrors())
+                    std::fprintf(stderr, "nimbi: %s\n", qPrintable(e));
+                QCoreApplication::exit(shown && runner.qmlErrorCount() == 0 ? 0 : 1);
+            },
+            Qt::QueuedConnection);
+        QTimer::singleShot(30000, &app, [] {
+            std::fprintf(stderr, "nimbi: no frame within 30 s\n");
+            QCoreApplication::exit(1);
+        });
+    }
+
+    const int status = QGuiApplication::exec();
+    runner.stop();
+    return status;
 }

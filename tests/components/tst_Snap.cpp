@@ -25,7 +25,8 @@ class TstSnap : public QObject {
 
 private slots:
     // A screen at a size and density, in landscape and on the desktop branch:
-    // the action bar is drawn in the brand colour at the top.
+    // the app's action bar is drawn at the top, its gradient from white down to
+    // its chrome colour, as high as the density asks.
     void screens_data() {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QSize>("size");
@@ -47,7 +48,11 @@ private slots:
                  0);
         const QImage image(out);
         QCOMPARE(image.size(), size);
-        QCOMPARE(image.pixelColor(image.width() / 3, 5), QColor(0x32, 0x00, 0xe6));
+        const int barHeight = options.contains(QStringLiteral("320")) ? 86 : 43;
+        const QColor top = image.pixelColor(image.width() / 3, 1);
+        const QColor bottom = image.pixelColor(image.width() / 3, barHeight - 2);
+        QVERIFY2(top.lightness() > 240, qPrintable(top.name()));
+        QVERIFY2(bottom.lightness() < top.lightness() - 10, qPrintable(bottom.name()));
     }
 
     // A component on its own takes its own size.

@@ -11,6 +11,7 @@
 // renderer draws it.
 
 #include "components/ComponentsModule.h"
+#include "shell/views/ShellViews.h"
 #include "platform/i18n/ResourceManager.h"
 #include "platform/runtime/Platform.h"
 #include "platform/ui/ActionBar.h"
@@ -192,7 +193,7 @@ int main(int argc, char** argv) {
 
     QQuickView view;
     view.setColor(Qt::white);
-    nimbi::components::setupEngine(view.engine());
+    nimbi::shell::setupViews(view.engine());
     if (parser.isSet(brandOpt))
         nimbi::shell::NimbiColorUtils::getInstance()->setCurrentBrand(parser.value(brandOpt));
     if (parser.isSet(localeOpt)) {

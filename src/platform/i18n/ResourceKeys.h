@@ -73,6 +73,26 @@ inline constexpr ResourceKey RESOURCE_KEYS[] = {
     {"TUTO_INFO_PRO_SETTINGS", 0},
     {"TUTO_INFO_DESTI_SETTINGS", 0},
     {"TUTO_INFO_RESEAU_SETTINGS", 0},
+    // Sign-in screen, pop-ups, home screen, placeholder tabs and tutorial overlay.
+    {"LOGIN_TITLE", 0},
+    {"LOGIN_BOX_TITLE", 0},
+    {"LOGIN_SUBTITLE", 0},
+    {"LOGIN_USERNAME", 0},
+    {"LOGIN_PASSWORD", 0},
+    {"LOGIN_REMEMBER_ME", 0},
+    {"LOGIN_AUTO_LOGIN", 0},
+    {"LOGIN_SUBMIT", 0},
+    {"LOGIN_FORGOTTEN_ID", 0},
+    {"LOGIN_WAIT", 0},
+    {"LOGIN_ERROR_TITLE", 0},
+    {"POPUP_OK", 0},
+    {"SERVER_ERROR_TITLE", 0},
+    {"HOME_LOGOFF_WAIT", 0},
+    {"EMPTY_TAB", 0},
+    {"INTEG_PLACEHOLDER", 0},
+    {"TUTO_QUIT", 0},
+    {"TUTO_LANDSCAPE", 0},
+    {"TUTO_NO_PAGE", 0},
 };
 
 inline constexpr std::span<const ResourceKey> resourceKeys() {

@@ -1,0 +1,116 @@
+import QtQuick
+import Nimbi.Platform.Ui
+import Nimbi.Theme
+import Nimbi.Components
+
+// A tab menu button: a square as thick as the menu (a tenth of the stage's
+// longer side), the item's icon fitted into it, a frame on the selected item
+// and the item's counter in a round badge.
+Skin {
+    id: skin
+
+    readonly property var item: hostComponent ? hostComponent.valueObject : null
+    readonly property real stageWidth: Window.width > 0 ? Window.width : 0
+    readonly property real stageHeight: Window.height > 0 ? Window.height : 0
+    // The side of the button's square.
+    readonly property real bestSize: Math.max(stageWidth * 0.1, stageHeight * 0.1)
+    // Decided once, when the skin is made: a narrow stage gets a small badge
+    // drawn off the button's centre.
+    property bool narrow: false
+    readonly property real counterFontSize: narrow ? 9 : Math.max(10, Math.round(bestSize * 0.16))
+    readonly property real calculatedWidthHeight: counterFontSize * 2
+
+    implicitWidth: bestSize
+    implicitHeight: bestSize
+
+    property alias iconContainer: icons
+    property alias counterGroup: counter
+    property alias itemCounter: counterText
+
+    Component.onCompleted: narrow = stageWidth > 0 && stageWidth < 400
+
+    Rectangle {
+        id: hitZone
+        objectName: "hitZone"
+        width: skin.bestSize
+        height: skin.bestSize
+        color: "transparent"
+    }
+    Rectangle {
+        id: selection
+        objectName: "selection"
+        anchors.fill: hitZone
+        anchors.margins: 2
+        visible: false
+        radius: 4
+        color: "#26ffffff"
+        border.color: "#ffffff"
+        border.width: 2
+    }
+    Item {
+        id: icons
+        objectName: "iconContainer"
+        anchors.fill: hitZone
+    }
+    Item {
+        id: counter
+        objectName: "counterGroup"
+        visible: skin.item ? skin.item.hasCounter : false
+        width: skin.calculatedWidthHeight
+        height: width
+        x: skin.narrow ? (hitZone.width - width) / 2 + skin.calculatedWidthHeight * 0.7
+                       : hitZone.width - width - 2
+        y: skin.narrow ? (hitZone.height - height) / 2 - skin.calculatedWidthHeight * 0.6 : 2
+        Rectangle {
+            objectName: "shadow"
+            x: 1; y: 1
+            width: parent.width; height: parent.height
+            radius: width / 2
+            color: "#66000000"
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: "#d7141a"
+            border.color: "#ffffff"
+            border.width: 1
+        }
+        Text {
+            id: counterText
+            objectName: "itemCounter"
+            anchors.centerIn: parent
+            text: skin.item ? skin.item.count : ""
+            color: "#ffffff"
+            font.bold: true
+            font.pixelSize: skin.counterFontSize
+        }
+    }
+    Item {
+        id: strokes
+        objectName: "strokeContainer"
+        anchors.fill: hitZone
+        rotation: Device.isMobile && skin.stageHeight > skin.stageWidth ? 0 : 90
+        Rectangle {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 1
+            height: parent.height * 0.6
+            color: "#33ffffff"
+        }
+    }
+
+    states: [
+        State { name: "up" },
+        State { name: "over" },
+        State { name: "down" },
+        State { name: "disabled"; PropertyChanges { target: skin; opacity: 0.5 } },
+        State { name: "upAndSelected"; PropertyChanges { target: selection; visible: true } },
+        State { name: "overAndSelected"; PropertyChanges { target: selection; visible: true } },
+        State { name: "downAndSelected"; PropertyChanges { target: selection; visible: true } },
+        State {
+            name: "disabledAndSelected"
+            PropertyChanges { target: selection; visible: true }
+            PropertyChanges { target: skin; opacity: 0.5 }
+        }
+    ]
+}

@@ -1,0 +1,154 @@
+#include "components/TutorialViewBase.h"
+
+#include "components/NimbiButtonBar.h"
+#include "platform/events/Event.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/SwipeDetector.h"
+
+#include <QQuickWindow>
+#include <cmath>
+
+namespace nimbi::components {
+
+TutorialViewBase::TutorialViewBase(QQuickItem* parent) : ui::SkinContainer(parent) {}
+
+TutorialViewBase::~TutorialViewBase() {
+    if (swipes_ && swipeTarget_) swipes_->removeTarget(swipeTarget_);
+}
+
+QList<ui::SkinHost::PartSpec> TutorialViewBase::skinParts() const {
+    auto parts = ui::SkinContainer::skinParts();
+    parts.append({"quitButton", true, PartKind::Item});
+    return parts;
+}
+
+void TutorialViewBase::partAdded(const QByteArray& name, QObject* part) {
+    ui::SkinContainer::partAdded(name, part);
+    if (name == "quitButton" && part) {
+        quitButton_ = part;
+        ui::connectClicked(part, this, SLOT(onQuitClicked()));
+    }
+}
+
+void TutorialViewBase::partRemoved(const QByteArray& name, QObject* part) {
+    ui::SkinContainer::partRemoved(name, part);
+    if (name == "quitButton" && part) {
+        ui::disconnectClicked(part, this);
+        quitButton_ = nullptr;
+    }
+}
+
+QString TutorialViewBase::getCurrentSkinState() const {
+    if (!ui::Device::isMobile()) return QStringLiteral("normal");
+    // Portrait needs the height strictly greater than the width.
+    const QQuickWindow* w = window();
+    const qreal width = w ? w->width() : this->width();
+    const qreal height = w ? w->height() : this->height();
+    return height > width ? QStringLiteral("normal") : QStringLiteral("landscape");
+}
+
+void TutorialViewBase::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    ui::SkinContainer::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) invalidateSkinState();
+}
+
+void TutorialViewBase::itemChange(ItemChange change, const ItemChangeData& value) {
+    ui::SkinContainer::itemChange(change, value);
+    if (change == ItemSceneChange) watchSwipes();
+}
+
+void TutorialViewBase::watchSwipes() {
+    if (swipes_ && swipeTarget_) swipes_->removeTarget(swipeTarget_);
+    swipeTarget_ = 0;
+    swipes_ = nullptr;
+    if (!window()) return;
+    swipes_ = ui::SwipeDetector::of(window());
+    swipeTarget_ = swipes_->addTarget(this, [this](int x, int y) { onSwipe(x, y); });
+}
+
+void TutorialViewBase::onSwipe(int offsetX, int) {
+    if (!isVisible()) return;
+    if (offsetX > 0)
+        prevButton_clickHandler();
+    else if (offsetX < 0)
+        nextButton_clickHandler();
+}
+
+void TutorialViewBase::dispatchOwn(const QString& type) {
+    events::Event event(type, false, false);
+    events::EventDispatcher::dispatchEvent(this, event);
+}
+
+void TutorialViewBase::quitButton_clickHandler() {
+    dispatchOwn(QUIT_TUTO);
+}
+void TutorialViewBase::prevButton_clickHandler() {
+    dispatchOwn(PREV_TUTO);
+}
+void TutorialViewBase::nextButton_clickHandler() {
+    dispatchOwn(NEXT_TUTO);
+}
+
+void TutorialViewBase::setPage(QQuickItem* page) {
+    if (page_ == page) return;
+    QQuickItem* old = page_;
+    page_ = page;
+    if (old) {
+        old->setParentItem(nullptr);
+        old->deleteLater();
+    }
+    if (page) {
+        QQuickItem* group = contentGroup() ? contentGroup() : this;
+        page->setParent(this);
+        page->setParentItem(group);
+        page->setPosition({0, 0});
+        page->setSize(group->size());
+        connect(group, &QQuickItem::widthChanged, page,
+                [page, group] { page->setWidth(group->width()); });
+        connect(group, &QQuickItem::heightChanged, page,
+                [page, group] { page->setHeight(group->height()); });
+    }
+    const bool has = page != nullptr;
+    if (has != hasPage_) {
+        hasPage_ = has;
+        emit hasPageChanged();
+    }
+}
+
+void TutorialViewBase::setMenu(NimbiButtonBar* menu) {
+    if (menu_ == menu) return;
+    menu_ = menu;
+    emit menuChanged();
+}
+
+void TutorialViewBase::assign(qreal& field, qreal v, TutorialViewBase* self,
+                              void (TutorialViewBase::*signal)()) {
+    // Every assignment notifies, NaN included: the pages lay out again.
+    field = v;
+    (self->*signal)();
+}
+
+void TutorialViewBase::setSettingHeight(qreal v) {
+    assign(settingHeight_, v, this, &TutorialViewBase::settingHeightChanged);
+}
+void TutorialViewBase::setSettingX(qreal v) {
+    assign(settingX_, v, this, &TutorialViewBase::settingXChanged);
+}
+void TutorialViewBase::setSettingY(qreal v) {
+    assign(settingY_, v, this, &TutorialViewBase::settingYChanged);
+}
+void TutorialViewBase::setOffsetActionGroup(qreal v) {
+    assign(offsetActionGroup_, v, this, &TutorialViewBase::offsetActionGroupChanged);
+}
+void TutorialViewBase::setSearchHeight(qreal v) {
+    assign(searchHeight_, v, this, &TutorialViewBase::searchHeightChanged);
+}
+void TutorialViewBase::setSearchX(qreal v) {
+    assign(searchX_, v, this, &TutorialViewBase::searchXChanged);
+}
+void TutorialViewBase::setSearchY(qreal v) {
+    assign(searchY_, v, this, &TutorialViewBase::searchYChanged);
+}
+
+}  // namespace nimbi::components

@@ -1,0 +1,67 @@
+import QtQuick
+import Nimbi.Platform.Ui
+import Nimbi.Components
+
+// The tutorial overlay: a dark veil over the window with the active screen's
+// page in portrait, or a message in its place on a turned phone. Whenever no
+// page shows (landscape, or no page at all, as on the desktop) the overlay's own
+// quit button stands on top, so the user can always leave.
+Skin {
+    id: skin
+
+    property alias contentGroup: content
+    property alias quitButton: quit
+    readonly property bool landscape: state === "landscape"
+    readonly property bool pageShown: !landscape && hostComponent && hostComponent.hasPage
+
+    Rectangle {
+        id: background
+        objectName: "background"
+        anchors.fill: parent
+        color: "#000000"
+        opacity: 0.6
+        // The veil takes every tap meant for the screen under it.
+        MouseArea { anchors.fill: parent; hoverEnabled: true }
+    }
+    Item {
+        id: content
+        objectName: "contentGroup"
+        anchors.fill: parent
+    }
+    Column {
+        id: message
+        objectName: "messageGroup"
+        visible: !skin.pageShown
+        anchors.centerIn: parent
+        width: parent.width * 0.8
+        spacing: Device.byDensity(24, 18, 12)
+        Text {
+            objectName: "messageLabel"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: "#ffffff"
+            font.pixelSize: Device.byDensity(36, 27, 18)
+            text: skin.landscape ? qsTrId("TUTO_LANDSCAPE") : qsTrId("TUTO_NO_PAGE")
+        }
+    }
+    SkinButton {
+        id: quit
+        objectName: "quitButton"
+        z: 10
+        visible: !skin.pageShown
+        skin: Component { ButtonTutoQuitSkin {} }
+        label: qsTrId("TUTO_QUIT")
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: message.bottom
+        anchors.topMargin: Device.byDensity(48, 36, 24)
+        width: Math.max(implicitWidth, Device.byDensity(240, 180, 120))
+        height: Device.byDensity(80, 60, 40)
+    }
+
+    states: [
+        State { name: "normal" },
+        State { name: "disabled" },
+        State { name: "landscape"; PropertyChanges { target: content; visible: false } }
+    ]
+}

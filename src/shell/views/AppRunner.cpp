@@ -1,0 +1,154 @@
+#include "shell/views/AppRunner.h"
+
+#include "components/Injection.h"
+#include "domain/model/RecordClasses.h"
+#include "platform/amf/ClassRegistry.h"
+#include "platform/container/Container.h"
+#include "platform/events/EventFlow.h"
+#include "platform/i18n/ResourceManager.h"
+#include "platform/remoting/HttpTransport.h"
+#include "platform/runtime/AppSettings.h"
+#include "platform/storage/LocalStore.h"
+#include "platform/ui/ButtonBarHost.h"
+#include "platform/ui/TabbedNavigator.h"
+#include "shell/MobileAppConfig.h"
+#include "shell/Nimbi.h"
+#include "shell/application/NavigationObjects.h"
+#include "shell/application/SessionObjects.h"
+#include "shell/application/SharedObjectManager.h"
+#include "shell/pms/ListModelObjects.h"
+#include "shell/views/ShellViews.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QUrl>
+
+#include <exception>
+
+namespace nimbi::shell {
+
+namespace {
+
+const QString SERVICE = QStringLiteral("service");
+
+bool validServiceHost(const QString& text) {
+    const QUrl host(text, QUrl::StrictMode);
+    return host.isValid() && !host.host().isEmpty() &&
+           (host.scheme() == QLatin1String("http") || host.scheme() == QLatin1String("https"));
+}
+
+}  // namespace
+
+AppRunner::AppRunner() = default;
+
+AppRunner::~AppRunner() {
+    stop();
+}
+
+Nimbi* AppRunner::application() const {
+    return window_ ? window_->findChild<Nimbi*>(QStringLiteral("nimbi")) : nullptr;
+}
+
+container::Container* AppRunner::container() const {
+    Nimbi* app = application();
+    return app ? app->container() : nullptr;
+}
+
+bool AppRunner::start(const Options& options, QString* error) {
+    auto failed = [this, error](const QString& text) {
+        if (error) *error = text;
+        stop();
+        return false;
+    };
+
+    // Settings: the file given, else the one beside the program, else the built-in ones.
+    auto& settings = runtime::AppSettings::instance();
+    settingsFile_ = options.settingsFile;
+    if (settingsFile_.isEmpty()) {
+        settingsFile_ = runtime::AppSettings::defaultPath();
+        if (!QFileInfo(settingsFile_).isFile()) settingsFile_ = EMBEDDED_SETTINGS;
+    }
+    if (!settings.load(settingsFile_))
+        return failed(QStringLiteral("cannot read the settings file %1").arg(settingsFile_));
+    if (!options.serviceHost.isEmpty()) {
+        if (!validServiceHost(options.serviceHost))
+            return failed(
+                QStringLiteral("the service host is an http or https address, such as "
+                               "http://127.0.0.1:8400"));
+        settings.setValue(SERVICE, QStringLiteral("host"), options.serviceHost);
+    }
+
+    // The remoting client: timeout, protocol aliases and the record classes.
+    auto& transport = remoting::HttpTransport::instance();
+    transport.resetSession();
+    {
+        QSettings file(settingsFile_, QSettings::IniFormat);
+        transport.loadSettings(file);
+    }
+    amf::ClassRegistry& registry = domain::RecordClasses::appRegistry();
+    const QStringList missing = domain::RecordClasses::setUp(registry);
+    if (!missing.isEmpty())
+        return failed(QStringLiteral("the settings give no class alias for %1")
+                          .arg(missing.join(QStringLiteral(", "))));
+    transport.setClassRegistry(&registry);
+
+    // Before any control exists: the remembered brand's colours.
+    Nimbi::preinitialize();
+
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    setupViews(engine_.get());
+    events::registerQmlTypes();
+    i18n::ResourceManager::getInstance()->attachEngine(engine_.get());
+    engine_->rootContext()->setContextProperty(
+        QStringLiteral("nimbiPortalHost"),
+        settings.text(QStringLiteral("portal"), QStringLiteral("host")));
+    QObject::connect(engine_.get(), &QQmlEngine::warnings, engine_.get(),
+                     [this](const QList<QQmlError>& warnings) {
+                         qmlErrors_ += int(warnings.size());
+                         for (const QQmlError& w : warnings) qmlErrorTexts_.append(w.toString());
+                     });
+    engine_->load(QUrl(QStringLiteral("qrc:/Nimbi/Views/Main.qml")));
+    if (engine_->rootObjects().isEmpty())
+        return failed(QStringLiteral("the main window cannot be made: %1")
+                          .arg(qmlErrorTexts_.join(QStringLiteral("; "))));
+    window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
+    if (!window_) return failed(QStringLiteral("the main object is no window"));
+    auto* nimbi = window_->findChild<Nimbi*>(QStringLiteral("nimbi"));
+    if (!nimbi) return failed(QStringLiteral("the window holds no application object"));
+
+    // The container: every shared object, its wiring and the command mappings;
+    // the application builds it and hands itself to the navigation controller.
+    const runtime::AppSettings* source = &settings;
+    nimbi->setConfiguration([source]() -> std::unique_ptr<container::Configuration> {
+        return std::make_unique<
+            WithNavigationObjects<WithListModels<WithSessionObjects<MobileAppConfig>>>>(*source);
+    });
+    if (!nimbi->container())
+        return failed(QStringLiteral("the app cannot start: %1").arg(nimbi->startupError()));
+    components::Injection::setContainer(nimbi->container());
+    return true;
+}
+
+void AppRunner::stop() {
+    // The window first, and what its renderer lets go of, then the container.
+    if (window_) {
+        window_->hide();
+        delete window_.data();
+    }
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    components::Injection::setContainer(nullptr);
+    engine_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    storage::LocalStore::flushAll();
+    if (auto* transport = remoting::HttpTransport::existing()) transport->setClassRegistry(nullptr);
+}
+
+}  // namespace nimbi::shell

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+namespace nimbi::amf {
+class ClassRegistry;
+}
+namespace nimbi::container {
+class Container;
+class Configuration;
+}  // namespace nimbi::container
+
+namespace nimbi::shell {
+
+class Nimbi;
+
+// Starts the app in this process: the settings, the remoting client and the
+// record classes, the remembered brand theme, the container built from the
+// app's configuration, and the main window with its first screen. The program
+// runs one; a test may run several in turn (one at a time).
+class AppRunner {
+public:
+    struct Options {
+        // The settings file; empty: the one beside the program, else the built-in one.
+        QString settingsFile;
+        // Replaces the settings' [service] host when not empty.
+        QString serviceHost;
+    };
+
+    // The settings built into the program: the demo portal on 127.0.0.1.
+    static inline const QString EMBEDDED_SETTINGS = QStringLiteral(":/Nimbi/Views/nimbi.ini");
+
+    AppRunner();
+    ~AppRunner();
+    AppRunner(const AppRunner&) = delete;
+    AppRunner& operator=(const AppRunner&) = delete;
+
+    // False with `error` set when the app cannot start (nothing is left running).
+    bool start(const Options& options, QString* error);
+    // Closes the window and takes everything down, in order.
+    void stop();
+
+    QQuickWindow* window() const { return window_; }
+    // The application object, where screens raise their navigation requests.
+    Nimbi* application() const;
+    // The application's container (null before the start and after the stop).
+    container::Container* container() const;
+    QQmlApplicationEngine* engine() const { return engine_.get(); }
+    QString settingsFile() const { return settingsFile_; }
+    // QML errors and warnings reported since the start.
+    int qmlErrorCount() const { return qmlErrors_; }
+    QStringList qmlErrors() const { return qmlErrorTexts_; }
+
+private:
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    QPointer<QQuickWindow> window_;
+    QString settingsFile_;
+    int qmlErrors_ = 0;
+    QStringList qmlErrorTexts_;
+};
+
+}  // namespace nimbi::shell

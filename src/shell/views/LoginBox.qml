@@ -1,0 +1,61 @@
+import QtQuick
+import Nimbi.Platform.Ui
+import Nimbi.Events
+
+// The sign-in form: user name, password, remember-me and auto-login boxes,
+// the submit button, the language bar (kept hidden: it still decides the
+// locale a sign-in sends) and the link to the portal's page for a forgotten
+// identifier. The skin (LoginBoxSkin) shows `username` and `password` and keeps
+// the two boxes and the two flags equal both ways.
+//
+// It raises two bubbling events on itself: "login" (submit) and
+// "changeLangue" (field changeLanguage: the locale picked on the bar).
+SkinContainer {
+    id: box
+
+    readonly property string loginEvent: "login"
+    readonly property string changeLangueEvent: "changeLangue"
+    // The labels of the language bar, by index.
+    readonly property var locales: ["fr_FR", "en_US", "it_IT", "es_ES"]
+    readonly property string forgottenIdPath: "/agence/client/webservices/recuperationInfo.do"
+
+    property string title
+    property string username
+    property string password
+    property bool isRememberMeSelected: false
+    property bool isLaunchAtStartUpSelected: false
+    property int langageIndex: 1
+    property bool isLogging: false
+    // The portal's address, where the forgotten-identifier page lives.
+    property string portalHost
+
+    // What the two fields hold now (empty while the skin lacks them).
+    readonly property string typedUsername: skinItem && skinItem.txtUsername ? skinItem.txtUsername.text : ""
+    readonly property string typedPassword: skinItem && skinItem.txtPassword ? skinItem.txtPassword.text : ""
+    // The label of the language bar's selected item.
+    readonly property string selectedLocale: {
+        const bar = skinItem ? skinItem.languageButtonBar : null
+        const i = bar ? bar.selectedIndex : langageIndex
+        return locales[i] !== undefined ? locales[i] : locales[1]
+    }
+
+    skin: Component { LoginBoxSkin {} }
+
+    function submit() {
+        EventFlow.dispatchEvent(box, loginEvent, {}, true)
+    }
+    function languagePicked(index) {
+        if (locales[index] === undefined) return
+        EventFlow.dispatchEvent(box, changeLangueEvent, { changeLanguage: locales[index] }, true)
+    }
+    function openForgottenId() {
+        if (portalHost.length === 0) {
+            console.warn("LoginBox: no portal address to open the forgotten-identifier page")
+            return
+        }
+        Qt.openUrlExternally(portalHost.replace(/\/+$/, "") + forgottenIdPath)
+    }
+    function focusUsername() {
+        if (skinItem && skinItem.txtUsername) skinItem.txtUsername.forceActiveFocus()
+    }
+}

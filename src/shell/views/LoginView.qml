@@ -1,0 +1,225 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Nimbi.Platform.Ui
+import Nimbi.Events
+import Nimbi.I18n
+import Nimbi.Theme
+import Nimbi.Components
+
+// The sign-in screen, first screen of the first tab. It picks the interface
+// language, fills the form with what the device remembers, signs in by itself
+// when the user asked for it, hands every attempt to the sign-in model and shows
+// the model's refusals and faults in a pop-up. The tab menu is hidden while it
+// is shown.
+NimbiView {
+    id: screen
+    objectName: "loginView"
+
+    readonly property string viewID: "loginView"
+    // The lost-session notice, a fixed text.
+    readonly property string invalidSessionText: "InvalidSession"
+
+    property QtObject model: null
+    property QtObject tracker: null
+    // The locale the screen holds; empty until chosen.
+    property string storeLangage: ""
+    property int _langageIndex: 1
+    property bool formRestored: false
+
+    property alias loginBox: box
+    property alias loginGroup: group
+    property alias focusMobileButton: focusSink
+
+    hasMenu: false
+    actionBarVisible: true
+    title: qsTrId("LOGIN_TITLE")
+
+    state: model ? model.currentLoginState : "normal"
+    states: [
+        State { name: "normal" },
+        State { name: "loggued" },
+        State { name: "logging" },
+        State { name: "invalidLogin" },
+        State { name: "loginFault" }
+    ]
+    onStateChanged: {
+        if (state === "loginFault" || state === "invalidLogin") showError()
+    }
+
+    function getID() { return viewID }
+
+    // The bundle locale for a two-letter device language.
+    function localeForLanguage(language) {
+        switch (language) {
+        case "fr": return "fr_FR"
+        case "it": return "it_IT"
+        case "es": return "es_ES"
+        default: return "en_US"
+        }
+    }
+
+    function chooseLocale() {
+        if (storeLangage.length === 0)
+            storeLangage = localeForLanguage(Qt.locale().name.substring(0, 2))
+        ResourceManager.setLocale(storeLangage)
+        const i = box.locales.indexOf(storeLangage)
+        if (i >= 0) _langageIndex = i
+    }
+
+    function injectionComplete() {
+        if (tracker) tracker.trackPageView("/login")
+        restoreForm()
+    }
+
+    // Once, when the model is there: the remembered fields, then auto-login.
+    function restoreForm() {
+        if (formRestored || !model || !model.som) return
+        formRestored = true
+        if (!Device.isMobile) box.focusUsername()
+        model.som.credentialsRestored.connect(credentialsArrived)
+        model.som.restoreCredentials()
+    }
+
+    function credentialsArrived(credentials) {
+        if (model && model.som) model.som.credentialsRestored.disconnect(credentialsArrived)
+        // Only a remembered user name ticks remember-me: a store holding a
+        // notify flag alone must not make the next sign-in keep the password.
+        if (credentials && credentials.username) {
+            box.isRememberMeSelected = true
+            box.username = credentials.username
+            box.password = credentials.password ? credentials.password : ""
+            storeLangage = credentials.langage ? credentials.langage : ""
+        }
+        if (model && model.som && model.som.restoreAutoLogin()) {
+            box.isLaunchAtStartUpSelected = true
+            if (state === "normal") signIn()
+        }
+    }
+
+    function signIn() {
+        if (!model) return
+        model.login(box.typedUsername, box.typedPassword, box.selectedLocale, box.isRememberMeSelected)
+        if (model.som) model.som.saveAutoLogin(box.isLaunchAtStartUpSelected)
+    }
+
+    function showError() {
+        isWaiting = true
+        errorPopup.open(screen, true)
+    }
+
+    // The navigation brings a fresh sign-in screen after a lost session.
+    function invalidSession() {
+        if (model) model.currentErrorMessage = invalidSessionText
+        showError()
+    }
+
+    function closeError() {
+        isWaiting = false
+        if (model) model.currentLoginState = "normal"
+        errorPopup.close()
+    }
+
+    // Mobile: BACK leaves the app; a swipe to the left signs in.
+    function backKeyPressed(event) { Qt.quit() }
+    function swipeToLeft() { signIn() }
+    function swipeToTop() {}
+
+    onAddedToStage: chooseLocale()
+    // The model and the analytics client come from the container, as soon as
+    // there is one.
+    function inject() {
+        if (model || !Injection.available) return
+        model = Injection.getObject("LoginPM")
+        tracker = Injection.getObject("AnalyticsTracker")
+        if (model) injectionComplete()
+    }
+    Component.onCompleted: inject()
+    Connections {
+        target: Injection
+        function onAvailableChanged() { screen.inject() }
+    }
+
+    property MessagePopUp errorPopup: MessagePopUp {
+        objectName: "errorPopup"
+        title: qsTrId("LOGIN_ERROR_TITLE")
+        Text {
+            id: txtError
+            objectName: "txtError"
+            width: parent ? parent.width : 0
+            wrapMode: Text.WordWrap
+            font.pixelSize: Device.byDensity(30, 22, 15)
+            color: "#333333"
+            text: screen.model && screen.model.currentErrorMessage ? screen.model.currentErrorMessage : ""
+        }
+        Button {
+            objectName: "errorPopupOkButton"
+            anchors.right: parent ? parent.right : undefined
+            text: qsTrId("POPUP_OK")
+            font.pixelSize: Device.byDensity(30, 22, 15)
+            onClicked: screen.closeError()
+        }
+    }
+
+    EventListener { type: "login"; onHeard: (event) => screen.signIn() }
+    EventListener {
+        type: "changeLangue"
+        onHeard: (event) => ResourceManager.setLocale(event.field("changeLanguage"))
+    }
+    KeyListener {
+        active: screen.onStage
+        onKeyDown: (event) => {
+            if (event.key !== DeviceKey.Enter) return
+            if (screen.errorPopup.isOpen) screen.closeError()
+            else screen.signIn()
+        }
+    }
+
+    Flickable {
+        id: group
+        objectName: "loginGroup"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, column.height + 2 * column.y)
+        boundsBehavior: Flickable.StopAtBounds
+        Rectangle {
+            anchors.fill: parent
+            color: NimbiColorUtils.popUpBoxBgColor
+        }
+        // Mobile: a tap beside the controls takes the focus out of the fields.
+        MouseArea {
+            anchors.fill: parent
+            enabled: Device.isMobile
+            onClicked: focusSink.forceActiveFocus()
+        }
+        Item { id: focusSink; objectName: "focusMobileButton"; activeFocusOnTab: false }
+        Column {
+            id: column
+            y: Math.max(16, (group.height - height) / 3)
+            width: Math.min(group.width - 32, Device.byDensity(900, 680, 450))
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 24
+            Image {
+                objectName: "portalLogo"
+                // A low stage (a turned phone) keeps its height for the form.
+                visible: group.height >= 560
+                anchors.horizontalCenter: parent.horizontalCenter
+                source: NimbiIconFactory.logo_velmar
+                fillMode: Image.PreserveAspectFit
+                cache: false
+                width: Math.min(implicitWidth, parent.width * 0.6)
+                height: width > 0 && implicitWidth > 0 ? implicitHeight * width / implicitWidth : 0
+            }
+            LoginBox {
+                id: box
+                objectName: "loginBox"
+                width: parent.width
+                height: implicitHeight
+                title: qsTrId("LOGIN_BOX_TITLE")
+                langageIndex: screen._langageIndex
+                isLogging: screen.model ? screen.model.isRunningLogin : false
+                portalHost: typeof nimbiPortalHost !== "undefined" ? nimbiPortalHost : ""
+            }
+        }
+        Component.onCompleted: screen.scrollerContent = group
+    }
+}

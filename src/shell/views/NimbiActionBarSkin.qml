@@ -1,0 +1,127 @@
+import QtQuick
+import Nimbi.Platform.Ui
+import Nimbi.Theme
+import Nimbi.Views
+
+// The app's action bar: flat, no border and no shadow, a vertical gradient from
+// white to the chrome colour; the navigation group on the left, the action group
+// on the right and between them the title, one line with a shadow one pixel
+// below it, cut with an ellipsis when it does not fit (ActionBarLayout).
+Skin {
+    id: skin
+
+    // The style values of the bar.
+    property color chromeColor: "#cfd8e0"
+    property real backgroundAlpha: 1
+    property string titleAlign: "center"
+    property real paddingLeft: 0
+    property real paddingRight: 0
+    property real paddingTop: 0
+    property real paddingBottom: 0
+    property color textShadowColor: "#ffffff"
+    property real textShadowAlpha: 0.8
+
+    readonly property real layoutContentGroupHeight: ActionBarLayout.contentHeight(Device.densityClass)
+    readonly property real layoutTitleGroupHorizontalPadding: ActionBarLayout.titlePadding(Device.densityClass)
+    readonly property bool navigationShown: navigationRow.children.length > 0
+    readonly property bool actionShown: actionRow.children.length > 0
+
+    property alias navigationGroup: navigationRow
+    property alias actionGroup: actionRow
+    property alias titleDisplay: titleBox
+
+    implicitHeight: paddingTop + Math.max(layoutContentGroupHeight, navigationRow.implicitHeight,
+                                          actionRow.implicitHeight, titleText.implicitHeight + 1) + paddingBottom
+
+    readonly property var placed: ActionBarLayout.compute({
+        width: skin.width, height: skin.height,
+        paddingLeft: skin.paddingLeft, paddingRight: skin.paddingRight,
+        paddingTop: skin.paddingTop, paddingBottom: skin.paddingBottom,
+        navigationShown: skin.navigationShown,
+        navigationWidth: navigationRow.implicitWidth + skin.layoutTitleGroupHorizontalPadding,
+        actionShown: skin.actionShown,
+        actionWidth: actionRow.implicitWidth + skin.layoutTitleGroupHorizontalPadding,
+        titlePaddingLeft: skin.layoutTitleGroupHorizontalPadding,
+        titlePaddingRight: skin.layoutTitleGroupHorizontalPadding,
+        titleAlign: skin.titleAlign,
+        titleWidth: titleText.implicitWidth, titleHeight: titleText.implicitHeight + 1,
+        realTextHeight: titleText.implicitHeight + 1
+    })
+
+    Rectangle {
+        objectName: "background"
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(1, 1, 1, skin.backgroundAlpha) }
+            GradientStop {
+                position: 1
+                color: Qt.rgba(skin.chromeColor.r, skin.chromeColor.g, skin.chromeColor.b, skin.backgroundAlpha)
+            }
+        }
+    }
+    Item {
+        id: navigationBox
+        x: skin.placed.navigation.x
+        y: skin.placed.navigation.y
+        width: skin.placed.navigation.width
+        height: skin.placed.navigation.height
+        Row {
+            id: navigationRow
+            objectName: "navigationGroup"
+            x: skin.layoutTitleGroupHorizontalPadding
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 0
+        }
+    }
+    Item {
+        id: titleBox
+        objectName: "titleDisplay"
+        readonly property string text: skin.hostComponent ? skin.hostComponent.title : ""
+        readonly property bool isTruncated: titleText.truncated
+        visible: skin.placed.titleShown && skin.placed.title.width > 0
+        x: skin.placed.title.x
+        y: skin.placed.title.y
+        width: skin.placed.title.width
+        height: skin.placed.title.height
+        Text {
+            id: titleShadow
+            objectName: "titleDisplayShadow"
+            y: 1
+            width: parent.width
+            text: titleText.text
+            elide: Text.ElideRight
+            font: titleText.font
+            color: skin.textShadowColor
+            opacity: skin.textShadowAlpha
+            horizontalAlignment: titleText.horizontalAlignment
+        }
+        Text {
+            id: titleText
+            objectName: "titleText"
+            width: parent.width
+            text: titleBox.text
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            // Centring places the box itself; the text is left in it.
+            horizontalAlignment: skin.titleAlign === "right" ? Text.AlignRight : Text.AlignLeft
+            color: NimbiColorUtils.buttonBarColor
+            font.bold: true
+            font.pixelSize: Device.byDensity(36, 27, 18)
+        }
+    }
+    Item {
+        id: actionBox
+        x: skin.placed.action.x
+        y: skin.placed.action.y
+        width: skin.placed.action.width
+        height: skin.placed.action.height
+        Row {
+            id: actionRow
+            objectName: "actionGroup"
+            anchors.right: parent.right
+            anchors.rightMargin: skin.layoutTitleGroupHorizontalPadding
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: skin.layoutTitleGroupHorizontalPadding / 2
+        }
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Nimbi.Platform.Ui
+import Nimbi.Components
+
+// The server-error pop-up of the application: the server-error text of the
+// moment it opened and an OK button.
+MessagePopUp {
+    id: popup
+    objectName: "serverErrorPopup"
+    property string text
+    signal ok()
+    title: qsTrId("SERVER_ERROR_TITLE")
+
+    property alias txtError: message
+    property alias errorPopupOkButton: okButton
+
+    Text {
+        id: message
+        objectName: "txtError"
+        width: parent ? parent.width : 0
+        wrapMode: Text.Wrap
+        font.pixelSize: Device.byDensity(30, 22, 15)
+        color: "#333333"
+        text: popup.text
+    }
+    Button {
+        id: okButton
+        objectName: "errorPopupOkButton"
+        anchors.right: parent ? parent.right : undefined
+        text: qsTrId("POPUP_OK")
+        font.pixelSize: Device.byDensity(30, 22, 15)
+        onClicked: popup.ok()
+    }
+}

@@ -1,0 +1,184 @@
+import QtQuick
+import Nimbi.Platform.Ui
+import Nimbi.Theme
+import Nimbi.Components
+import Nimbi.Shell
+import Nimbi.Views
+
+// The frame of the one window around the application object: the tab menu, the
+// tutorial overlay, the first screen of each tab and the screens navigation
+// pushes. The menu is a strip a tenth of the height along the bottom in
+// portrait, a tenth of the width along the left edge otherwise (on the desktop
+// always); it hides while the active screen has no menu or the soft keyboard
+// shows. While the tutorial is on and the active screen has a page, the overlay
+// covers the window and, in portrait, shows a new page of the screen, told
+// where the screen's settings and search buttons stand.
+Nimbi {
+    id: app
+    objectName: "nimbi"
+
+    menu: menuBar
+    tutoView: overlay
+    serverErrorPopup: errorPopup
+    screens: ({
+        "LoginView": loginScreen,
+        "WelcomeView": welcomeScreen,
+        "PlaceholderView": integrationScreen
+    })
+
+    loginNavigator.firstView: loginScreen
+    expeNavigator.firstView: Component { EmptyTabView { viewID: "suiviExpeView"; title: qsTrId("HOME_MY_EXPEDITIONS") } }
+    infoReseauNavigator.firstView: Component { EmptyTabView { viewID: "infoNetworkView"; title: qsTrId("HOME_INFO_NETWORK") } }
+    infoDestiNavigator.firstView: Component { EmptyTabView { viewID: "infoDestiView"; title: qsTrId("HOME_INFO_DESTI") } }
+    infoProNavigator.firstView: Component { EmptyTabView { viewID: "infoProView"; title: qsTrId("HOME_INFO_PRO") } }
+
+    Component { id: loginScreen; LoginView {} }
+    Component { id: welcomeScreen; WelcomeView {} }
+    Component { id: integrationScreen; IntegrationView {} }
+
+    // The page built at the latest portrait pass.
+    property Item currentTuto: null
+
+    readonly property var activeScreen: tabbedNavigator ? tabbedNavigator.activeView : null
+    readonly property bool screenHasMenu: activeScreen && activeScreen.hasMenu !== undefined ? activeScreen.hasMenu : false
+    readonly property var screenTutoSkin: activeScreen && activeScreen.tutoSkin !== undefined ? activeScreen.tutoSkin : null
+    readonly property bool portrait: Device.isMobile && height > width
+    readonly property bool keyboardShown: SoftKeyboard.shown
+    readonly property bool menuShown: !keyboardShown && screenHasMenu
+    readonly property bool overlayWanted: tutoVisible && screenTutoSkin !== null
+
+    NimbiButtonBar {
+        id: menuBar
+        objectName: "menu"
+        z: 10
+        visible: false
+        orientation: "horizontal"
+    }
+
+    TutorialViewBase {
+        id: overlay
+        objectName: "tutoView"
+        z: 100
+        visible: false
+        width: app.width
+        height: app.height
+        onVisibleChanged: if (visible) Qt.callLater(app.layoutFrame)
+    }
+
+    property ServerErrorPopup errorPopup: ServerErrorPopup {
+        text: app.txtError
+        onOk: app.closeServerErrorPopup()
+    }
+
+    BusyGroup {
+        id: busy
+        objectName: "busyGroup"
+        anchors.fill: parent
+        z: 200
+        visible: app.busy
+    }
+
+    // A layout pass: the menu and the tabs by orientation, platform and soft
+    // keyboard, then the tutorial overlay.
+    function layoutFrame() {
+        const w = width, h = height
+        const tabs = tabbedNavigator
+        if (!tabs) return
+        if (keyboardShown) {
+            hideMenu()
+            tabs.x = 0; tabs.y = 0; tabs.width = w; tabs.height = h
+            return
+        }
+        if (portrait) {
+            if (menuShown) {
+                menuBar.orientation = "horizontal"
+                menuBar.width = w
+                menuBar.height = h / 10
+                menuBar.x = 0
+                menuBar.y = h - h / 10
+                menuBar.visible = true
+            } else {
+                hideMenu()
+            }
+            tabs.x = 0; tabs.y = 0
+            tabs.width = w
+            tabs.height = h - menuBar.height
+        } else {
+            if (menuShown) {
+                menuBar.orientation = "vertical"
+                menuBar.width = w / 10
+                menuBar.height = h
+                menuBar.x = 0
+                menuBar.y = 0
+                menuBar.visible = true
+            } else {
+                hideMenu()
+            }
+            tabs.x = menuBar.width; tabs.y = 0
+            tabs.width = w - menuBar.width
+            tabs.height = h
+        }
+        layoutTutorial()
+    }
+    function hideMenu() {
+        menuBar.visible = false
+        menuBar.width = 0
+        menuBar.height = 0
+    }
+
+    function layoutTutorial() {
+        if (!overlayWanted) {
+            overlay.visible = false
+            return
+        }
+        overlay.x = 0
+        overlay.y = 0
+        overlay.refreshSkinState()
+        if (!portrait) return  // the landscape look keeps the last page hidden
+        const page = screenTutoSkin.createObject(null)
+        if (!page) {
+            console.warn("the tutorial page cannot be made:", screenTutoSkin.errorString())
+            return
+        }
+        fillContract(page, activeScreen)
+        overlay.setPage(page)
+        currentTuto = page
+    }
+
+    // Writes the menu and where the screen's settings and search buttons stand
+    // into a new page (window coordinates; NaN where the screen has none).
+    function fillContract(page, view) {
+        page.menu = menuBar
+        const content = view && view.actionContent ? view.actionContent : []
+        for (let i = 0; i < content.length; ++i) {
+            const b = content[i]
+            if (b instanceof SettingsButton) {
+                page.settingHeight = b.height
+                page.settingX = b.x
+                page.settingY = b.mapToItem(app, 0, 0).y
+                page.offsetActionGroup = b.parent ? b.parent.mapToItem(app, 0, 0).x
+                                                  : b.mapToItem(app, 0, 0).x - b.x
+                break
+            }
+        }
+        for (let j = 0; j < content.length; ++j) {
+            const s = content[j]
+            if (s instanceof SearchButton) {
+                page.searchHeight = s.height
+                page.searchX = s.x
+                page.searchY = s.mapToItem(app, 0, 0).y
+                if (isNaN(page.offsetActionGroup) && s.parent)
+                    page.offsetActionGroup = s.parent.mapToItem(app, 0, 0).x
+            }
+        }
+    }
+
+    onWidthChanged: Qt.callLater(layoutFrame)
+    onHeightChanged: Qt.callLater(layoutFrame)
+    onMenuShownChanged: Qt.callLater(layoutFrame)
+    onPortraitChanged: Qt.callLater(layoutFrame)
+    onKeyboardShownChanged: Qt.callLater(layoutFrame)
+    onOverlayWantedChanged: Qt.callLater(layoutFrame)
+    onScreenTutoSkinChanged: Qt.callLater(layoutFrame)
+    Component.onCompleted: Qt.callLater(layoutFrame)
+}

@@ -1,0 +1,256 @@
+// The tab menu and the tutorial overlay in a scene, driven as a user would:
+// buttons in a row or a column, hidden items, counter badges, icons at their
+// scale, picks by the user against picks by code, a blocked menu; the overlay's
+// quit button whenever no page shows, its states and its three events.
+
+#include "platform/ui/SceneHelpers.h"
+
+#include "components/ComponentsModule.h"
+#include "components/NimbiButtonBar.h"
+#include "components/NimbiButtonBarButton.h"
+#include "components/TutorialViewBase.h"
+#include "platform/events/Event.h"
+#include "platform/events/EventDispatcher.h"
+#include "shell/views/component/MenuBarItemVO.h"
+
+#include <QSignalSpy>
+#include <cmath>
+
+using namespace nimbi;
+using components::NimbiButtonBar;
+using components::TutorialViewBase;
+
+static const QByteArray MENU_SCENE = R"(
+import QtQuick
+import Nimbi.Components
+Item {
+    NimbiButtonBar { objectName: "menu"; width: parent.width; height: 80; y: parent.height - 80 }
+})";
+
+static const QByteArray TUTO_SCENE = R"(
+import QtQuick
+import Nimbi.Components
+Item {
+    TutorialViewBase { objectName: "overlay"; anchors.fill: parent }
+    Component { id: page; TutorialViewBase { objectName: "page" } }
+    property Component pageComponent: page
+})";
+
+class TstMenuAndTutorial : public QObject {
+    Q_OBJECT
+
+    QList<shell::MenuBarItemVO*> items_;
+
+    QVariantList makeItems(QObject* owner) {
+        items_.clear();
+        QVariantList list;
+        for (const char* icon :
+             {"HomeWhiteIcon", "SuiviWhiteIcon", "Info_reseauWhiteIcon", "InfoDirectWhiteIcon"}) {
+            auto* item = new shell::MenuBarItemVO(owner);
+            item->setIcon(QUrl(QStringLiteral("qrc:/Nimbi/Skins/%1.qml").arg(QLatin1String(icon))));
+            item->setLabel(QString::fromLatin1(icon));
+            item->setPercentScale(60);
+            items_.append(item);
+            list.append(QVariant::fromValue<QObject*>(item));
+        }
+        return list;
+    }
+    static QQuickItem* button(NimbiButtonBar* bar, int i) { return bar->buttonAt(i); }
+    // An element the skin names (a part or not).
+    static QQuickItem* skinPart(QQuickItem* button, const char* name) {
+        auto* host = qobject_cast<ui::SkinHost*>(button);
+        QQuickItem* skin = host ? host->skinItem() : nullptr;
+        return skin ? skin->property(name).value<QQuickItem*>() : nullptr;
+    }
+
+private slots:
+    void cleanup() { runtime::Platform::instance().clearOverrides(); }
+
+    // A row at the bottom, a column along the left edge (desktop and turned
+    // phone alike); a hidden item's button takes no room.
+    void rowsColumnsAndHiddenItems_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("phone") << "AND 13";
+        QTest::newRow("desktop") << "LNX 12";
+    }
+    void rowsColumnsAndHiddenItems() {
+        QFETCH(QString, platform);
+        runtime::Platform::instance().setVersionOverride(platform);
+        test::Scene scene(QSize(800, 480));
+        components::setupEngine(scene.view.engine());
+        QVERIFY(scene.load(MENU_SCENE));
+        auto* bar = scene.find<NimbiButtonBar>("menu");
+        bar->setDataProvider(makeItems(bar));
+        QCOMPARE(bar->count(), 4);
+        QCOMPARE(bar->selectedIndex(), 0);
+
+        bar->setOrientation(NimbiButtonBar::ORIENTATION_HORIZONTAL);
+        bar->validateNow();
+        QCOMPARE(bar->skinState(), QStringLiteral("normal"));
+        QTRY_VERIFY(button(bar, 1)->x() > button(bar, 0)->x());
+        QCOMPARE(button(bar, 1)->y(), button(bar, 0)->y());
+
+        bar->setOrientation(NimbiButtonBar::ORIENTATION_VERTICAL);
+        bar->setWidth(80);
+        bar->setHeight(480);
+        bar->validateNow();
+        QCOMPARE(bar->skinState(), QStringLiteral("vertical"));
+        QTRY_VERIFY(button(bar, 1)->y() > button(bar, 0)->y());
+        QCOMPARE(button(bar, 1)->x(), button(bar, 0)->x());
+        // Each button is a square as thick as the bar: a tenth of the longer side.
+        QCOMPARE(button(bar, 0)->width(), 80.0);
+
+        const qreal second = button(bar, 1)->y();
+        items_[1]->setHasVisible(false);
+        QVERIFY(!button(bar, 1)->isVisible());
+        QTRY_COMPARE(button(bar, 2)->y(), second);
+        QCOMPARE(bar->count(), 4);  // still counted by the selection
+    }
+
+    // Badges follow the item; the icon fills its share of the square, centred.
+    void badgesAndIcons() {
+        runtime::Platform::instance().setVersionOverride(QStringLiteral("AND 13"));
+        test::Scene scene(QSize(480, 800));
+        components::setupEngine(scene.view.engine());
+        QVERIFY(scene.load(MENU_SCENE));
+        auto* bar = scene.find<NimbiButtonBar>("menu");
+        bar->setDataProvider(makeItems(bar));
+        QQuickItem* b = button(bar, 1);
+        QQuickItem* badge = skinPart(b, "counterGroup");
+        QQuickItem* counter = skinPart(b, "itemCounter");
+        QVERIFY(badge && counter);
+        items_[1]->setCount(QStringLiteral("12"));
+        QVERIFY(!badge->isVisible());  // no badge without hasCounter, whatever the text
+        items_[1]->setHasCounter(true);
+        QVERIFY(badge->isVisible());
+        QCOMPARE(counter->property("text").toString(), QStringLiteral("12"));
+        items_[1]->setCount(QStringLiteral("13"));
+        QCOMPARE(counter->property("text").toString(), QStringLiteral("13"));
+
+        auto* host = qobject_cast<components::NimbiButtonBarButton*>(b);
+        QQuickItem* icon = host->iconItem();
+        QQuickItem* container = skinPart(b, "iconContainer");
+        QVERIFY(icon && container);
+        QTRY_COMPARE(container->width(), 80.0);
+        // SuiviWhiteIcon is (almost) square: 60 % of the 80 square.
+        QVERIFY(std::abs(icon->height() - 48) < 0.5);
+        QVERIFY(std::abs(icon->x() + icon->width() / 2 - 40) < 0.5);
+    }
+
+    // Only the user's picks are changes; a blocked menu takes no pick.
+    void picksAndBlocking() {
+        runtime::Platform::instance().setVersionOverride(QStringLiteral("AND 13"));
+        test::Scene scene(QSize(480, 800));
+        components::setupEngine(scene.view.engine());
+        QVERIFY(scene.load(MENU_SCENE));
+        auto* bar = scene.find<NimbiButtonBar>("menu");
+        bar->setOrientation(NimbiButtonBar::ORIENTATION_HORIZONTAL);
+        bar->setDataProvider(makeItems(bar));
+        QSignalSpy changes(bar, &ui::ButtonBarHost::change);
+        bar->setSelectedIndex(2);
+        QCOMPARE(changes.count(), 0);
+        QTRY_COMPARE(button(bar, 3)->mapToScene(QPointF(0, 0)).y(), 720.0);
+        scene.click(button(bar, 3));
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(bar->selectedIndex(), 3);
+        QVERIFY(button(bar, 3)->property("selected").toBool());
+
+        bar->setInputEnabled(false);
+        scene.click(button(bar, 1));
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(bar->selectedIndex(), 3);
+        bar->setInputEnabled(true);
+        scene.click(button(bar, 1));
+        QCOMPARE(bar->selectedIndex(), 1);
+    }
+
+    // The overlay's own quit button shows, on top, whenever no page does: on
+    // the desktop, on a turned phone (page or not); a page in portrait hides it.
+    void quitButtonWheneverNoPage_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("withPage");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("quitShown");
+        QTest::newRow("desktop") << "LNX 12" << QSize(800, 480) << false << "normal" << true;
+        QTest::newRow("desktop tall") << "LNX 12" << QSize(480, 800) << false << "normal" << true;
+        QTest::newRow("phone landscape")
+            << "AND 13" << QSize(800, 480) << false << "landscape" << true;
+        QTest::newRow("phone landscape, old page")
+            << "AND 13" << QSize(800, 480) << true << "landscape" << true;
+        QTest::newRow("phone square")
+            << "AND 13" << QSize(600, 600) << false << "landscape" << true;
+        QTest::newRow("phone portrait, page")
+            << "AND 13" << QSize(480, 800) << true << "normal" << false;
+        QTest::newRow("phone portrait, no page")
+            << "AND 13" << QSize(480, 800) << false << "normal" << true;
+    }
+    void quitButtonWheneverNoPage() {
+        QFETCH(QString, platform);
+        QFETCH(QSize, size);
+        QFETCH(bool, withPage);
+        QFETCH(QString, state);
+        QFETCH(bool, quitShown);
+        runtime::Platform::instance().setVersionOverride(platform);
+        test::Scene scene(size);
+        components::setupEngine(scene.view.engine());
+        QQuickItem* root = scene.load(TUTO_SCENE);
+        QVERIFY(root);
+        auto* overlay = scene.find<TutorialViewBase>("overlay");
+        if (withPage) {
+            auto* c = root->property("pageComponent").value<QQmlComponent*>();
+            auto* page = qobject_cast<QQuickItem*>(c->create(qmlContext(root)));
+            QVERIFY(page);
+            overlay->setPage(page);
+        }
+        overlay->refreshSkinState();
+        overlay->validateNow();
+        QCOMPARE(overlay->skinState(), state);
+        overlay->setEnabled(false);
+        overlay->validateNow();
+        QCOMPARE(overlay->skinState(), state);  // never "disabled"
+        overlay->setEnabled(true);
+        auto* quit = qobject_cast<QQuickItem*>(overlay->part(QStringLiteral("quitButton")));
+        QVERIFY(quit);
+        QCOMPARE(quit->isVisible(), quitShown);
+        if (!quitShown) return;
+        int quits = 0;
+        events::EventDispatcher::addEventListener(overlay, TutorialViewBase::QUIT_TUTO, this,
+                                                  [&quits](events::Event&) { ++quits; });
+        scene.click(quit);
+        QCOMPARE(quits, 1);
+    }
+
+    // A page's events reach a capture listener on the overlay; the overlay's
+    // own previous/next reach only its target listeners. The contract starts NaN.
+    void pageEventsAndContract() {
+        runtime::Platform::instance().setVersionOverride(QStringLiteral("AND 13"));
+        test::Scene scene(QSize(480, 800));
+        components::setupEngine(scene.view.engine());
+        QQuickItem* root = scene.load(TUTO_SCENE);
+        auto* overlay = scene.find<TutorialViewBase>("overlay");
+        auto* c = root->property("pageComponent").value<QQmlComponent*>();
+        auto* page = qobject_cast<TutorialViewBase*>(c->create(qmlContext(root)));
+        QVERIFY(page);
+        for (qreal v :
+             {page->settingHeight(), page->settingX(), page->settingY(), page->offsetActionGroup(),
+              page->searchHeight(), page->searchX(), page->searchY()})
+            QVERIFY(std::isnan(v));
+        QVERIFY(!page->menu());
+        overlay->setPage(page);
+        QStringList captured;
+        events::EventDispatcher::addEventListener(
+            overlay, TutorialViewBase::NEXT_TUTO, this,
+            [&captured](events::Event& e) { captured << e.type(); }, true);
+        events::EventDispatcher::addEventListener(
+            overlay, TutorialViewBase::PREV_TUTO, this,
+            [&captured](events::Event& e) { captured << e.type(); }, true);
+        page->nextButton_clickHandler();
+        page->prevButton_clickHandler();
+        overlay->nextButton_clickHandler();  // the overlay's own: no capture listener hears it
+        QCOMPARE(captured, (QStringList{QStringLiteral("nextTuto"), QStringLiteral("prevTuto")}));
+    }
+};
+
+QTEST_MAIN(TstMenuAndTutorial)
+#include "tst_MenuAndTutorial.moc"

@@ -1,0 +1,270 @@
+// The action bar's layout rules, and the sign-in and home screens on their own
+// with stand-in models: remember-me is ticked only for a remembered user name,
+// a tile's tap is a navigation request, BACK on the home screen signs off, and
+// the tiles' sizes follow the stage.
+
+#include "platform/ui/SceneHelpers.h"
+
+#include "platform/events/Event.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/ui/Stage.h"
+#include "platform/ui/View.h"
+#include "platform/ui/ViewNavigator.h"
+#include "shell/views/ActionBarLayout.h"
+#include "shell/views/ShellViews.h"
+
+#include <QKeyEvent>
+
+using namespace nimbi;
+using shell::ActionBarLayout;
+
+// A sign-in screen whose model's store gives back `remembered`.
+static const QByteArray LOGIN_SCENE = R"(
+import QtQuick
+import Nimbi.Platform.Ui
+import Nimbi.Views
+Item {
+    id: root
+    property var remembered: null
+    property bool autoLogin: false
+    property var logins: []
+    QtObject {
+        id: store
+        signal credentialsRestored(var credentials)
+        function restoreCredentials() { credentialsRestored(root.remembered) }
+        function restoreAutoLogin() { return root.autoLogin }
+        function saveAutoLogin(on) {}
+    }
+    QtObject {
+        id: pm
+        property string currentLoginState: "normal"
+        property string currentErrorMessage: ""
+        property bool isRunningLogin: false
+        property QtObject som: store
+        function login(u, p, l, r) { root.logins = root.logins.concat([[u, p, l, r]]) }
+    }
+    property alias nav: navigator
+    function show() { navigator.pushView(screen) }
+    Component { id: screen; LoginView { model: pm } }
+    ViewNavigator { id: navigator; anchors.fill: parent }
+})";
+
+static const QByteArray HOME_SCENE = R"(
+import QtQuick
+import Nimbi.Platform.Ui
+import Nimbi.Views
+Item {
+    id: root
+    property int logoffs: 0
+    property var heard: []
+    QtObject {
+        id: pm
+        property string labelNews: "News"
+        property bool isDirectAno: false
+        property bool isRunningLogoff: false
+        property var buttonHome: ({})
+        function updateCounterForView(id) {}
+        function logoff() { root.logoffs++ }
+    }
+    property alias nav: navigator
+    Component { id: screen; WelcomeView { model: pm } }
+    Component.onCompleted: navigator.pushView(screen)
+    ViewNavigator { id: navigator; anchors.fill: parent }
+})";
+
+class TstShellScreens : public QObject {
+    Q_OBJECT
+
+    static ui::View* active(QQuickItem* root) {
+        return root->property("nav").value<ui::ViewNavigator*>()->activeView();
+    }
+    static QQuickItem* child(QQuickItem* in, const char* name) {
+        return in->findChild<QQuickItem*>(QString::fromLatin1(name));
+    }
+
+private slots:
+    void cleanup() { runtime::Platform::instance().clearOverrides(); }
+
+    // The title's room and place between the navigation and action groups.
+    void actionBarTitle_data() {
+        QTest::addColumn<qreal>("nav");
+        QTest::addColumn<qreal>("action");
+        QTest::addColumn<QString>("align");
+        QTest::addColumn<qreal>("titleWidth");
+        QTest::addColumn<qreal>("p");
+        QTest::addColumn<qreal>("q");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<qreal>("x");
+        QTest::addColumn<qreal>("w");
+        QTest::newRow("left, paddings")
+            << 80.0 << 120.0 << "left" << 50.0 << 20.0 << 20.0 << true << 100.0 << 240.0;
+        QTest::newRow("centred, fits")
+            << 0.0 << 120.0 << "center" << 100.0 << 0.0 << 20.0 << true << 190.0 << 100.0;
+        QTest::newRow("centred, pushed right then cut")
+            << 80.0 << 120.0 << "center" << 300.0 << 0.0 << 0.0 << true << 80.0 << 280.0;
+        QTest::newRow("centred, both overlaps")
+            << 200.0 << 200.0 << "center" << 200.0 << 0.0 << 0.0 << true << 200.0 << 80.0;
+        QTest::newRow("no room") << 300.0 << 200.0 << "left" << 50.0 << 0.0 << 0.0 << false << 0.0
+                                 << 0.0;
+        QTest::newRow("room under the paddings")
+            << 200.0 << 200.0 << "left" << 50.0 << 40.0 << 40.0 << true << 0.0 << 0.0;
+    }
+    void actionBarTitle() {
+        QFETCH(qreal, nav);
+        QFETCH(qreal, action);
+        QFETCH(QString, align);
+        QFETCH(qreal, titleWidth);
+        QFETCH(qreal, p);
+        QFETCH(qreal, q);
+        QFETCH(bool, shown);
+        QFETCH(qreal, x);
+        QFETCH(qreal, w);
+        ActionBarLayout::Input in;
+        in.width = 480;
+        in.height = 43;
+        in.navigationShown = nav > 0;
+        in.navigationWidth = nav;
+        in.actionShown = action > 0;
+        in.actionWidth = action;
+        in.titleAlign = align;
+        in.titleWidth = titleWidth;
+        in.titleHeight = 20;
+        in.realTextHeight = 21;
+        in.titlePaddingLeft = p;
+        in.titlePaddingRight = q;
+        const auto out = ActionBarLayout::layout(in);
+        QCOMPARE(out.titleShown, shown);
+        if (!shown) return;
+        QCOMPARE(out.title.x(), x);
+        QCOMPARE(out.title.width(), w);
+        QCOMPARE(out.title.y(), std::floor((43 - 20) / 2.0 + 0.5));
+        QCOMPARE(out.action, QRectF(480 - action, 0, action, 43));
+    }
+
+    void actionBarSizesByDensity() {
+        QCOMPARE(ActionBarLayout::contentHeightFor(320), 86.0);
+        QCOMPARE(ActionBarLayout::contentHeightFor(240), 65.0);
+        QCOMPARE(ActionBarLayout::contentHeightFor(160), 43.0);
+        QCOMPARE(ActionBarLayout::titlePaddingFor(240), 20.0);
+        QCOMPARE(ActionBarLayout::titlePaddingFor(120), 13.0);
+    }
+
+    // Remember-me is ticked only when a user name was remembered: a store with
+    // a notify flag alone gives a record of empty fields, which ticks nothing.
+    void rememberMeOnlyForARememberedUser_data() {
+        QTest::addColumn<QVariantMap>("remembered");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("user");
+        QTest::newRow("nothing") << QVariantMap() << false << "";
+        QTest::newRow("a notify flag only")
+            << QVariantMap{{"username", QVariant()}, {"password", QVariant()}} << false << "";
+        QTest::newRow("a user") << QVariantMap{{"username", "demo.pella"},
+                                               {"password", "secret"},
+                                               {"langage", "fr_FR"}}
+                                << true << "demo.pella";
+    }
+    void rememberMeOnlyForARememberedUser() {
+        QFETCH(QVariantMap, remembered);
+        QFETCH(bool, ticked);
+        QFETCH(QString, user);
+        runtime::Platform::instance().setVersionOverride(QStringLiteral("LNX 12"));
+        test::Scene scene;
+        shell::setupViews(scene.view.engine());
+        QQuickItem* root = scene.load(LOGIN_SCENE);
+        QVERIFY(root);
+        root->setProperty("remembered", remembered.isEmpty() ? QVariant() : QVariant(remembered));
+        QMetaObject::invokeMethod(root, "show");
+        ui::View* screen = active(root);
+        QVERIFY(screen);
+        QMetaObject::invokeMethod(screen, "injectionComplete");
+        QQuickItem* box = child(screen, "loginBox");
+        QCOMPARE(box->property("isRememberMeSelected").toBool(), ticked);
+        QCOMPARE(child(screen, "chkRemember")->property("checked").toBool(), ticked);
+        QCOMPARE(child(screen, "txtUsername")->property("text").toString(), user);
+        // No auto-login was asked: nothing was sent.
+        QCOMPARE(root->property("logins").toList().size(), 0);
+        // ENTER signs in with the form and the language bar's locale.
+        QTest::keyClick(&scene.view, Qt::Key_Return);
+        const QVariantList logins = root->property("logins").toList();
+        QCOMPARE(logins.size(), 1);
+        QCOMPARE(logins[0].toList().value(0).toString(), user);
+        QCOMPARE(logins[0].toList().value(3).toBool(), ticked);
+    }
+
+    // Home: a tile's tap asks the application for its tab; BACK signs off (on a
+    // phone); the info pro tile shows only with the user's right.
+    void homeTilesAndBack() {
+        runtime::Platform::instance().setVersionOverride(QStringLiteral("AND 13"));
+        test::Scene scene;
+        shell::setupViews(scene.view.engine());
+        QQuickItem* root = scene.load(HOME_SCENE);
+        QVERIFY(root);
+        ui::Stage::setApplicationObject(root);
+        QStringList heard;
+        for (const char* type : {"goToSuiviExpe", "goToInfoReseau", "goToInfoDesti"})
+            events::EventDispatcher::addEventListener(
+                root, QString::fromLatin1(type), this,
+                [&heard](events::Event& e) { heard << e.type(); });
+        ui::View* screen = active(root);
+        QTRY_VERIFY(screen && screen->isActive());
+        QVERIFY(!child(screen, "infoProIcon")->isVisible());
+        QTRY_VERIFY(child(screen, "infoDestiIcon")->width() > 0);
+        scene.click(child(screen, "infoDestiIcon"));
+        scene.click(child(screen, "SuiviExpeIcon"));
+        QCOMPARE(heard,
+                 (QStringList{QStringLiteral("goToInfoDesti"), QStringLiteral("goToSuiviExpe")}));
+        QTest::keyClick(&scene.view, Qt::Key_Back);
+        QCOMPARE(root->property("logoffs").toInt(), 1);
+        ui::Stage::setApplicationObject(nullptr);
+    }
+
+    // The tile sizes: the portrait and landscape bounds.
+    void tileSizes_data() {
+        QTest::addColumn<bool>("mobile");
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<qreal>("large");
+        QTest::addColumn<qreal>("other");
+        QTest::addColumn<int>("font");
+        QTest::newRow("portrait 300") << true << 300 << 500 << 2.0 << 0.5 << 10;
+        QTest::newRow("portrait 301") << true << 301 << 500 << 3.0 << 1.2 << 12;
+        QTest::newRow("landscape 300 high") << true << 500 << 300 << 3.0 << 1.3 << 20;
+        QTest::newRow("landscape 299 high") << true << 500 << 299 << 2.0 << 0.6 << 12;
+        QTest::newRow("desktop") << false << 1024 << 700 << 3.0 << 1.0 << 0;
+    }
+    void tileSizes() {
+        QFETCH(bool, mobile);
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(qreal, large);
+        QFETCH(qreal, other);
+        QFETCH(int, font);
+        test::Scene scene;
+        shell::setupViews(scene.view.engine());
+        QQuickItem* root = scene.load(HOME_SCENE);
+        QQuickItem* tile = child(active(root), "SuiviExpeIcon");
+        QVariant big, small;
+        QMetaObject::invokeMethod(tile, "layoutFor", Q_RETURN_ARG(QVariant, big),
+                                  Q_ARG(QVariant, mobile), Q_ARG(QVariant, w), Q_ARG(QVariant, h),
+                                  Q_ARG(QVariant, true));
+        QMetaObject::invokeMethod(tile, "layoutFor", Q_RETURN_ARG(QVariant, small),
+                                  Q_ARG(QVariant, mobile), Q_ARG(QVariant, w), Q_ARG(QVariant, h),
+                                  Q_ARG(QVariant, false));
+        QCOMPARE(big.toMap().value("scale").toReal(), large);
+        QCOMPARE(small.toMap().value("scale").toReal(), other);
+        QCOMPARE(big.toMap().value("fontSize").toInt(), font);
+        // The home screen's row of three: 80 high on a turned phone 300 high, 140 at 301.
+        QVariant row;
+        QMetaObject::invokeMethod(active(root), "layoutFor", Q_RETURN_ARG(QVariant, row),
+                                  Q_ARG(QVariant, true), Q_ARG(QVariant, 800),
+                                  Q_ARG(QVariant, 300));
+        QCOMPARE(row.toMap().value("rowHeight").toReal(), 80.0);
+        QMetaObject::invokeMethod(active(root), "layoutFor", Q_RETURN_ARG(QVariant, row),
+                                  Q_ARG(QVariant, true), Q_ARG(QVariant, 800),
+                                  Q_ARG(QVariant, 301));
+        QCOMPARE(row.toMap().value("rowHeight").toReal(), 140.0);
+    }
+};
+
+QTEST_MAIN(TstShellScreens)
+#include "tst_ShellScreens.moc"

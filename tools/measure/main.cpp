@@ -1,0 +1,116 @@
+// measure: the app's start-up time and memory beside an empty Qt Quick window.
+//
+//   measure empty                       an empty Qt Quick window
+//   measure app URL USER PASSWORD       the app against the portal at URL
+//
+// Prints one line per figure: the milliseconds from the start of main to the
+// first frame (of the sign-in screen for the app), and the resident memory
+// (VmRSS) then; for the app also the memory once the home screen shows and the
+// list models have answered, with the number of current shipments listed.
+
+#include "platform/container/Container.h"
+#include "platform/runtime/Platform.h"
+#include "platform/ui/ButtonBarHost.h"
+#include "platform/ui/TabbedNavigator.h"
+#include "platform/ui/View.h"
+#include "shell/Nimbi.h"
+#include "shell/views/AppRunner.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace nimbi;
+
+namespace {
+
+long rssKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+bool waitFirstFrame(QQuickWindow* window) {
+    bool swapped = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; });
+    return QTest::qWaitFor([&swapped] { return swapped; }, 30000);
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: measure empty | measure app URL USER PASSWORD\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer clock;
+    clock.start();
+    QGuiApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.value(0) == QLatin1String("empty")) {
+        QQuickView view;
+        QQmlComponent component(view.engine());
+        component.setData("import QtQuick\nItem {}\n", QUrl(QStringLiteral("file:///empty.qml")));
+        auto* root = qobject_cast<QQuickItem*>(component.create());
+        if (!root) return 1;
+        root->setParentItem(view.contentItem());
+        view.resize(480, 800);
+        view.show();
+        if (!waitFirstFrame(&view)) return 1;
+        std::printf("empty window: first frame %lld ms, memory %ld KiB\n",
+                    static_cast<long long>(clock.elapsed()), rssKiB());
+        delete root;
+        return 0;
+    }
+    if (args.value(0) != QLatin1String("app") || args.size() < 4) return usage();
+
+    shell::AppRunner runner;
+    QString error;
+    if (!runner.start({{}, args.value(1)}, &error)) {
+        std::fprintf(stderr, "measure: %s\n", qPrintable(error));
+        return 1;
+    }
+    runner.window()->resize(480, 800);
+    if (!waitFirstFrame(runner.window())) return 1;
+    std::printf("app: first frame of the sign-in screen %lld ms, memory %ld KiB\n",
+                static_cast<long long>(clock.elapsed()), rssKiB());
+
+    QObject* pm = runner.container()
+                      ? runner.container()->getObjectByClassName(QStringLiteral("LoginPM"))
+                      : nullptr;
+    if (!pm) return 1;
+    QMetaObject::invokeMethod(pm, "login", Q_ARG(QString, args.value(2)),
+                              Q_ARG(QString, args.value(3)),
+                              Q_ARG(QString, QStringLiteral("fr_FR")), Q_ARG(bool, false));
+    auto home = [&runner] {
+        ui::View* v = runner.application()->tabbedNavigator()->activeView();
+        return v && v->objectName() == QLatin1String("welcomeView") && v->isActive();
+    };
+    if (!QTest::qWaitFor(home, 30000)) {
+        std::fprintf(stderr, "measure: the home screen did not show\n");
+        return 1;
+    }
+    QObject* shipments =
+        runner.container()->getObjectByClassName(QStringLiteral("SuiviExpeditionPM"));
+    auto listed = [shipments] {
+        return shipments ? int(shipments->property("listExpeEnCours").toList().size()) : 0;
+    };
+    // The models' first answers; then a moment for the screens to settle.
+    if (!QTest::qWaitFor([&] { return listed() > 0; }, 30000))
+        std::fprintf(stderr, "measure: no current shipments listed\n");
+    QTest::qWait(2000);
+    std::printf("app: after sign-in, %d current shipments listed, memory %ld KiB\n", listed(),
+                rssKiB());
+    runner.stop();
+    return 0;
+}
