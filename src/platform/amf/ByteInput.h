@@ -104,6 +104,9 @@ public:
                  QStringLiteral("%1 items cannot fit in %2 bytes").arg(count).arg(left()));
     }
 
+    // What the allocation bound still allows.
+    qint64 budgetLeft() const { return budget_; }
+
     // Charges decoded memory against the allocation bound.
     void charge(qint64 bytes) {
         budget_ -= bytes;

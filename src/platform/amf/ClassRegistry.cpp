@@ -109,6 +109,7 @@ void ClassRegistry::registerType(const QMetaObject* metaObject, Factory factory)
         p.meta = mp;
         p.name = QString::fromLatin1(mp.name());
         p.type = mp.metaType();
+        p.index = mp.propertyIndex();
         p.conversion = conversionFor(p.type, &p.isList);
         info->index.insert(p.name, int(info->properties.size()));
         info->properties.append(p);
@@ -210,26 +211,14 @@ bool ClassRegistry::toGeneric(const QVariant& in, QVariant* out) {
     return false;
 }
 
-namespace {
-// Writes straight through the meta-object, without the copy of the value
-// that QMetaProperty::write makes: `data` points to a value of exactly the
-// property's type (or to a QVariant for a QVariant property).
-void writeRaw(QObject* record, const QMetaProperty& meta, const void* data) {
-    int status = -1;
-    int flags = 0;
-    void* argv[] = {const_cast<void*>(data), nullptr, &status, &flags};
-    QMetaObject::metacall(record, QMetaObject::WriteProperty, meta.propertyIndex(), argv);
-}
-}  // namespace
-
 bool ClassRegistry::writeMember(QObject* record, const Property& p, const QVariant& value) {
     const int id = value.metaType().id();
     if (id == p.type.id()) {
-        writeRaw(record, p.meta, value.constData());
+        writeRaw(record, p, value.constData());
         return true;
     }
     if (p.conversion == Property::Variant) {
-        writeRaw(record, p.meta, &value);
+        writeRaw(record, p, &value);
         return true;
     }
     const bool missing = isMissing(value);

@@ -45,6 +45,7 @@ public:
         enum Conversion { Same, String, Int, Double, Bool, DateTime, List, Variant, Other };
         Conversion conversion = Other;
         bool isList = false;  // written as the protocol's list collection
+        int index = -1;       // meta.propertyIndex(), kept for the hot paths
     };
 
     class ClassInfo {
@@ -104,6 +105,23 @@ public:
     // wants. Returns false (and leaves the field) when the value cannot be
     // converted.
     static bool writeMember(QObject* record, const Property& property, const QVariant& value);
+
+    // Sets a field straight through the meta-object, without the copy of the
+    // value that QMetaProperty::write makes: `data` points to a value of
+    // exactly the property's type (a QVariant for a QVariant property).
+    static void writeRaw(QObject* record, const Property& property, const void* data) {
+        int status = -1;
+        int flags = 0;
+        void* argv[] = {const_cast<void*>(data), nullptr, &status, &flags};
+        QMetaObject::metacall(record, QMetaObject::WriteProperty, property.index, argv);
+    }
+    // Reads a field the same way into `out`, a value of the property's type.
+    static void readRaw(QObject* record, const Property& property, void* out) {
+        int status = -1;
+        int flags = 0;
+        void* argv[] = {out, nullptr, &status, &flags};
+        QMetaObject::metacall(record, QMetaObject::ReadProperty, property.index, argv);
+    }
 
     // Turns a typed pointer or pointer list held in a QVariant
     // (QSharedPointer<T>, QList<QSharedPointer<T>> for a registered T) into

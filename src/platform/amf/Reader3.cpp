@@ -24,6 +24,23 @@ const QString& emptyString() {
     return empty;
 }
 
+// A variant holding `value`, moved in rather than copied (which, for shared
+// pointers, would touch the reference counts twice more).
+template <class T>
+QVariant holding(T&& value) {
+    using V = std::decay_t<T>;
+    QVariant v{QMetaType::fromType<V>()};
+    *static_cast<V*>(v.data()) = std::forward<T>(value);
+    return v;
+}
+
+// Outside the ECMAScript date range (or NaN) there is no date.
+QDateTime dateAt(double ms) {
+    if (std::isfinite(ms) && std::fabs(ms) <= 8.64e15)
+        return QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC);
+    return QDateTime();
+}
+
 QString uuidText(const QByteArray& bytes) {
     if (bytes.size() != 16) return QString::fromLatin1(bytes.toHex()).toUpper();
     return QUuid::fromRfc4122(bytes).toString(QUuid::WithoutBraces).toUpper();
@@ -56,6 +73,22 @@ Reader3::Reader3(ByteInput& input) : in_(&input), registry_(input.options().regi
     registerConverters();
 }
 
+// Room in the string and object tables, made when the first entry comes, so
+// that they do not grow step by step: a guess from the bytes left (every
+// entry takes a few bytes of input). It is charged against the allocation
+// bound and takes at most a quarter of what the bound still allows, so it
+// never makes a decode fail by itself.
+void Reader3::reserveTables() {
+    constexpr qint64 entry = qint64(sizeof(QString) + sizeof(Slot));
+    const qint64 guess =
+        qMin<qint64>(qMin<qint64>(in_->left() / 32, in_->budgetLeft() / (4 * entry)), 1 << 16);
+    tablesReserved_ = true;
+    if (guess < 64) return;
+    in_->charge(guess * entry);
+    strings_.reserve(size_t(guess));
+    objects_.reserve(size_t(guess));
+}
+
 Reader3::~Reader3() = default;
 
 QVariant Reader3::read() {
@@ -74,9 +107,10 @@ void Reader3::reset() {
     traits_.clear();
 }
 
-int Reader3::openSlot(const QVariant& value) {
+int Reader3::openSlot(QVariant value) {
     in_->charge(OBJECT_COST);
-    objects_.push_back(Slot{value, true});
+    if (!tablesReserved_) reserveTables();
+    objects_.push_back(Slot{std::move(value), true});
     return int(objects_.size() - 1);
 }
 
@@ -115,6 +149,7 @@ const QString& Reader3::readString() {
     if (len == 0) return emptyString();
     const unsigned char* p = in_->take(len);
     in_->charge(2 * len);
+    if (!tablesReserved_) reserveTables();
     strings_.push_back(StringCodec::decode(p, len));
     return strings_.back();
 }
@@ -158,12 +193,7 @@ QVariant Reader3::readValue() {
         case 0x08: {
             quint32 ref = in_->u29();
             if (!(ref & 1)) return reference(ref >> 1, start);
-            double ms = in_->f64();
-            // Outside the ECMAScript date range (or NaN) there is no date.
-            QDateTime dt;
-            if (std::isfinite(ms) && std::fabs(ms) <= 8.64e15)
-                dt = QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC);
-            QVariant v(dt);
+            QVariant v(dateAt(in_->f64()));
             objects_.push_back(Slot{v, false});
             return v;
         }
@@ -263,8 +293,9 @@ QVariant Reader3::readObject(qsizetype start) {
         RecordPtr record(info->factory());
         const int slot = openSlot(QVariant::fromValue(record));
         for (qsizetype i = 0; i < sealed; ++i) {
-            QVariant v = readValue();
             int index = traits->properties[i];
+            if (index >= 0 && readField(record.get(), info->properties[index])) continue;
+            QVariant v = readValue();
             if (index >= 0 && !ClassRegistry::writeMember(record.get(), info->properties[index], v))
                 qCWarning(lcDecode) << "member" << traits->names[i] << "of" << traits->alias
                                     << "has an unexpected type; left at its default";
@@ -286,33 +317,134 @@ QVariant Reader3::readObject(qsizetype start) {
         return objects_[slot].value;
     }
     auto object = ObjectPtr::create(traits->alias, traits->dynamic);
-    const int slot = openSlot(QVariant::fromValue(object));
+    const int slot = openSlot(holding(std::move(object)));
+    Object* const target = static_cast<const ObjectPtr*>(objects_[slot].value.constData())->get();
     // Objects of one traits block tend to carry as many dynamic members; the
     // room reserved for them counts against the allocation bound.
     const int hint =
         traits->dynamic ? (traits->dynamicHint ? traits->dynamicHint : lastDynamicCount_) : 0;
     const qsizetype room = sealed + qMin<qsizetype>(hint, in_->left() / 2);
     in_->charge(qint64(room) * qint64(sizeof(Object::Member)));
-    object->members_.reserve(room);
+    target->members_.reserve(room);
     for (qsizetype i = 0; i < sealed; ++i) {
         QVariant v = readValue();
-        object->members_.append(
+        target->members_.append(
             Object::Member{traits->names[i], std::move(v), lastArrayCollection_});
     }
-    object->sealedCount_ = int(sealed);
+    target->sealedCount_ = int(sealed);
     for (int n = 0; traits->dynamic; ++n) {
         QString name = readString();
         if (name.isEmpty()) break;
         if (n >= in_->options().maxMembers)
             in_->fail(DecodeError::TooManyMembers, QStringLiteral("too many members"));
         QVariant v = readValue();
-        object->members_.append(
+        target->members_.append(
             Object::Member{std::move(name), std::move(v), lastArrayCollection_});
     }
-    traits->dynamicHint = int(object->members_.size() - sealed);
+    traits->dynamicHint = int(target->members_.size() - sealed);
     if (traits->dynamic) lastDynamicCount_ = traits->dynamicHint;
     objects_[slot].open = false;
     return objects_[slot].value;
+}
+
+// The common field types go straight from the wire into the record, without
+// a QVariant in between, when the value has the field's own wire type (or is
+// missing). Anything else (references, conversions) reads nothing here and
+// returns false, for the general path.
+bool Reader3::readField(QObject* record, const ClassRegistry::Property& p) {
+    using P = ClassRegistry::Property;
+    if (in_->left() < 2) return false;
+    const quint8 marker = *in_->at(in_->pos());
+    const bool missing = marker <= 0x01;
+    switch (p.conversion) {
+        case P::String:
+            if (marker != 0x06 && !missing) return false;
+            break;
+        case P::Int:
+            if (marker != 0x04 && !missing) return false;
+            break;
+        case P::Double:
+            if (marker != 0x05 && marker != 0x04 && !missing) return false;
+            break;
+        case P::Bool:
+            if (marker != 0x02 && marker != 0x03 && !missing) return false;
+            break;
+        case P::DateTime:
+            // Only an inline date (never a reference to an earlier one).
+            if (!missing && (marker != 0x08 || *in_->at(in_->pos() + 1) != 0x01)) return false;
+            break;
+        default:
+            return false;
+    }
+    lastArrayCollection_ = false;
+    in_->charge(VALUE_COST);
+    in_->u8();
+    if (missing) {
+        switch (p.conversion) {
+            case P::String: {
+                const QString none;
+                ClassRegistry::writeRaw(record, p, &none);
+                return true;
+            }
+            case P::Int: {
+                const int zero = 0;
+                ClassRegistry::writeRaw(record, p, &zero);
+                return true;
+            }
+            case P::Double: {
+                const double nan = std::nan("");
+                ClassRegistry::writeRaw(record, p, &nan);
+                return true;
+            }
+            case P::Bool: {
+                const bool no = false;
+                ClassRegistry::writeRaw(record, p, &no);
+                return true;
+            }
+            default: {
+                const QDateTime none;
+                ClassRegistry::writeRaw(record, p, &none);
+                return true;
+            }
+        }
+    }
+    switch (marker) {
+        case 0x06: {
+            const QString& text = readString();
+            ClassRegistry::writeRaw(record, p, &text);
+            return true;
+        }
+        case 0x04: {
+            const quint32 v = in_->u29();
+            const int i = (v & 0x10000000) ? int(v) - 0x20000000 : int(v);
+            if (p.conversion == P::Double) {
+                const double d = i;
+                ClassRegistry::writeRaw(record, p, &d);
+            } else {
+                ClassRegistry::writeRaw(record, p, &i);
+            }
+            return true;
+        }
+        case 0x05: {
+            const double d = in_->f64();
+            ClassRegistry::writeRaw(record, p, &d);
+            return true;
+        }
+        case 0x02:
+        case 0x03: {
+            const bool b = marker == 0x03;
+            ClassRegistry::writeRaw(record, p, &b);
+            return true;
+        }
+        default: {  // 0x08, inline
+            in_->u8();
+            const QDateTime dt = dateAt(in_->f64());
+            // A later reference may point at this date.
+            objects_.push_back(Slot{QVariant(dt), false});
+            ClassRegistry::writeRaw(record, p, &dt);
+            return true;
+        }
+    }
 }
 
 QVariant Reader3::readExternal(const Traits& traits, qsizetype start) {

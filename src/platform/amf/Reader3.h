@@ -56,13 +56,15 @@ private:
     QVariant readValue();
     const QString& readString();
     QVariant readObject(qsizetype start);
+    bool readField(QObject* record, const ClassRegistry::Property& property);
     QVariant readExternal(const Traits& traits, qsizetype start);
     QVariant readCompactMessage(const QString& kind, qsizetype start);
     QVariant readArray(qsizetype start);
     QVariant readVector(quint8 marker, qsizetype start);
     QVariant readDictionary(qsizetype start);
     QVariant reference(quint32 index, qsizetype start);
-    int openSlot(const QVariant& value = {});
+    int openSlot(QVariant value = {});
+    void reserveTables();
     void closeSlot(int slot, const QVariant& value);
 
     std::unique_ptr<ByteInput> own_;
@@ -71,6 +73,7 @@ private:
     std::vector<QString> strings_;
     std::vector<Slot> objects_;
     std::deque<Traits> traits_;
+    bool tablesReserved_ = false;
     bool lastArrayCollection_ = false;
     int lastDynamicCount_ = 0;
 };

@@ -16,13 +16,6 @@ namespace {
 constexpr qint64 INT29_MIN = -(1 << 28);
 constexpr qint64 INT29_MAX = (1 << 28) - 1;
 
-void readRaw(QObject* record, const QMetaProperty& meta, void* out) {
-    int status = -1;
-    int flags = 0;
-    void* argv[] = {out, nullptr, &status, &flags};
-    QMetaObject::metacall(record, QMetaObject::ReadProperty, meta.propertyIndex(), argv);
-}
-
 class DepthCount {
 public:
     DepthCount(int& depth, int max) : depth_(depth) {
@@ -404,7 +397,7 @@ void Writer3::writeRecord(QObject* record) {
         switch (p.conversion) {
             case ClassRegistry::Property::String: {
                 QString s;
-                readRaw(record, p.meta, &s);
+                ClassRegistry::readRaw(record, p, &s);
                 if (s.isNull()) {
                     writeMarker(0x01);
                 } else {
@@ -415,20 +408,20 @@ void Writer3::writeRecord(QObject* record) {
             }
             case ClassRegistry::Property::Int: {
                 int i = 0;
-                readRaw(record, p.meta, &i);
+                ClassRegistry::readRaw(record, p, &i);
                 writeInteger(i);
                 continue;
             }
             case ClassRegistry::Property::Double: {
                 double d = 0;
-                readRaw(record, p.meta, &d);
+                ClassRegistry::readRaw(record, p, &d);
                 writeMarker(0x05);
                 writeDouble(d);
                 continue;
             }
             case ClassRegistry::Property::Bool: {
                 bool b = false;
-                readRaw(record, p.meta, &b);
+                ClassRegistry::readRaw(record, p, &b);
                 writeMarker(b ? 0x03 : 0x02);
                 continue;
             }
@@ -438,7 +431,7 @@ void Writer3::writeRecord(QObject* record) {
                 // as the list collection like every other list field, any
                 // other value as it is.
                 QVariant v;
-                readRaw(record, p.meta, &v);
+                ClassRegistry::readRaw(record, p, &v);
                 if (!v.isValid()) {
                     writeMarker(0x01);
                     continue;

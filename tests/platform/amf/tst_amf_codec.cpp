@@ -97,6 +97,8 @@ private slots:
     void recordUntypedField_data();
     void recordUntypedField();
     void recordConversions();
+    void recordFieldsFromTheWire_data();
+    void recordFieldsFromTheWire();
     void registryAliasesFromSettings();
     void lenientStrings();
     void supplementaryCharacters();
@@ -629,6 +631,61 @@ void TestAmfCodec::recordConversions() {
     members->insert(QStringLiteral("count"), 4294967297.0);
     r = toRecord(decode3(encode3(QVariant::fromValue(members)), options)).objectCast<TestRecord>();
     QCOMPARE(r->count, 1);
+}
+
+// One field of a record as each wire form sets it. The value is the second
+// item of [date, record], so that a date reference has a date to point at;
+// in the string table "R" is 0 and the member's name 1.
+void TestAmfCodec::recordFieldsFromTheWire_data() {
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QVariant>("expected");
+    const QDateTime epoch = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+    const double nan = std::nan("");
+    QTest::newRow("date") << "when" << hex("08 01 40 8F 40 00 00 00 00 00")
+                          << QVariant(QDateTime::fromMSecsSinceEpoch(1000, Qt::UTC));
+    QTest::newRow("date by reference") << "when" << hex("08 02") << QVariant(epoch);
+    QTest::newRow("date null") << "when" << hex("01") << QVariant(QDateTime());
+    QTest::newRow("int") << "count" << hex("04 7F") << QVariant(127);
+    QTest::newRow("int negative") << "count" << hex("04 FF FF FF FF") << QVariant(-1);
+    QTest::newRow("int from double") << "count" << hex("05 40 07 33 33 33 33 33 33") << QVariant(2);
+    QTest::newRow("int from boolean") << "count" << hex("03") << QVariant(1);
+    QTest::newRow("int undefined") << "count" << hex("00") << QVariant(0);
+    QTest::newRow("double from int") << "id" << hex("04 05") << QVariant(5.0);
+    QTest::newRow("double null") << "id" << hex("01") << QVariant(nan);
+    QTest::newRow("bool") << "flag" << hex("03") << QVariant(true);
+    QTest::newRow("bool from number") << "flag" << hex("04 02") << QVariant(true);
+    QTest::newRow("text") << "name" << hex("06 03 7A") << QVariant(QStringLiteral("z"));
+    QTest::newRow("text by reference")
+        << "name" << hex("06 02") << QVariant(QStringLiteral("name"));
+    QTest::newRow("text null") << "name" << hex("01") << QVariant(QString());
+    QTest::newRow("text from number") << "name" << hex("04 01") << QVariant(QStringLiteral("1"));
+}
+
+void TestAmfCodec::recordFieldsFromTheWire() {
+    QFETCH(QString, member);
+    QFETCH(QByteArray, value);
+    QFETCH(QVariant, expected);
+    ClassRegistry registry;
+    registry.registerClass<TestRecord>(QStringLiteral("R"));
+    Options options;
+    options.registry = &registry;
+    const QByteArray name = member.toLatin1();
+    const QByteArray bytes = hex("09 05 01 08 01 00 00 00 00 00 00 00 00 0A 13 03 52") +
+                             char(name.size() * 2 + 1) + name + value;
+    const QVariantList items = decode3(bytes, options).toList();
+    QCOMPARE(items.size(), 2);
+    auto r = toRecord(items[1]).objectCast<TestRecord>();
+    QVERIFY(r);
+    const QVariant got = r->property(name.constData());
+    if (expected.metaType().id() == QMetaType::Double && std::isnan(expected.toDouble())) {
+        QVERIFY(std::isnan(got.toDouble()));
+    } else if (expected.metaType().id() == QMetaType::QString) {
+        QCOMPARE(got.toString(), expected.toString());
+        QCOMPARE(got.toString().isNull(), expected.toString().isNull());
+    } else {
+        QCOMPARE(got, expected);
+    }
 }
 
 void TestAmfCodec::registryAliasesFromSettings() {
