@@ -208,13 +208,8 @@ void InfoProPM::findInfoProNotif() {
     const auto current = session();
     if (!current) return;
     setIsRunningInfoProNotif(true);
-    auto filter = QSharedPointer<domain::SuiviExpeditionFilter>::create();
-    filter->setLogin(current->identifiant());
-    filter->setPassword(current->motDePasse());
-    filter->setTypeInfoDesti(m_currentTypeInfo);
-    filter->setShipmentRefuniexp(currentRefuniexp);
-    filter->setInfosDesti(m_listInfoProNotif);
-    filter->setNb(20);
+    auto filter = shell::model::shipmentNoticesFilter(*current, m_currentTypeInfo, currentRefuniexp,
+                                                      m_listInfoProNotif);
     auto* facade = domain::SuiviExpeditionServiceFacade::getInstance();
     m_notifRequest.send(filter, [&] { return facade->findInfoDestiInfoPro(filter.data()); });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "domain/model/PagedResultDTO.h"
+#include "domain/model/filters/SuiviExpeditionFilter.h"
+#include "domain/model/user/UserSession.h"
 #include "platform/container/HandlerArguments.h"
 #include "platform/remoting/Fault.h"
 
@@ -63,6 +65,21 @@ inline remoting::Fault faultOf(const QVariant& error) {
 // The caller context with which a model signs the messages it sends.
 inline QVariant contextOf(QObject* model) {
     return QVariant::fromValue(model);
+}
+
+// The request for the notices of one shipment: the user's credentials, the notice
+// type, the shipment and the notices already held, 20 at the most.
+inline QSharedPointer<domain::SuiviExpeditionFilter> shipmentNoticesFilter(
+    const domain::UserSession& session, const QString& typeInfo, double refuniexp,
+    const QVariant& held) {
+    auto filter = QSharedPointer<domain::SuiviExpeditionFilter>::create();
+    filter->setLogin(session.identifiant());
+    filter->setPassword(session.motDePasse());
+    filter->setTypeInfoDesti(typeInfo);
+    filter->setShipmentRefuniexp(refuniexp);
+    filter->setInfosDesti(held);
+    filter->setNb(20);
+    return filter;
 }
 
 }  // namespace model

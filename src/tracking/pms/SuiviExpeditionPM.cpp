@@ -223,13 +223,8 @@ void SuiviExpeditionPM::findSuiviExpeNotif() {
     if (!current) return;
     setIsRunningSearchExpeNotif(true);
 
-    auto filter = QSharedPointer<domain::SuiviExpeditionFilter>::create();
-    filter->setLogin(current->identifiant());
-    filter->setPassword(current->motDePasse());
-    filter->setTypeInfoDesti(m_currentTypeInfo);
-    filter->setShipmentRefuniexp(currentRefuniexp);
-    filter->setInfosDesti(m_listSuiviNotif);
-    filter->setNb(20);
+    auto filter = shell::model::shipmentNoticesFilter(*current, m_currentTypeInfo, currentRefuniexp,
+                                                      m_listSuiviNotif);
 
     auto* facade = domain::SuiviExpeditionServiceFacade::getInstance();
     m_notifRequest.send(filter, [&] { return facade->findInfoDestiSuivi(filter.data()); });
