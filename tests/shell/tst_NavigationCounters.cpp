@@ -33,7 +33,7 @@
 #include "shell/pms/ListModelObjects.h"
 #include "shell/views/component/MenuBarItemVO.h"
 #include "shell/views/pms/WelcomePM.h"
-#include "support/TestView.h"
+#include "support/StandInApp.h"
 
 using namespace nimbi;
 using FullConfig = shell::WithListModels<
@@ -46,26 +46,14 @@ class TestNavigationCounters : public QObject {
     QTemporaryDir m_dir;
     amf::ClassRegistry m_registry;
     storage::MemorySecureStore m_secure;
-    QQmlEngine* m_engine = nullptr;
-    std::unique_ptr<shell::Nimbi> m_app;
-    shell::NavigationController* m_nav = nullptr;
-    shell::LoginPM* m_login = nullptr;
-    shell::WelcomePM* m_home = nullptr;
+    StandInApp<FullConfig> m_stand;
     QString m_user, m_password;
     QList<QPair<QString, int>> m_counts;
 
-    QQmlComponent* screen(const QString& viewId) {
-        auto* c = new QQmlComponent(m_engine, m_engine);
-        c->setData(
-            QStringLiteral("import Test 1.0\nTestView { viewId: \"%1\" }").arg(viewId).toUtf8(),
-            QUrl());
-        return c;
-    }
-    QString activeId() const { return shell::NavigationController::viewIdOf(m_app->activeView()); }
     bool signIn() {
-        m_login->login(m_user, m_password, QStringLiteral("fr_FR"), false);
-        return QTest::qWaitFor([this] { return !m_login->isRunningLogin(); }, 30000) &&
-               activeId() == QStringLiteral("homeView");
+        m_stand.login->login(m_user, m_password, QStringLiteral("fr_FR"), false);
+        return QTest::qWaitFor([this] { return !m_stand.login->isRunningLogin(); }, 30000) &&
+               m_stand.activeId() == QStringLiteral("homeView");
     }
 
 private slots:
@@ -93,37 +81,11 @@ private slots:
         storage::LocalStore::setStorageDirectory(m_dir.path());
         storage::SecureStore::setDefaultStore(&m_secure);
 
-        ui::registerQmlTypes();
-        qmlRegisterType<TestView>("Test", 1, 0, "TestView");
-        m_engine = new QQmlEngine;
-        ui::setupEngine(m_engine);
-        m_app = std::make_unique<shell::Nimbi>();
-        QQmlEngine::setContextForObject(m_app.get(), m_engine->rootContext());
-        const char* tabs[] = {"loginView", "suiviExpeView", "infoNetworkView", "infoDestiView",
-                              "infoProView"};
-        for (int i = 0; i < 5; ++i) m_app->navigatorAt(i)->setFirstView(screen(tabs[i]));
-        m_app->setScreens({{"LoginView", QVariant::fromValue<QObject*>(screen("loginView"))},
-                           {"WelcomeView", QVariant::fromValue<QObject*>(screen("homeView"))},
-                           {"PlaceholderView", QVariant::fromValue<QObject*>(screen(""))}});
-        m_app->setConfiguration([]() -> std::unique_ptr<container::Configuration> {
-            return std::make_unique<FullConfig>(runtime::AppSettings::instance());
-        });
-        QQuickWindow window;
-        m_app->setParentItem(window.contentItem());
-        static_cast<QQmlParserStatus*>(m_app.get())->classBegin();
-        static_cast<QQmlParserStatus*>(m_app.get())->componentComplete();
-        m_app->setParentItem(nullptr);
-        QVERIFY2(m_app->container(), qPrintable(m_app->startupError()));
-        m_nav = dynamic_cast<shell::NavigationController*>(m_app->navigationController());
-        m_login = m_app->container()->get<shell::LoginPM>();
-        m_home = m_app->container()->get<shell::WelcomePM>();
-        QVERIFY(m_nav && m_login && m_home);
-        QCOMPARE(m_nav->currentViewID(), QStringLiteral("loginView"));
+        m_stand.build();
     }
 
     void cleanupTestCase() {
-        m_app.reset();
-        delete m_engine;
+        m_stand.reset();
         remoting::HttpTransport::instance().setClassRegistry(nullptr);
         storage::SecureStore::setDefaultStore(nullptr);
         m_portal.stop();
@@ -134,7 +96,7 @@ private slots:
     // What the models report grows the badges and tiles of areas not on
     // display; opening an area clears its counter, info pro keeps its total.
     void countersFollowTheModels() {
-        m_app->container()->bindMessageHandler(
+        m_stand.app->container()->bindMessageHandler(
             this, {domain::ApplicationMessage::UPDATE_COUNT_VIEW},
             [this](const QSharedPointer<domain::ApplicationMessage>& m) {
                 m_counts.append({m->viewID(), m->count()});
@@ -155,30 +117,30 @@ private slots:
         }
         // The demo user has shipments with anomalies and recent notices.
         QVERIFY(pro > 0 && desti > 0);
-        QCOMPARE(m_nav->counter("infoProView"), pro);
-        QCOMPARE(m_home->counter("infoProView"), pro);
-        QCOMPARE(m_nav->counter("infoDestiView"), desti);
-        shell::MenuBarItemVO* item = m_nav->menuItemFor(QStringLiteral("infoProView"));
+        QCOMPARE(m_stand.nav->counter("infoProView"), pro);
+        QCOMPARE(m_stand.home->counter("infoProView"), pro);
+        QCOMPARE(m_stand.nav->counter("infoDestiView"), desti);
+        shell::MenuBarItemVO* item = m_stand.nav->menuItemFor(QStringLiteral("infoProView"));
         QVERIFY(item);
         QVERIFY(item->hasCounter());
         QCOMPARE(item->count(), QString::number(pro));
 
         // The consignee-notices tile opens its tab two steps later and clears it.
-        events::EventDispatcher::dispatchEvent(m_app.get(), QStringLiteral("goToInfoDesti"));
-        QTRY_COMPARE(m_app->tabbedNavigator()->selectedIndex(), 3);
-        QCOMPARE(m_nav->counter("infoDestiView"), 0);
-        QCOMPARE(m_home->counter("infoDestiView"), 0);
-        QVERIFY(!m_nav->menuItemFor(QStringLiteral("infoDestiView"))->hasCounter());
+        events::EventDispatcher::dispatchEvent(m_stand.app.get(), QStringLiteral("goToInfoDesti"));
+        QTRY_COMPARE(m_stand.app->tabbedNavigator()->selectedIndex(), 3);
+        QCOMPARE(m_stand.nav->counter("infoDestiView"), 0);
+        QCOMPARE(m_stand.home->counter("infoDestiView"), 0);
+        QVERIFY(!m_stand.nav->menuItemFor(QStringLiteral("infoDestiView"))->hasCounter());
         // Info pro shown: its total stays.
-        events::EventDispatcher::dispatchEvent(m_app.get(), QStringLiteral("goToInfoPro"));
-        QTRY_COMPARE(m_app->tabbedNavigator()->selectedIndex(), 4);
-        QCOMPARE(m_nav->counter("infoProView"), pro);
+        events::EventDispatcher::dispatchEvent(m_stand.app.get(), QStringLiteral("goToInfoPro"));
+        QTRY_COMPARE(m_stand.app->tabbedNavigator()->selectedIndex(), 4);
+        QCOMPARE(m_stand.nav->counter("infoProView"), pro);
 
-        m_home->logoff();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_home->isRunningLogoff(), 30000);
-        QCOMPARE(activeId(), QStringLiteral("loginView"));
+        m_stand.home->logoff();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_stand.home->isRunningLogoff(), 30000);
+        QCOMPARE(m_stand.activeId(), QStringLiteral("loginView"));
         for (const QString& id : shell::AbstractNavigationController::countedViews())
-            QCOMPARE(m_home->counter(id), 0);
+            QCOMPARE(m_stand.home->counter(id), 0);
     }
 };
 

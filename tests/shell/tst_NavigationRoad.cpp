@@ -26,7 +26,7 @@
 #include "shell/application/NavigationObjects.h"
 #include "shell/application/SessionObjects.h"
 #include "shell/views/pms/WelcomePM.h"
-#include "support/TestView.h"
+#include "support/StandInApp.h"
 
 using namespace nimbi;
 using FullConfig = shell::WithNavigationObjects<shell::WithSessionObjects<shell::MobileAppConfig>>;
@@ -38,25 +38,13 @@ class TestNavigationRoad : public QObject {
     QTemporaryDir m_dir;
     amf::ClassRegistry m_registry;
     storage::MemorySecureStore m_secure;
-    QQmlEngine* m_engine = nullptr;
-    std::unique_ptr<shell::Nimbi> m_app;
-    shell::NavigationController* m_nav = nullptr;
-    shell::LoginPM* m_login = nullptr;
-    shell::WelcomePM* m_home = nullptr;
+    StandInApp<FullConfig> m_stand;
 
-    QQmlComponent* screen(const QString& viewId) {
-        auto* c = new QQmlComponent(m_engine, m_engine);
-        c->setData(
-            QStringLiteral("import Test 1.0\nTestView { viewId: \"%1\" }").arg(viewId).toUtf8(),
-            QUrl());
-        return c;
-    }
-    QString activeId() const { return shell::NavigationController::viewIdOf(m_app->activeView()); }
     bool signIn() {
-        m_login->login(QStringLiteral("road.pella"), QStringLiteral("Road-Pella-7"),
-                       QStringLiteral("fr_FR"), false);
-        return QTest::qWaitFor([this] { return !m_login->isRunningLogin(); }, 30000) &&
-               activeId() == QStringLiteral("homeView");
+        m_stand.login->login(QStringLiteral("road.pella"), QStringLiteral("Road-Pella-7"),
+                             QStringLiteral("fr_FR"), false);
+        return QTest::qWaitFor([this] { return !m_stand.login->isRunningLogin(); }, 30000) &&
+               m_stand.activeId() == QStringLiteral("homeView");
     }
 
 private slots:
@@ -89,37 +77,11 @@ private slots:
         storage::LocalStore::setStorageDirectory(m_dir.path());
         storage::SecureStore::setDefaultStore(&m_secure);
 
-        ui::registerQmlTypes();
-        qmlRegisterType<TestView>("Test", 1, 0, "TestView");
-        m_engine = new QQmlEngine;
-        ui::setupEngine(m_engine);
-        m_app = std::make_unique<shell::Nimbi>();
-        QQmlEngine::setContextForObject(m_app.get(), m_engine->rootContext());
-        const char* tabs[] = {"loginView", "suiviExpeView", "infoNetworkView", "infoDestiView",
-                              "infoProView"};
-        for (int i = 0; i < 5; ++i) m_app->navigatorAt(i)->setFirstView(screen(tabs[i]));
-        m_app->setScreens({{"LoginView", QVariant::fromValue<QObject*>(screen("loginView"))},
-                           {"WelcomeView", QVariant::fromValue<QObject*>(screen("homeView"))},
-                           {"PlaceholderView", QVariant::fromValue<QObject*>(screen(""))}});
-        m_app->setConfiguration([]() -> std::unique_ptr<container::Configuration> {
-            return std::make_unique<FullConfig>(runtime::AppSettings::instance());
-        });
-        QQuickWindow window;
-        m_app->setParentItem(window.contentItem());
-        static_cast<QQmlParserStatus*>(m_app.get())->classBegin();
-        static_cast<QQmlParserStatus*>(m_app.get())->componentComplete();
-        m_app->setParentItem(nullptr);
-        QVERIFY2(m_app->container(), qPrintable(m_app->startupError()));
-        m_nav = dynamic_cast<shell::NavigationController*>(m_app->navigationController());
-        m_login = m_app->container()->get<shell::LoginPM>();
-        m_home = m_app->container()->get<shell::WelcomePM>();
-        QVERIFY(m_nav && m_login && m_home);
-        QCOMPARE(m_nav->currentViewID(), QStringLiteral("loginView"));
+        m_stand.build();
     }
 
     void cleanupTestCase() {
-        m_app.reset();
-        delete m_engine;
+        m_stand.reset();
         remoting::HttpTransport::instance().setClassRegistry(nullptr);
         storage::SecureStore::setDefaultStore(nullptr);
         m_portal.stop();
@@ -129,51 +91,51 @@ private slots:
 
     void signInHomeAndSignOff() {
         QVERIFY(signIn());
-        QVERIFY(!m_nav->buttonBarDataProvider().isEmpty());
-        m_app->container()->dispatch(
+        QVERIFY(!m_stand.nav->buttonBarDataProvider().isEmpty());
+        m_stand.app->container()->dispatch(
             domain::ApplicationMessage::newUpdateCountViewMessage("infoDestiView", 2, {}));
-        QCOMPARE(m_nav->counter("infoDestiView"), 2);
-        m_home->logoff();
-        QVERIFY(m_home->isRunningLogoff());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_home->isRunningLogoff(), 30000);
-        QCOMPARE(activeId(), QStringLiteral("loginView"));
-        QCOMPARE(m_app->loginNavigator()->length(), 1);
-        QCOMPARE(m_nav->counter("infoDestiView"), 0);
-        QCOMPARE(m_home->counter("infoDestiView"), 0);
-        QVERIFY(!m_nav->locked());
+        QCOMPARE(m_stand.nav->counter("infoDestiView"), 2);
+        m_stand.home->logoff();
+        QVERIFY(m_stand.home->isRunningLogoff());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_stand.home->isRunningLogoff(), 30000);
+        QCOMPARE(m_stand.activeId(), QStringLiteral("loginView"));
+        QCOMPARE(m_stand.app->loginNavigator()->length(), 1);
+        QCOMPARE(m_stand.nav->counter("infoDestiView"), 0);
+        QCOMPARE(m_stand.home->counter("infoDestiView"), 0);
+        QVERIFY(!m_stand.nav->locked());
     }
 
     void lostSessionReturnsToTheSignInScreen() {
         QVERIFY(signIn());
         QVERIFY(m_portal.admin(QStringLiteral("dropSessions=1")));
-        m_home->logoff();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_home->isRunningLogoff(), 30000);
+        m_stand.home->logoff();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_stand.home->isRunningLogoff(), 30000);
         // Back on a fresh sign-in screen over home, which heard of the lost session.
-        QCOMPARE(activeId(), QStringLiteral("loginView"));
-        QCOMPARE(m_app->loginNavigator()->length(), 3);
-        auto* view = qobject_cast<TestView*>(m_app->activeView());
+        QCOMPARE(m_stand.activeId(), QStringLiteral("loginView"));
+        QCOMPARE(m_stand.app->loginNavigator()->length(), 3);
+        auto* view = qobject_cast<TestView*>(m_stand.app->activeView());
         QVERIFY(view);
         QCOMPARE(view->invalidSessionCalls, 1);
-        QVERIFY(!m_app->serverErrorPopupOpen());
+        QVERIFY(!m_stand.app->serverErrorPopupOpen());
         // Signing in again leaves one sign-in screen under home.
         remoting::HttpTransport::instance().resetSession();
         QVERIFY(signIn());
-        QCOMPARE(m_app->loginNavigator()->length(), 2);
+        QCOMPARE(m_stand.app->loginNavigator()->length(), 2);
     }
 
     void unavailableServerSignsOffWithThePopUp() {
-        if (activeId() != QStringLiteral("homeView")) QVERIFY(signIn());
+        if (m_stand.activeId() != QStringLiteral("homeView")) QVERIFY(signIn());
         QVERIFY(m_portal.admin(QStringLiteral("unavailable=30")));
-        m_home->logoff();
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->serverErrorPopupOpen(), 30000);
-        QVERIFY(m_app->txtError().startsWith(QStringLiteral("Server not available\n\n")));
-        QVERIFY2(!m_app->txtError().contains(QRegularExpression(";jsessionid=(?!\\*\\*\\*)")),
+        m_stand.home->logoff();
+        QTRY_VERIFY_WITH_TIMEOUT(m_stand.app->serverErrorPopupOpen(), 30000);
+        QVERIFY(m_stand.app->txtError().startsWith(QStringLiteral("Server not available\n\n")));
+        QVERIFY2(!m_stand.app->txtError().contains(QRegularExpression(";jsessionid=(?!\\*\\*\\*)")),
                  "the session id shows");
-        QCOMPARE(activeId(), QStringLiteral("loginView"));
-        QCOMPARE(m_app->tabbedNavigator()->selectedIndex(), 0);
-        QVERIFY(!m_nav->isSignedIn());
-        QVERIFY(!m_nav->locked());
-        m_app->closeServerErrorPopup();
+        QCOMPARE(m_stand.activeId(), QStringLiteral("loginView"));
+        QCOMPARE(m_stand.app->tabbedNavigator()->selectedIndex(), 0);
+        QVERIFY(!m_stand.nav->isSignedIn());
+        QVERIFY(!m_stand.nav->locked());
+        m_stand.app->closeServerErrorPopup();
         QVERIFY(m_portal.admin(QStringLiteral("unavailable=0")));
     }
 };
