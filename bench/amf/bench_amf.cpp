@@ -250,6 +250,9 @@ int main(int argc, char** argv) {
     // for page faults that the app would not see.
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    // The pages are built (and written out) before timing starts.
+    typedPacketBytes();
+    anonymousValueBytes();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -214,7 +214,7 @@ private slots:
         // Lists go as the protocol's list collection, and a missing list as
         // null: the server reads a null account list as "every account".
         const int expeditionsAt = sent->indexOf(u"expeditions"_qs);
-        QVERIFY(sent->members().at(expeditionsAt).arrayCollection);
+        QVERIFY(sent->isArrayCollectionAt(expeditionsAt));
         QVERIFY(amf::isNull(sent->value(u"comptes"_qs)));
     }
 };

@@ -134,7 +134,7 @@ void JsonDump::write(const QVariant& v, int indent) {
             return;
         }
         if (!objects_.contains(o.get())) objects_.insert(o.get(), int(objects_.size()));
-        if (o->members().isEmpty() && o->alias().isEmpty()) {
+        if (o->isEmpty() && o->alias().isEmpty()) {
             out_.append("{}");
             return;
         }
@@ -146,13 +146,13 @@ void JsonDump::write(const QVariant& v, int indent) {
             writeString(o->alias());
             first = false;
         }
-        for (const Object::Member& m : o->members()) {
+        for (qsizetype i = 0; i < o->memberCount(); ++i) {
             if (!first) out_.append(',');
             first = false;
             newline(indent + 1);
-            writeString(m.name);
+            writeString(o->nameAt(i));
             out_.append(": ");
-            write(m.value, indent + 1);
+            write(o->valueAt(i), indent + 1);
         }
         newline(indent);
         out_.append('}');
@@ -211,7 +211,8 @@ qsizetype JsonDump::countValues(const QVariant& v) {
         const QVariantMap map = v.toMap();
         for (auto it = map.constBegin(); it != map.constEnd(); ++it) n += countValues(it.value());
     } else if (type == QMetaType::fromType<ObjectPtr>()) {
-        for (const Object::Member& m : toObject(v)->members()) n += countValues(m.value);
+        const ObjectPtr o = toObject(v);
+        for (qsizetype i = 0; o && i < o->memberCount(); ++i) n += countValues(o->valueAt(i));
     }
     return n;
 }

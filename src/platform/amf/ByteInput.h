@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QtEndian>
 #include <cstring>
 
 #include "platform/amf/Errors.h"
@@ -36,48 +37,49 @@ public:
         throw DecodeError(kind, pos, detail);
     }
 
-    void need(qsizetype n) const {
-        if (n < 0 || n > left())
-            fail(DecodeError::Truncated,
-                 QStringLiteral("%1 bytes needed, %2 left").arg(n).arg(left()));
+    // The reads below are the inner loop of every decode: each checks what
+    // is left once and keeps the failure out of line.
+    Q_ALWAYS_INLINE void need(qsizetype n) const {
+        if (Q_UNLIKELY(n < 0 || n > left())) truncated(n);
     }
-    quint8 u8() {
+    Q_ALWAYS_INLINE quint8 u8() {
         need(1);
         return data_[pos_++];
     }
-    quint16 u16() {
+    Q_ALWAYS_INLINE quint16 u16() {
         need(2);
         quint16 v = quint16(data_[pos_] << 8 | data_[pos_ + 1]);
         pos_ += 2;
         return v;
     }
-    quint32 u32() {
+    Q_ALWAYS_INLINE quint32 u32() {
         need(4);
         quint32 v = quint32(data_[pos_]) << 24 | quint32(data_[pos_ + 1]) << 16 |
                     quint32(data_[pos_ + 2]) << 8 | quint32(data_[pos_ + 3]);
         pos_ += 4;
         return v;
     }
-    double f64() {
+    Q_ALWAYS_INLINE double f64() {
         need(8);
-        quint64 bits = 0;
-        for (int i = 0; i < 8; ++i) bits = bits << 8 | data_[pos_ + i];
+        const double d = f64At(data_ + pos_);
         pos_ += 8;
+        return d;
+    }
+    // A big-endian double at `p`, whose 8 bytes the caller has checked.
+    static double f64At(const unsigned char* p) {
+        quint64 bits;
+        std::memcpy(&bits, p, sizeof bits);
+        bits = qFromBigEndian(bits);
         double d;
         std::memcpy(&d, &bits, sizeof d);
         return d;
     }
-    // AMF3 variable-length 29-bit unsigned integer.
-    quint32 u29() {
-        quint32 v = 0;
-        for (int i = 0; i < 3; ++i) {
-            quint8 b = u8();
-            if (!(b & 0x80)) return v << 7 | b;
-            v = v << 7 | (b & 0x7F);
-        }
-        return v << 8 | u8();
+    // AMF3 variable-length 29-bit unsigned integer. Most are one byte.
+    Q_ALWAYS_INLINE quint32 u29() {
+        if (Q_LIKELY(pos_ < end_) && !(data_[pos_] & 0x80)) return data_[pos_++];
+        return u29Long();
     }
-    const unsigned char* take(qsizetype n) {
+    Q_ALWAYS_INLINE const unsigned char* take(qsizetype n) {
         need(n);
         const unsigned char* p = data_ + pos_;
         pos_ += n;
@@ -108,15 +110,30 @@ public:
     qint64 budgetLeft() const { return budget_; }
 
     // Charges decoded memory against the allocation bound.
-    void charge(qint64 bytes) {
+    Q_ALWAYS_INLINE void charge(qint64 bytes) {
         budget_ -= bytes;
-        if (budget_ < 0)
-            fail(DecodeError::AllocationLimit,
-                 QStringLiteral("decoded data would exceed %1 times the input size")
-                     .arg(options_.maxAllocationFactor));
+        if (Q_UNLIKELY(budget_ < 0)) overBudget();
     }
 
 private:
+    [[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void truncated(qsizetype n) const {
+        fail(DecodeError::Truncated, QStringLiteral("%1 bytes needed, %2 left").arg(n).arg(left()));
+    }
+    [[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void overBudget() const {
+        fail(DecodeError::AllocationLimit,
+             QStringLiteral("decoded data would exceed %1 times the input size")
+                 .arg(options_.maxAllocationFactor));
+    }
+    Q_NEVER_INLINE quint32 u29Long() {
+        quint32 v = 0;
+        for (int i = 0; i < 3; ++i) {
+            quint8 b = u8();
+            if (!(b & 0x80)) return v << 7 | b;
+            v = v << 7 | (b & 0x7F);
+        }
+        return v << 8 | u8();
+    }
+
     const unsigned char* data_;
     qsizetype pos_ = 0;
     qsizetype end_;

@@ -106,7 +106,8 @@ QVariant Reader0::readValue() {
             const qsizetype slot = objects_.size();
             objects_.append(Slot{QVariant::fromValue(object), true});
             readPairs([&](const QString& name, const QVariant& v) {
-                object->members_.append(Object::Member{name, v, false});
+                object->names_.append(name);
+                object->values_.append(v);
             });
             objects_[slot] = Slot{QVariant::fromValue(object), false};
             return QVariant::fromValue(object);
@@ -140,9 +141,10 @@ QVariant Reader0::readValue() {
             const qsizetype slot = objects_.size();
             objects_.append(Slot{QVariant::fromValue(object), true});
             readPairs([&](const QString& name, const QVariant& v) {
-                object->members_.append(Object::Member{name, v, false});
+                object->names_.append(name);
+                object->values_.append(v);
             });
-            object->sealedCount_ = int(object->members_.size());
+            object->sealedCount_ = int(object->values_.size());
             QVariant result = toRecordIfRegistered(object, in_->options().registry);
             objects_[slot] = Slot{result, false};
             return result;

@@ -52,11 +52,11 @@ QVariant toRecordIfRegistered(const ObjectPtr& object, const ClassRegistry* regi
     const ClassRegistry::ClassInfo* info = registry ? registry->byAlias(object->alias()) : nullptr;
     if (!info) return QVariant::fromValue(object);
     RecordPtr record(info->factory());
-    for (const Object::Member& m : object->members()) {
-        int index = info->indexOf(m.name);
+    for (qsizetype i = 0; i < object->memberCount(); ++i) {
+        int index = info->indexOf(object->nameAt(i));
         if (index < 0) continue;
-        if (!ClassRegistry::writeMember(record.get(), info->properties[index], m.value))
-            qCWarning(lcDecode) << "member" << m.name << "of" << object->alias()
+        if (!ClassRegistry::writeMember(record.get(), info->properties[index], object->valueAt(i)))
+            qCWarning(lcDecode) << "member" << object->nameAt(i) << "of" << object->alias()
                                 << "has an unexpected type; left at its default";
     }
     return QVariant::fromValue(record);
@@ -110,7 +110,7 @@ void Reader3::reset() {
 int Reader3::openSlot(QVariant value) {
     in_->charge(OBJECT_COST);
     if (!tablesReserved_) reserveTables();
-    objects_.push_back(Slot{std::move(value), true});
+    objects_.push_back(Slot{std::move(value), -1, true});
     return int(objects_.size() - 1);
 }
 
@@ -125,6 +125,7 @@ QVariant Reader3::reference(quint32 index, qsizetype start) {
             start, DecodeError::BadReference,
             QStringLiteral("object reference %1 of %2").arg(index).arg(qsizetype(objects_.size())));
     const Slot& slot = objects_[index];
+    if (slot.dateAt >= 0) return dateAt(ByteInput::f64At(in_->at(slot.dateAt)));
     if (!slot.open) return slot.value;
     if (slot.value.metaType() == QMetaType::fromType<ObjectPtr>())
         return QVariant::fromValue(WeakObjectPtr(slot.value.value<ObjectPtr>()));
@@ -132,26 +133,37 @@ QVariant Reader3::reference(quint32 index, qsizetype start) {
                 QStringLiteral("object reference %1 points into itself").arg(index));
 }
 
-// The string stays valid until the next string is read.
-const QString& Reader3::readString() {
+// The string stays valid until the next string is read. Most strings of a
+// page are references to earlier ones, so that case stays inline.
+Q_ALWAYS_INLINE const QString& Reader3::readString() {
     const qsizetype start = in_->pos();
-    quint32 ref = in_->u29();
-    if (!(ref & 1)) {
-        quint32 index = ref >> 1;
-        if (index >= quint32(strings_.size()))
-            in_->failAt(start, DecodeError::BadReference,
-                        QStringLiteral("string reference %1 of %2")
-                            .arg(index)
-                            .arg(qsizetype(strings_.size())));
-        return strings_[index];
+    const quint32 ref = in_->u29();
+    if (Q_LIKELY(!(ref & 1))) {
+        const quint32 index = ref >> 1;
+        if (Q_LIKELY(index < quint32(strings_.size()))) return strings_[index];
+        badStringReference(start, index);
     }
-    qsizetype len = ref >> 1;
+    return readNewString(ref >> 1);
+}
+
+const QString& Reader3::readNewString(qsizetype len) {
     if (len == 0) return emptyString();
     const unsigned char* p = in_->take(len);
     in_->charge(2 * len);
     if (!tablesReserved_) reserveTables();
     strings_.push_back(StringCodec::decode(p, len));
     return strings_.back();
+}
+
+void Reader3::badStringReference(qsizetype start, quint32 index) const {
+    in_->failAt(
+        start, DecodeError::BadReference,
+        QStringLiteral("string reference %1 of %2").arg(index).arg(qsizetype(strings_.size())));
+}
+
+void Reader3::unknownMarker(qsizetype start, quint8 marker) const {
+    in_->failAt(start, DecodeError::UnknownMarker,
+                QStringLiteral("AMF3 marker 0x%1").arg(marker, 2, 16, QLatin1Char('0')));
 }
 
 QVariant Reader3::readValue() {
@@ -187,15 +199,14 @@ QVariant Reader3::readValue() {
             QVariant v = marker == 0x0C
                              ? QVariant(QByteArray(reinterpret_cast<const char*>(p), len))
                              : QVariant(StringCodec::decode(p, len));
-            objects_.push_back(Slot{v, false});
+            objects_.push_back(Slot{v, -1, false});
             return v;
         }
         case 0x08: {
             quint32 ref = in_->u29();
             if (!(ref & 1)) return reference(ref >> 1, start);
-            QVariant v(dateAt(in_->f64()));
-            objects_.push_back(Slot{v, false});
-            return v;
+            objects_.push_back(Slot{QVariant(), in_->pos(), false});
+            return dateAt(in_->f64());
         }
         case 0x09:
             return readArray(start);
@@ -209,9 +220,51 @@ QVariant Reader3::readValue() {
         case 0x11:
             return readDictionary(start);
         default:
-            in_->failAt(start, DecodeError::UnknownMarker,
-                        QStringLiteral("AMF3 marker 0x%1").arg(marker, 2, 16, QLatin1Char('0')));
+            unknownMarker(start, marker);
     }
+}
+
+// Reads one value into uninitialised storage. The common small values of a
+// record (string references, numbers, flags, null) are built here without
+// the call into readValue(); true when the value arrived as the protocol's
+// list collection.
+Q_ALWAYS_INLINE bool Reader3::readValueInto(void* slot) {
+    if (Q_LIKELY(!in_->atEnd())) {
+        switch (*in_->at(in_->pos())) {
+            case 0x01:
+                in_->charge(VALUE_COST);
+                in_->setPos(in_->pos() + 1);
+                new (slot) QVariant(QMetaType::fromType<std::nullptr_t>());
+                return false;
+            case 0x02:
+            case 0x03:
+                in_->charge(VALUE_COST);
+                new (slot) QVariant(in_->u8() == 0x03);
+                return false;
+            case 0x04: {
+                in_->charge(VALUE_COST);
+                in_->setPos(in_->pos() + 1);
+                const quint32 v = in_->u29();
+                new (slot) QVariant((v & 0x10000000) ? int(v) - 0x20000000 : int(v));
+                return false;
+            }
+            case 0x05:
+                in_->charge(VALUE_COST);
+                in_->setPos(in_->pos() + 1);
+                new (slot) QVariant(in_->f64());
+                return false;
+            case 0x06: {
+                in_->charge(VALUE_COST);
+                in_->setPos(in_->pos() + 1);
+                new (slot) QVariant(readString());
+                return false;
+            }
+            default:
+                break;
+        }
+    }
+    new (slot) QVariant(readValue());
+    return lastArrayCollection_;
 }
 
 QVariant Reader3::readArray(qsizetype start) {
@@ -248,7 +301,7 @@ QVariant Reader3::readArray(qsizetype start) {
 QVariant Reader3::readObject(qsizetype start) {
     quint32 ref = in_->u29();
     if (!(ref & 1)) return reference(ref >> 1, start);
-    const Traits* traits;
+    Traits* traits;
     if (!(ref & 2)) {
         quint32 index = ref >> 2;
         if (index >= traits_.size())
@@ -318,33 +371,87 @@ QVariant Reader3::readObject(qsizetype start) {
     }
     auto object = ObjectPtr::create(traits->alias, traits->dynamic);
     const int slot = openSlot(holding(std::move(object)));
-    Object* const target = static_cast<const ObjectPtr*>(objects_[slot].value.constData())->get();
+    readMembers(*traits, *static_cast<const ObjectPtr*>(objects_[slot].value.constData())->get());
+    objects_[slot].open = false;
+    return objects_[slot].value;
+}
+
+void Reader3::readMembers(Traits& traits, Object& target) {
+    const qsizetype sealed = traits.names.size();
     // Objects of one traits block tend to carry as many dynamic members; the
     // room reserved for them counts against the allocation bound.
     const int hint =
-        traits->dynamic ? (traits->dynamicHint ? traits->dynamicHint : lastDynamicCount_) : 0;
+        traits.dynamic ? (traits.dynamicHint ? traits.dynamicHint : lastDynamicCount_) : 0;
     const qsizetype room = sealed + qMin<qsizetype>(hint, in_->left() / 2);
-    in_->charge(qint64(room) * qint64(sizeof(Object::Member)));
-    target->members_.reserve(room);
+    in_->charge(qint64(room) * qint64(sizeof(QVariant)));
+    target.values_.reserve(room);
     for (qsizetype i = 0; i < sealed; ++i) {
-        QVariant v = readValue();
-        target->members_.append(
-            Object::Member{traits->names[i], std::move(v), lastArrayCollection_});
+        const bool collection = readValueInto(target.values_.slot());
+        target.values_.commit();
+        if (collection) target.setCollection(i, true);
     }
-    target->sealedCount_ = int(sealed);
-    for (int n = 0; traits->dynamic; ++n) {
-        QString name = readString();
+    target.sealedCount_ = int(sealed);
+    if (!traits.dynamic) {
+        target.names_ = traits.names;
+        return;
+    }
+    // The names are checked against a known list as they come; only an
+    // object whose names differ from every recent one builds a list of its own.
+    const int maxMembers = in_->options().maxMembers;
+    QStringList shape;
+    QStringList own;
+    bool same = true;
+    qsizetype count = sealed;
+    for (;; ++count) {
+        const QString& name = readString();
         if (name.isEmpty()) break;
-        if (n >= in_->options().maxMembers)
+        if (count - sealed >= maxMembers)
             in_->fail(DecodeError::TooManyMembers, QStringLiteral("too many members"));
-        QVariant v = readValue();
-        target->members_.append(
-            Object::Member{std::move(name), std::move(v), lastArrayCollection_});
+        if (count == sealed) shape = shapeFor(traits, name);
+        if (same && !(count < shape.size() && (shape.at(count).constData() == name.constData() ||
+                                               shape.at(count) == name))) {
+            same = false;
+            own.reserve(count + 1 + hint);
+            own.append(count == sealed ? traits.names : shape.mid(0, count));
+        }
+        if (!same) own.append(name);
+        // Members past the reserved room are charged as they come.
+        if (count >= room) in_->charge(qint64(sizeof(QVariant) + sizeof(QString)));
+        const bool collection = readValueInto(target.values_.slot());
+        target.values_.commit();
+        if (collection) target.setCollection(count, true);
     }
-    traits->dynamicHint = int(target->members_.size() - sealed);
-    if (traits->dynamic) lastDynamicCount_ = traits->dynamicHint;
-    objects_[slot].open = false;
-    return objects_[slot].value;
+    if (count == sealed) {
+        target.names_ = traits.names;
+    } else if (same && count == shape.size()) {
+        target.names_ = shape;
+    } else {
+        if (same) own = shape.mid(0, count);
+        target.names_ = own;
+        keepShape(traits, own);
+    }
+    traits.dynamicHint = int(count - sealed);
+    lastDynamicCount_ = traits.dynamicHint;
+}
+
+// A recent member list whose first dynamic name is `firstDynamic`, or none.
+QStringList Reader3::shapeFor(const Traits& traits, const QString& firstDynamic) {
+    const qsizetype at = traits.names.size();
+    for (const QStringList& shape : traits.shapes)
+        if (shape.size() > at &&
+            (shape.at(at).constData() == firstDynamic.constData() || shape.at(at) == firstDynamic))
+            return shape;
+    return {};
+}
+
+void Reader3::keepShape(Traits& traits, const QStringList& names) {
+    constexpr int KEPT = 8;
+    if (traits.shapes.size() < KEPT) {
+        traits.shapes.append(names);
+    } else {
+        traits.shapes[traits.nextShape] = names;
+        traits.nextShape = (traits.nextShape + 1) % KEPT;
+    }
 }
 
 // The common field types go straight from the wire into the record, without
@@ -438,9 +545,9 @@ bool Reader3::readField(QObject* record, const ClassRegistry::Property& p) {
         }
         default: {  // 0x08, inline
             in_->u8();
-            const QDateTime dt = dateAt(in_->f64());
             // A later reference may point at this date.
-            objects_.push_back(Slot{QVariant(dt), false});
+            objects_.push_back(Slot{QVariant(), in_->pos(), false});
+            const QDateTime dt = dateAt(in_->f64());
             ClassRegistry::writeRaw(record, p, &dt);
             return true;
         }

@@ -46,16 +46,30 @@ private:
         bool externalizable = false;
         const ClassRegistry::ClassInfo* record = nullptr;
         QList<int> properties;  // per sealed member: index in record->properties, or -1
-        mutable int dynamicHint = 0;
+        // Member lists (sealed and dynamic names) of recent objects read with
+        // these traits; a later object with the same names shares one.
+        QList<QStringList> shapes;
+        int nextShape = 0;
+        int dynamicHint = 0;
     };
     struct Slot {
         QVariant value;
+        // A date is kept as the offset of its 8 bytes and decoded again when
+        // referenced, which few are.
+        qsizetype dateAt = -1;
         bool open = false;
     };
 
     QVariant readValue();
+    bool readValueInto(void* slot);
     const QString& readString();
+    const QString& readNewString(qsizetype len);
+    [[noreturn]] Q_DECL_COLD_FUNCTION void badStringReference(qsizetype start, quint32 index) const;
+    [[noreturn]] Q_DECL_COLD_FUNCTION void unknownMarker(qsizetype start, quint8 marker) const;
     QVariant readObject(qsizetype start);
+    void readMembers(Traits& traits, Object& target);
+    static QStringList shapeFor(const Traits& traits, const QString& firstDynamic);
+    static void keepShape(Traits& traits, const QStringList& names);
     bool readField(QObject* record, const ClassRegistry::Property& property);
     QVariant readExternal(const Traits& traits, qsizetype start);
     QVariant readCompactMessage(const QString& kind, qsizetype start);

@@ -1,33 +1,85 @@
 #include "platform/amf/Value.h"
 
+#include <cstdlib>
+#include <cstring>
+
 namespace nimbi::amf {
 
-QStringList Object::memberNames() const {
-    QStringList names;
-    names.reserve(members_.size());
-    for (const Member& m : members_) names.append(m.name);
-    return names;
+namespace detail {
+
+ValueArray::ValueArray(const ValueArray& other) {
+    reserve(other.size_);
+    for (qsizetype i = 0; i < other.size_; ++i) append(other.data_[i]);
 }
 
+ValueArray& ValueArray::operator=(const ValueArray& other) {
+    if (this != &other) {
+        ValueArray copy(other);
+        std::swap(data_, copy.data_);
+        std::swap(size_, copy.size_);
+        std::swap(capacity_, copy.capacity_);
+    }
+    return *this;
+}
+
+ValueArray::~ValueArray() {
+    for (qsizetype i = 0; i < size_; ++i) data_[i].~QVariant();
+    std::free(data_);
+}
+
+// QVariant is relocatable (Qt moves it with memcpy too), so growing is a
+// plain reallocation.
+void ValueArray::reserve(qsizetype n) {
+    if (n <= capacity_) return;
+    void* grown = std::realloc(static_cast<void*>(data_), size_t(n) * sizeof(QVariant));
+    if (!grown) throw std::bad_alloc();
+    data_ = static_cast<QVariant*>(grown);
+    capacity_ = n;
+}
+
+void ValueArray::insert(qsizetype i, const QVariant& value) {
+    QVariant copy(value);
+    slot();
+    std::memmove(static_cast<void*>(data_ + i + 1), static_cast<const void*>(data_ + i),
+                 size_t(size_ - i) * sizeof(QVariant));
+    new (data_ + i) QVariant(std::move(copy));
+    ++size_;
+}
+
+}  // namespace detail
+
 int Object::indexOf(const QString& name) const {
-    for (qsizetype i = 0; i < members_.size(); ++i)
-        if (members_[i].name == name) return int(i);
+    for (qsizetype i = 0; i < names_.size(); ++i)
+        if (names_.at(i) == name) return int(i);
     return -1;
 }
 
 QVariant Object::value(const QString& name) const {
     int i = indexOf(name);
-    return i < 0 ? QVariant() : members_[i].value;
+    return i < 0 ? QVariant() : values_[i];
+}
+
+// Flags past the end of the list are false, so the list stays empty until a
+// member needs one.
+void Object::setCollection(qsizetype i, bool arrayCollection) {
+    if (i >= collections_.size()) {
+        if (!arrayCollection) return;
+        collections_.resize(i + 1, false);
+    }
+    collections_[i] = arrayCollection;
 }
 
 void Object::insert(const QString& name, const QVariant& value, bool arrayCollection) {
     int i = indexOf(name);
     if (i >= 0) {
-        members_[i].value = value;
-        members_[i].arrayCollection = arrayCollection;
+        values_[i] = value;
+        setCollection(i, arrayCollection);
         return;
     }
-    members_.insert(sealedCount_, Member{name, value, arrayCollection});
+    names_.insert(sealedCount_, name);
+    values_.insert(sealedCount_, value);
+    if (collections_.size() > sealedCount_) collections_.insert(sealedCount_, false);
+    setCollection(sealedCount_, arrayCollection);
     ++sealedCount_;
 }
 
@@ -35,10 +87,11 @@ void Object::insertDynamic(const QString& name, const QVariant& value) {
     dynamic_ = true;
     int i = indexOf(name);
     if (i >= 0) {
-        members_[i].value = value;
+        values_[i] = value;
         return;
     }
-    members_.append(Member{name, value, false});
+    names_.append(name);
+    values_.append(value);
 }
 
 void registerConverters() {
@@ -46,7 +99,8 @@ void registerConverters() {
         QMetaType::registerConverter<ObjectPtr, QVariantMap>([](const ObjectPtr& o) {
             QVariantMap map;
             if (o)
-                for (const Object::Member& m : o->members()) map.insert(m.name, m.value);
+                for (qsizetype i = 0; i < o->memberCount(); ++i)
+                    map.insert(o->nameAt(i), o->valueAt(i));
             return map;
         });
         return true;

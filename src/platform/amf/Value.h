@@ -44,6 +44,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QWeakPointer>
+#include <new>
 
 namespace nimbi::amf {
 
@@ -61,19 +62,52 @@ inline bool isMissing(const QVariant& v) {
     return !v.isValid() || isNull(v);
 }
 
+namespace detail {
+
+// The member values of an amf::Object: a plain growable array that the
+// reader constructs values into in place (a decoded value lands in its slot
+// without a temporary to move from and destroy).
+class ValueArray {
+public:
+    ValueArray() = default;
+    ValueArray(const ValueArray& other);
+    ValueArray& operator=(const ValueArray& other);
+    ~ValueArray();
+
+    qsizetype size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const QVariant& operator[](qsizetype i) const { return data_[i]; }
+    QVariant& operator[](qsizetype i) { return data_[i]; }
+
+    void reserve(qsizetype n);
+    void append(const QVariant& value) { new (slot()) QVariant(value), ++size_; }
+    void insert(qsizetype i, const QVariant& value);
+    // Room for one more value, to construct in place; commit() counts it.
+    void* slot() {
+        if (size_ == capacity_) reserve(capacity_ ? 2 * capacity_ : 4);
+        return data_ + size_;
+    }
+    void commit() { ++size_; }
+
+private:
+    QVariant* data_ = nullptr;
+    qsizetype size_ = 0;
+    qsizetype capacity_ = 0;
+};
+
+}  // namespace detail
+
 // A typed object whose alias has no registered class, or one built by the
 // codec itself (the compact remoting messages). It keeps the alias, the order
 // of the sealed members and the dynamic members as received, so that it
 // encodes back to the same traits and member order.
+//
+// Members are stored as two parallel lists, names and values. The name list
+// is implicitly shared: every object decoded from one traits block (and
+// carrying the same dynamic members) holds the same list, so a page of
+// records costs one value slot per member and no name per member.
 class Object {
 public:
-    struct Member {
-        QString name;
-        QVariant value;
-        // The list arrived as the protocol's list collection; written back so.
-        bool arrayCollection = false;
-    };
-
     Object() = default;
     explicit Object(QString alias, bool dynamic = false)
         : alias_(std::move(alias)), dynamic_(dynamic) {}
@@ -84,9 +118,17 @@ public:
     void setDynamic(bool dynamic) { dynamic_ = dynamic; }
 
     // Sealed members first (in traits order), then dynamic ones.
-    const QList<Member>& members() const { return members_; }
+    qsizetype memberCount() const { return values_.size(); }
+    bool isEmpty() const { return values_.empty(); }
     int sealedCount() const { return sealedCount_; }
-    QStringList memberNames() const;
+    const QStringList& memberNames() const { return names_; }
+    const QString& nameAt(qsizetype i) const { return names_.at(i); }
+    const QVariant& valueAt(qsizetype i) const { return values_[i]; }
+    // The member arrived as the protocol's list collection and is written back so.
+    bool isArrayCollectionAt(qsizetype i) const {
+        return i < collections_.size() && collections_.at(i);
+    }
+
     bool contains(const QString& name) const { return indexOf(name) >= 0; }
     int indexOf(const QString& name) const;
     // The member's value, or an invalid QVariant when there is no such member.
@@ -100,17 +142,16 @@ public:
 private:
     friend class Reader3;
     friend class Reader0;
+    void setCollection(qsizetype i, bool arrayCollection);
+
     QString alias_;
     bool dynamic_ = false;
     int sealedCount_ = 0;
-    QList<Member> members_;
+    QStringList names_;
+    detail::ValueArray values_;
+    // One flag per member, or empty while no member is a list collection.
+    QList<bool> collections_;
 };
-
-}  // namespace nimbi::amf
-
-Q_DECLARE_TYPEINFO(nimbi::amf::Object::Member, Q_RELOCATABLE_TYPE);
-
-namespace nimbi::amf {
 
 using ObjectPtr = QSharedPointer<Object>;
 using WeakObjectPtr = QWeakPointer<Object>;

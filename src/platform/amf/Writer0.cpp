@@ -180,11 +180,11 @@ void Writer0::write(const QVariant& v) {
         DepthCount depth(depth_, options_.maxDepth);
         out_->append(char(0x10));
         writeUtf8(o->alias());
-        for (const Object::Member& m : o->members()) {
-            if (m.name.isEmpty())
+        for (qsizetype i = 0; i < o->memberCount(); ++i) {
+            if (o->nameAt(i).isEmpty())
                 throw EncodeError(QStringLiteral("an object member needs a name"));
-            writeUtf8(m.name);
-            write(m.value);
+            writeUtf8(o->nameAt(i));
+            write(o->valueAt(i));
         }
         writeObjectEnd();
         return;

@@ -319,14 +319,14 @@ void Writer3::writeObject(const ObjectPtr& object) {
     writeMarker(0x0A);
     if (writeReference(object.get())) return;
     DepthCount depth(depth_, options_.maxDepth);
-    const QList<Object::Member>& members = object->members();
+    const QStringList& names = object->memberNames();
     const int sealed = object->sealedCount();
     if (sealed == 0 && object->isDynamic() && object->alias().isEmpty()) {
         writeAnonymousTraits();
     } else {
         // Objects with the same alias, members and kind share one traits block.
         size_t h = qHash(object->alias()) ^ (object->isDynamic() ? 0x9e3779b9u : 0u);
-        for (int i = 0; i < sealed; ++i) h = h * 31 + qHash(members[i].name);
+        for (int i = 0; i < sealed; ++i) h = h * 31 + qHash(names[i]);
         int found = -1;
         for (auto it = objectTraits_.constFind(h); it != objectTraits_.constEnd() && it.key() == h;
              ++it) {
@@ -335,8 +335,7 @@ void Writer3::writeObject(const ObjectPtr& object) {
                 seen.sealedCount() != sealed)
                 continue;
             bool same = true;
-            for (int i = 0; i < sealed && same; ++i)
-                same = seen.members()[i].name == members[i].name;
+            for (int i = 0; i < sealed && same; ++i) same = seen.nameAt(i) == names[i];
             if (same) {
                 found = it.value().first;
                 break;
@@ -348,22 +347,22 @@ void Writer3::writeObject(const ObjectPtr& object) {
             objectTraits_.insert(h, {traitsCount_++, object});
             writeU29(quint32(sealed) << 4 | (object->isDynamic() ? 0x0B : 0x03));
             writeString(object->alias());
-            for (int i = 0; i < sealed; ++i) writeString(members[i].name);
+            for (int i = 0; i < sealed; ++i) writeString(names[i]);
         }
     }
     for (int i = 0; i < sealed; ++i) {
-        const Object::Member& m = members[i];
-        if (m.arrayCollection && m.value.metaType().id() == QMetaType::QVariantList)
-            writeArrayCollection(m.value.toList());
+        const QVariant& value = object->valueAt(i);
+        if (object->isArrayCollectionAt(i) && value.metaType().id() == QMetaType::QVariantList)
+            writeArrayCollection(value.toList());
         else
-            write(m.value);
+            write(value);
     }
     if (object->isDynamic()) {
-        for (qsizetype i = sealed; i < members.size(); ++i) {
-            if (members[i].name.isEmpty())
+        for (qsizetype i = sealed; i < object->memberCount(); ++i) {
+            if (names[i].isEmpty())
                 throw EncodeError(QStringLiteral("an object member needs a name"));
-            writeString(members[i].name);
-            write(members[i].value);
+            writeString(names[i]);
+            write(object->valueAt(i));
         }
         out_->append(char(0x01));
     }

@@ -132,7 +132,8 @@ QVariantMap asMap(const QVariant& v) {
     if (v.metaType().id() == QMetaType::QVariantMap) return v.toMap();
     QVariantMap map;
     if (const amf::ObjectPtr object = amf::toObject(v))
-        for (const amf::Object::Member& m : object->members()) map.insert(m.name, m.value);
+        for (qsizetype i = 0; i < object->memberCount(); ++i)
+            map.insert(object->nameAt(i), object->valueAt(i));
     return map;
 }
 

@@ -91,6 +91,7 @@ private slots:
     void packetLengthsAndFlags();
     void unregisteredTypedObjectRoundTrip();
     void cycleThroughTypedObject();
+    void objectsOfOneTraitsWithOtherMembers();
     void compactMessages();
     void externalizableLists();
     void records();
@@ -404,6 +405,49 @@ void TestAmfCodec::cycleThroughTypedObject() {
         QCOMPARE(e.kind(), DecodeError::UnsupportedCycle);
         QCOMPARE(e.offset(), 3);
     }
+}
+
+// Anonymous objects all share one traits block; their dynamic members differ
+// from object to object and nest, and each keeps its own.
+void TestAmfCodec::objectsOfOneTraitsWithOtherMembers() {
+    const QDateTime day = QDateTime::fromMSecsSinceEpoch(86400000, Qt::UTC);
+    const QVariantMap inner{{QStringLiteral("a"), 2}, {QStringLiteral("z"), day}};
+    const QVariantList sent{
+        QVariantMap{{QStringLiteral("a"), 1},
+                    {QStringLiteral("b"), QStringLiteral("x")},
+                    {QStringLiteral("c"), inner}},
+        QVariantMap{{QStringLiteral("a"), 3},
+                    {QStringLiteral("b"), QStringLiteral("y")},
+                    {QStringLiteral("c"), inner}},
+        QVariantMap{{QStringLiteral("q"), true}},
+        QVariantMap{{QStringLiteral("a"), 5}, {QStringLiteral("b"), QStringLiteral("x")}},
+        QVariantMap{},
+        QVariantMap{{QStringLiteral("a"), 6},
+                    {QStringLiteral("b"), QStringLiteral("w")},
+                    {QStringLiteral("c"), QVariantMap{}}}};
+    const QVariantList list = decode3(encode3(sent)).toList();
+    QCOMPARE(list.size(), sent.size());
+    for (qsizetype i = 0; i < sent.size(); ++i) {
+        const ObjectPtr o = toObject(list[i]);
+        QVERIFY(o);
+        QCOMPARE(o->memberNames(), sent[i].toMap().keys());
+        QCOMPARE(o->memberCount(), sent[i].toMap().size());
+        QCOMPARE(list[i].toMap().value(QStringLiteral("a")),
+                 sent[i].toMap().value(QStringLiteral("a")));
+        QCOMPARE(list[i].toMap().value(QStringLiteral("b")),
+                 sent[i].toMap().value(QStringLiteral("b")));
+    }
+    const ObjectPtr nested = toObject(toObject(list[1])->value(QStringLiteral("c")));
+    QVERIFY(nested);
+    QCOMPARE(nested->memberNames(), QStringList({QStringLiteral("a"), QStringLiteral("z")}));
+    QCOMPARE(nested->value(QStringLiteral("z")).toDateTime(), day);
+
+    // A member added to one object leaves the others as decoded.
+    toObject(list[0])->insertDynamic(QStringLiteral("d"), 9);
+    QCOMPARE(toObject(list[0])->memberNames().size(), 4);
+    QCOMPARE(toObject(list[1])->memberNames(),
+             QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    QCOMPARE(toObject(list[1])->value(QStringLiteral("d")), QVariant());
 }
 
 void TestAmfCodec::compactMessages() {

@@ -69,8 +69,9 @@ class TestAmfInterop : public QObject {
         }
         if (type == QMetaType::fromType<ObjectPtr>()) {
             QJsonObject o;
-            for (const Object::Member& m : toObject(v)->members())
-                o.insert(m.name, describe(m.value));
+            const ObjectPtr object = toObject(v);
+            for (qsizetype i = 0; i < object->memberCount(); ++i)
+                o.insert(object->nameAt(i), describe(object->valueAt(i)));
             return o;
         }
         if (type == QMetaType::fromType<Vector>()) {
