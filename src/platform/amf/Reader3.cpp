@@ -103,8 +103,16 @@ bool Reader3::atEnd() const {
 
 void Reader3::reset() {
     strings_.clear();
+    stringCount_ = 0;
     objects_.clear();
     traits_.clear();
+}
+
+// The slot of a date whose 8 bytes start at the current position.
+inline void Reader3::dateSlot() {
+    if (Q_UNLIKELY(!tablesReserved_)) reserveTables();
+    Slot& slot = objects_.emplace_back();
+    slot.dateAt = in_->pos();
 }
 
 int Reader3::openSlot(QVariant value) {
@@ -140,7 +148,7 @@ Q_ALWAYS_INLINE const QString& Reader3::readString() {
     const quint32 ref = in_->u29();
     if (Q_LIKELY(!(ref & 1))) {
         const quint32 index = ref >> 1;
-        if (Q_LIKELY(index < quint32(strings_.size()))) return strings_[index];
+        if (Q_LIKELY(index < stringCount_)) return strings_[index];
         badStringReference(start, index);
     }
     return readNewString(ref >> 1);
@@ -152,6 +160,7 @@ const QString& Reader3::readNewString(qsizetype len) {
     in_->charge(2 * len);
     if (!tablesReserved_) reserveTables();
     strings_.push_back(StringCodec::decode(p, len));
+    stringCount_ = quint32(strings_.size());
     return strings_.back();
 }
 
@@ -205,7 +214,7 @@ QVariant Reader3::readValue() {
         case 0x08: {
             quint32 ref = in_->u29();
             if (!(ref & 1)) return reference(ref >> 1, start);
-            objects_.push_back(Slot{QVariant(), in_->pos(), false});
+            dateSlot();
             return dateAt(in_->f64());
         }
         case 0x09:
@@ -259,6 +268,16 @@ Q_ALWAYS_INLINE bool Reader3::readValueInto(void* slot) {
                 new (slot) QVariant(readString());
                 return false;
             }
+            case 0x08:
+                // An inline date (a reference takes the general path).
+                if (in_->left() >= 10 && *in_->at(in_->pos() + 1) == 0x01) {
+                    in_->charge(VALUE_COST);
+                    in_->setPos(in_->pos() + 2);
+                    dateSlot();
+                    new (slot) QVariant(dateAt(in_->f64()));
+                    return false;
+                }
+                break;
             default:
                 break;
         }
@@ -378,16 +397,14 @@ QVariant Reader3::readObject(qsizetype start) {
 
 void Reader3::readMembers(Traits& traits, Object& target) {
     const qsizetype sealed = traits.names.size();
-    // Objects of one traits block tend to carry as many dynamic members; the
-    // room reserved for them counts against the allocation bound.
-    const int hint =
-        traits.dynamic ? (traits.dynamicHint ? traits.dynamicHint : lastDynamicCount_) : 0;
-    const qsizetype room = sealed + qMin<qsizetype>(hint, in_->left() / 2);
-    in_->charge(qint64(room) * qint64(sizeof(QVariant)));
-    target.values_.reserve(room);
+    detail::ValueArray& values = target.values_;
+    // Each member's slot is charged as it is filled; the room reserved ahead
+    // is at most the size of a list already seen (or twice what is filled).
+    values.reserve(sealed);
     for (qsizetype i = 0; i < sealed; ++i) {
-        const bool collection = readValueInto(target.values_.slot());
-        target.values_.commit();
+        in_->charge(qint64(sizeof(QVariant)));
+        const bool collection = readValueInto(values.slot());
+        values.commit();
         if (collection) target.setCollection(i, true);
     }
     target.sealedCount_ = int(sealed);
@@ -404,21 +421,37 @@ void Reader3::readMembers(Traits& traits, Object& target) {
     qsizetype count = sealed;
     for (;; ++count) {
         const QString& name = readString();
+        // While the names are those of the known list, each member is only
+        // its value.
+        if (same && count > sealed && count < shape.size() &&
+            shape.at(count).constData() == name.constData()) {
+            in_->charge(qint64(sizeof(QVariant)));
+            const bool collection = readValueInto(values.slot());
+            values.commit();
+            if (collection) target.setCollection(count, true);
+            continue;
+        }
         if (name.isEmpty()) break;
         if (count - sealed >= maxMembers)
             in_->fail(DecodeError::TooManyMembers, QStringLiteral("too many members"));
-        if (count == sealed) shape = shapeFor(traits, name);
+        if (count == sealed) {
+            shape = shapeFor(traits, name);
+            values.reserve(qMax(shape.size(), sealed + 4));
+            values.prefetchRoom();
+        }
         if (same && !(count < shape.size() && (shape.at(count).constData() == name.constData() ||
                                                shape.at(count) == name))) {
             same = false;
-            own.reserve(count + 1 + hint);
+            own.reserve(qMax(shape.size(), count + 4));
             own.append(count == sealed ? traits.names : shape.mid(0, count));
         }
-        if (!same) own.append(name);
-        // Members past the reserved room are charged as they come.
-        if (count >= room) in_->charge(qint64(sizeof(QVariant) + sizeof(QString)));
-        const bool collection = readValueInto(target.values_.slot());
-        target.values_.commit();
+        if (!same) {
+            in_->charge(qint64(sizeof(QString)));
+            own.append(name);
+        }
+        in_->charge(qint64(sizeof(QVariant)));
+        const bool collection = readValueInto(values.slot());
+        values.commit();
         if (collection) target.setCollection(count, true);
     }
     if (count == sealed) {
@@ -430,8 +463,6 @@ void Reader3::readMembers(Traits& traits, Object& target) {
         target.names_ = own;
         keepShape(traits, own);
     }
-    traits.dynamicHint = int(count - sealed);
-    lastDynamicCount_ = traits.dynamicHint;
 }
 
 // A recent member list whose first dynamic name is `firstDynamic`, or none.
@@ -546,7 +577,7 @@ bool Reader3::readField(QObject* record, const ClassRegistry::Property& p) {
         default: {  // 0x08, inline
             in_->u8();
             // A later reference may point at this date.
-            objects_.push_back(Slot{QVariant(), in_->pos(), false});
+            dateSlot();
             const QDateTime dt = dateAt(in_->f64());
             ClassRegistry::writeRaw(record, p, &dt);
             return true;

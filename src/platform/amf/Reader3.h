@@ -50,7 +50,6 @@ private:
         // these traits; a later object with the same names shares one.
         QList<QStringList> shapes;
         int nextShape = 0;
-        int dynamicHint = 0;
     };
     struct Slot {
         QVariant value;
@@ -78,6 +77,7 @@ private:
     QVariant readDictionary(qsizetype start);
     QVariant reference(quint32 index, qsizetype start);
     int openSlot(QVariant value = {});
+    void dateSlot();
     void reserveTables();
     void closeSlot(int slot, const QVariant& value);
 
@@ -85,11 +85,11 @@ private:
     ByteInput* in_;
     const ClassRegistry* registry_;
     std::vector<QString> strings_;
+    quint32 stringCount_ = 0;
     std::vector<Slot> objects_;
     std::deque<Traits> traits_;
     bool tablesReserved_ = false;
     bool lastArrayCollection_ = false;
-    int lastDynamicCount_ = 0;
 };
 
 // Builds the registered record for `object`'s alias from its members, or

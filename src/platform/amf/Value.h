@@ -80,6 +80,12 @@ public:
     QVariant& operator[](qsizetype i) { return data_[i]; }
 
     void reserve(qsizetype n);
+    // Asks for the cache lines of the reserved room ahead of filling it.
+    void prefetchRoom() const {
+        const char* p = reinterpret_cast<const char*>(data_ + size_);
+        const char* end = reinterpret_cast<const char*>(data_ + capacity_);
+        for (; p < end; p += 64) __builtin_prefetch(p, 1);
+    }
     void append(const QVariant& value) { new (slot()) QVariant(value), ++size_; }
     void insert(qsizetype i, const QVariant& value);
     // Room for one more value, to construct in place; commit() counts it.

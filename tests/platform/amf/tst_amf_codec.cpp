@@ -442,6 +442,15 @@ void TestAmfCodec::objectsOfOneTraitsWithOtherMembers() {
     QCOMPARE(nested->memberNames(), QStringList({QStringLiteral("a"), QStringLiteral("z")}));
     QCOMPARE(nested->value(QStringLiteral("z")).toDateTime(), day);
 
+    // A date member of one object referenced from the next.
+    const QVariantList dates =
+        decode3(hex("09 05 01 0A 0B 01 03 64 08 01 41 94 99 70 00 00 00 00 01"
+                    " 0A 01 00 08 04 01"))
+            .toList();
+    QCOMPARE(dates.size(), 2);
+    QCOMPARE(dates[0].toMap().value(QStringLiteral("d")).toDateTime(), day);
+    QCOMPARE(dates[1].toMap().value(QStringLiteral("d")).toDateTime(), day);
+
     // A member added to one object leaves the others as decoded.
     toObject(list[0])->insertDynamic(QStringLiteral("d"), 9);
     QCOMPARE(toObject(list[0])->memberNames().size(), 4);
