@@ -3,14 +3,17 @@
 namespace nimbi::amf {
 
 QString StringCodec::decode(const unsigned char* p, qsizetype n) {
-    qsizetype i = 0;
-    while (i < n && p[i] < 0x80) ++i;
-    if (i == n) return QString::fromLatin1(reinterpret_cast<const char*>(p), n);
-
-    QString s(n, Qt::Uninitialized);  // never more UTF-16 units than bytes
+    // Never more UTF-16 units than bytes. ASCII, the common case, is widened
+    // in the same pass that looks for anything else.
+    QString s(n, Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(s.data());
-    qsizetype o = 0;
-    for (qsizetype k = 0; k < i; ++k) out[o++] = p[k];
+    qsizetype i = 0;
+    while (i < n && p[i] < 0x80) {
+        out[i] = p[i];
+        ++i;
+    }
+    if (i == n) return s;
+    qsizetype o = i;
     auto cont = [&](qsizetype k) { return k < n && (p[k] & 0xC0) == 0x80; };
     while (i < n) {
         unsigned char b = p[i];
