@@ -304,10 +304,13 @@ QVariant Reader3::readArray(qsizetype start) {
     in_->checkCount(count);
     QVariant result;
     if (assoc.isEmpty()) {
-        QVariantList list;
-        list.reserve(count);
-        for (quint32 i = 0; i < count; ++i) list.append(readValue());
-        result = list;
+        // Each item is read over a default (empty) one in place, which
+        // needs no destruction first.
+        in_->charge(qint64(count) * qint64(sizeof(QVariant)));
+        QVariantList list(count);
+        QVariant* items = list.data();
+        for (quint32 i = 0; i < count; ++i) readValueInto(items + i);
+        result = std::move(list);
     } else {
         // A mixed array: the dense items under their index, as ECMAScript sees them.
         for (quint32 i = 0; i < count; ++i) assoc.insert(QString::number(i), readValue());
