@@ -15,9 +15,7 @@ ValueArray::ValueArray(const ValueArray& other) {
 ValueArray& ValueArray::operator=(const ValueArray& other) {
     if (this != &other) {
         ValueArray copy(other);
-        std::swap(data_, copy.data_);
-        std::swap(size_, copy.size_);
-        std::swap(capacity_, copy.capacity_);
+        swap(copy);
     }
     return *this;
 }

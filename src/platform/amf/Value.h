@@ -45,6 +45,7 @@
 #include <QVariant>
 #include <QWeakPointer>
 #include <new>
+#include <utility>
 
 namespace nimbi::amf {
 
@@ -72,7 +73,17 @@ public:
     ValueArray() = default;
     ValueArray(const ValueArray& other);
     ValueArray& operator=(const ValueArray& other);
+    ValueArray(ValueArray&& other) noexcept { swap(other); }
+    ValueArray& operator=(ValueArray&& other) noexcept {
+        swap(other);
+        return *this;
+    }
     ~ValueArray();
+    void swap(ValueArray& other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(size_, other.size_);
+        std::swap(capacity_, other.capacity_);
+    }
 
     qsizetype size() const { return size_; }
     bool empty() const { return size_ == 0; }
@@ -86,7 +97,11 @@ public:
         const char* end = reinterpret_cast<const char*>(data_ + capacity_);
         for (; p < end; p += 64) __builtin_prefetch(p, 1);
     }
-    void append(const QVariant& value) { new (slot()) QVariant(value), ++size_; }
+    void append(const QVariant& value) {
+        QVariant copy(value);  // `value` may be one of ours, moved by growing
+        new (slot()) QVariant(std::move(copy));
+        ++size_;
+    }
     void insert(qsizetype i, const QVariant& value);
     // Room for one more value, to construct in place; commit() counts it.
     void* slot() {

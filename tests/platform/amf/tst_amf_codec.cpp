@@ -451,9 +451,14 @@ void TestAmfCodec::objectsOfOneTraitsWithOtherMembers() {
     QCOMPARE(dates[0].toMap().value(QStringLiteral("d")).toDateTime(), day);
     QCOMPARE(dates[1].toMap().value(QStringLiteral("d")).toDateTime(), day);
 
-    // A member added to one object leaves the others as decoded.
-    toObject(list[0])->insertDynamic(QStringLiteral("d"), 9);
-    QCOMPARE(toObject(list[0])->memberNames().size(), 4);
+    // A member added to one object leaves the others as decoded; a value
+    // copied from the object itself survives the object's growing.
+    const ObjectPtr first = toObject(list[0]);
+    first->insertDynamic(QStringLiteral("d"), 9);
+    for (int i = 0; i < 8; ++i)
+        first->insertDynamic(QStringLiteral("e%1").arg(i), first->valueAt(1));
+    QCOMPARE(first->memberNames().size(), 12);
+    QCOMPARE(first->value(QStringLiteral("e7")), QVariant(QStringLiteral("x")));
     QCOMPARE(toObject(list[1])->memberNames(),
              QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
     QCOMPARE(toObject(list[1])->value(QStringLiteral("d")), QVariant());
