@@ -110,6 +110,10 @@ void ClassRegistry::registerType(const QMetaObject* metaObject, Factory factory)
         p.name = QString::fromLatin1(mp.name());
         p.type = mp.metaType();
         p.index = mp.propertyIndex();
+        if (const QMetaObject* owner = mp.enclosingMetaObject()) {
+            p.metacall = owner->d.static_metacall;
+            p.localIndex = mp.relativePropertyIndex();
+        }
         p.conversion = conversionFor(p.type, &p.isList);
         info->index.insert(p.name, int(info->properties.size()));
         info->properties.append(p);

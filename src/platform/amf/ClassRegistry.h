@@ -46,6 +46,13 @@ public:
         Conversion conversion = Other;
         bool isList = false;  // written as the protocol's list collection
         int index = -1;       // meta.propertyIndex(), kept for the hot paths
+        // The static meta-call of the class that declares the property, and
+        // the property's index in that class: field reads and writes go
+        // straight there, as the virtual meta-call would after walking down
+        // the bases. (The function sits in the meta-object data that moc
+        // fills, whose layout Qt keeps for every Qt 6 release.)
+        QMetaObject::Data::StaticMetacallFunction metacall = nullptr;
+        int localIndex = -1;
     };
 
     class ClassInfo {
@@ -113,14 +120,20 @@ public:
         int status = -1;
         int flags = 0;
         void* argv[] = {const_cast<void*>(data), nullptr, &status, &flags};
-        QMetaObject::metacall(record, QMetaObject::WriteProperty, property.index, argv);
+        if (property.metacall)
+            property.metacall(record, QMetaObject::WriteProperty, property.localIndex, argv);
+        else
+            QMetaObject::metacall(record, QMetaObject::WriteProperty, property.index, argv);
     }
     // Reads a field the same way into `out`, a value of the property's type.
     static void readRaw(QObject* record, const Property& property, void* out) {
         int status = -1;
         int flags = 0;
         void* argv[] = {out, nullptr, &status, &flags};
-        QMetaObject::metacall(record, QMetaObject::ReadProperty, property.index, argv);
+        if (property.metacall)
+            property.metacall(record, QMetaObject::ReadProperty, property.localIndex, argv);
+        else
+            QMetaObject::metacall(record, QMetaObject::ReadProperty, property.index, argv);
     }
 
     // Turns a typed pointer or pointer list held in a QVariant
