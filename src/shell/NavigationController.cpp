@@ -139,7 +139,14 @@ void NavigationController::_disableUI(bool lock) {
             if (ui::ViewNavigator* navigator = tabs->navigatorAt(i))
                 navigator->actionBar()->setEnabled(true);
     }
-    if (ui::ButtonBarHost* menu = m_mainViewController->menu()) menu->setEnabled(!lock);
+    // The menu stops taking pointer input without being greyed out, where
+    // its skin host can do that.
+    if (ui::ButtonBarHost* menu = m_mainViewController->menu()) {
+        if (menu->metaObject()->indexOfProperty("inputEnabled") >= 0)
+            menu->setProperty("inputEnabled", !lock);
+        else
+            menu->setEnabled(!lock);
+    }
     if (m_locked != lock) {
         m_locked = lock;
         emit lockedChanged();

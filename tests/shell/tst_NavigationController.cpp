@@ -43,12 +43,21 @@ public:
 };
 using TestConfig = shell::WithNavigationObjects<SessionOnly>;
 
+// A menu that can refuse pointer input without being disabled, as the app's does.
+class InputMenu : public ui::ButtonBarHost {
+    Q_OBJECT
+    Q_PROPERTY(bool inputEnabled MEMBER inputEnabled)
+public:
+    using ui::ButtonBarHost::ButtonBarHost;
+    bool inputEnabled = true;
+};
+
 class tst_NavigationController : public QObject {
     Q_OBJECT
 
     QQmlEngine* engine = nullptr;
     std::unique_ptr<shell::Nimbi> app;
-    ui::ButtonBarHost* menu = nullptr;
+    InputMenu* menu = nullptr;
     QQuickItem* tuto = nullptr;
     QQuickItem* page = nullptr;
     NavigationController* nav = nullptr;
@@ -109,7 +118,7 @@ private slots:
                          {"WelcomeView", QVariant::fromValue<QObject*>(screen("homeView"))},
                          {"SuiviExpeNotif", QVariant::fromValue<QObject*>(screen("notifView"))},
                          {"PlaceholderView", QVariant::fromValue<QObject*>(screen(""))}});
-        menu = new ui::ButtonBarHost(app.get());
+        menu = new InputMenu(app.get());
         app->setMenu(menu);
         tuto = new QQuickItem(app.get());
         tuto->setVisible(false);
@@ -221,10 +230,14 @@ private slots:
         signIn(false);
         appEvent("goToInfoPro");  // found although hidden
         QVERIFY(nav->locked());
+        // Locked: the menu takes no pointer input but is not greyed out.
+        QVERIFY(!menu->inputEnabled);
+        QVERIFY(menu->isEnabled());
         QCOMPARE(menu->selectedIndex(), 3);
         QCOMPARE(app->tabbedNavigator()->selectedIndex(), 0);
         QTRY_COMPARE(app->tabbedNavigator()->selectedIndex(), 4);
         QVERIFY(!nav->locked());
+        QVERIFY(menu->inputEnabled);
         QCOMPARE(nav->currentViewID(), QStringLiteral("infoProView"));
     }
 
