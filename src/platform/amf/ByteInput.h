@@ -109,6 +109,9 @@ public:
     // What the allocation bound still allows.
     qint64 budgetLeft() const { return budget_; }
 
+    // Gives back a charge for memory freed again.
+    void refund(qint64 bytes) { budget_ += bytes; }
+
     // Charges decoded memory against the allocation bound.
     Q_ALWAYS_INLINE void charge(qint64 bytes) {
         budget_ -= bytes;

@@ -398,18 +398,30 @@ QVariant Reader3::readObject(qsizetype start) {
     return objects_[slot].value;
 }
 
+// Room for `room` member values, charged against the allocation bound when
+// it is reserved (so that nested objects cannot hold more than the bound
+// allows while they are read).
+Q_ALWAYS_INLINE void Reader3::reserveMembers(detail::ValueArray& values, qsizetype room) {
+    if (room <= values.capacity()) return;
+    in_->charge(qint64(room - values.capacity()) * qint64(sizeof(QVariant)));
+    values.reserve(room);
+}
+
+// One member value into the next slot, growing the room when it is full.
+Q_ALWAYS_INLINE void Reader3::readMember(Object& target, qsizetype index) {
+    detail::ValueArray& values = target.values_;
+    if (Q_UNLIKELY(values.size() == values.capacity()))
+        reserveMembers(values, qMax<qsizetype>(4, 2 * values.capacity()));
+    const bool collection = readValueInto(values.slot());
+    values.commit();
+    if (collection) target.setCollection(index, true);
+}
+
 void Reader3::readMembers(Traits& traits, Object& target) {
     const qsizetype sealed = traits.names.size();
     detail::ValueArray& values = target.values_;
-    // Each member's slot is charged as it is filled; the room reserved ahead
-    // is at most the size of a list already seen (or twice what is filled).
-    values.reserve(sealed);
-    for (qsizetype i = 0; i < sealed; ++i) {
-        in_->charge(qint64(sizeof(QVariant)));
-        const bool collection = readValueInto(values.slot());
-        values.commit();
-        if (collection) target.setCollection(i, true);
-    }
+    reserveMembers(values, sealed);
+    for (qsizetype i = 0; i < sealed; ++i) readMember(target, i);
     target.sealedCount_ = int(sealed);
     if (!traits.dynamic) {
         target.names_ = traits.names;
@@ -428,18 +440,17 @@ void Reader3::readMembers(Traits& traits, Object& target) {
         // its value.
         if (same && count > sealed && count < shape.size() &&
             shape.at(count).constData() == name.constData()) {
-            in_->charge(qint64(sizeof(QVariant)));
-            const bool collection = readValueInto(values.slot());
-            values.commit();
-            if (collection) target.setCollection(count, true);
+            readMember(target, count);
             continue;
         }
         if (name.isEmpty()) break;
         if (count - sealed >= maxMembers)
             in_->fail(DecodeError::TooManyMembers, QStringLiteral("too many members"));
         if (count == sealed) {
+            // Room for as many members as the list found (each takes at
+            // least two bytes of what is left).
             shape = shapeFor(traits, name);
-            values.reserve(qMax(shape.size(), sealed + 4));
+            reserveMembers(values, qMin(qMax(shape.size(), sealed + 4), sealed + in_->left() / 2));
             values.prefetchRoom();
         }
         if (same && !(count < shape.size() && (shape.at(count).constData() == name.constData() ||
@@ -452,10 +463,12 @@ void Reader3::readMembers(Traits& traits, Object& target) {
             in_->charge(qint64(sizeof(QString)));
             own.append(name);
         }
-        in_->charge(qint64(sizeof(QVariant)));
-        const bool collection = readValueInto(values.slot());
-        values.commit();
-        if (collection) target.setCollection(count, true);
+        readMember(target, count);
+    }
+    // An object smaller than the list it was sized by gives the room back.
+    if (values.capacity() > 2 * values.size() + 4) {
+        in_->refund(qint64(values.capacity() - values.size()) * qint64(sizeof(QVariant)));
+        values.shrinkToFit();
     }
     if (count == sealed) {
         target.names_ = traits.names;

@@ -67,6 +67,8 @@ private:
     [[noreturn]] Q_DECL_COLD_FUNCTION void unknownMarker(qsizetype start, quint8 marker) const;
     QVariant readObject(qsizetype start);
     void readMembers(Traits& traits, Object& target);
+    void reserveMembers(detail::ValueArray& values, qsizetype room);
+    void readMember(Object& target, qsizetype index);
     static QStringList shapeFor(const Traits& traits, const QString& firstDynamic);
     static void keepShape(Traits& traits, const QStringList& names);
     bool readField(QObject* record, const ClassRegistry::Property& property);

@@ -35,6 +35,20 @@ void ValueArray::reserve(qsizetype n) {
     capacity_ = n;
 }
 
+void ValueArray::shrinkToFit() {
+    if (size_ == capacity_) return;
+    if (size_ == 0) {
+        std::free(data_);
+        data_ = nullptr;
+        capacity_ = 0;
+        return;
+    }
+    if (void* smaller = std::realloc(static_cast<void*>(data_), size_t(size_) * sizeof(QVariant))) {
+        data_ = static_cast<QVariant*>(smaller);
+        capacity_ = size_;
+    }
+}
+
 void ValueArray::insert(qsizetype i, const QVariant& value) {
     QVariant copy(value);
     slot();

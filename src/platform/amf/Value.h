@@ -86,11 +86,14 @@ public:
     }
 
     qsizetype size() const { return size_; }
+    qsizetype capacity() const { return capacity_; }
     bool empty() const { return size_ == 0; }
     const QVariant& operator[](qsizetype i) const { return data_[i]; }
     QVariant& operator[](qsizetype i) { return data_[i]; }
 
     void reserve(qsizetype n);
+    // Gives back the room past the last value.
+    void shrinkToFit();
     // Asks for the cache lines of the reserved room ahead of filling it.
     void prefetchRoom() const {
         const char* p = reinterpret_cast<const char*>(data_ + size_);

@@ -988,6 +988,26 @@ void TestAmfCodec::allocationIsBounded() {
         QCOMPARE(e.kind(), DecodeError::AllocationLimit);
     }
     QCOMPARE(decode3(records(100), options).toList().size(), 100);
+
+    // One traits block of many members, then objects of it nested by traits
+    // reference, two bytes a level, and room left for their members: the
+    // room each level reserves is charged before its first member is read,
+    // so the bound stops it early.
+    QByteArray nested;
+    {
+        Writer3 w;
+        w.write(int(3000 << 4 | 3));
+        nested = hex("0A") + w.data().mid(1) + hex("01");
+        for (int i = 0; i < 3000; ++i) nested += amfString(QStringLiteral("m%1").arg(i));
+        for (int i = 0; i < 200; ++i) nested += hex("0A 01");
+        nested += QByteArray(4000, '\x01');  // enough bytes left for every level's count
+    }
+    try {
+        decode3(nested);
+        QFAIL("nested reservations not bounded");
+    } catch (const DecodeError& e) {
+        QCOMPARE(e.kind(), DecodeError::AllocationLimit);
+    }
 }
 
 // Inputs the fuzzers once failed on: each must decode or fail with a
