@@ -456,7 +456,7 @@ void Reader3::readMembers(Traits& traits, Object& target) {
         if (same && !(count < shape.size() && (shape.at(count).constData() == name.constData() ||
                                                shape.at(count) == name))) {
             same = false;
-            own.reserve(qMax(shape.size(), count + 4));
+            own.reserve(count + 4);  // grows with the names actually read
             own.append(count == sealed ? traits.names : shape.mid(0, count));
         }
         if (!same) {
