@@ -34,6 +34,11 @@ QVariant holding(T&& value) {
     return v;
 }
 
+// Names read by reference share the table's text, so most compare by pointer.
+inline bool sameName(const QString& a, const QString& b) {
+    return a.constData() == b.constData() || a == b;
+}
+
 // Outside the ECMAScript date range (or NaN) there is no date.
 QDateTime dateAt(double ms) {
     if (std::isfinite(ms) && std::fabs(ms) <= 8.64e15)
@@ -233,10 +238,10 @@ QVariant Reader3::readValue() {
     }
 }
 
-// Reads one value into uninitialised storage. The common small values of a
-// record (string references, numbers, flags, null) are built here without
-// the call into readValue(); true when the value arrived as the protocol's
-// list collection.
+// Reads one value into uninitialised storage. The common values of a record
+// (strings, numbers, flags, null, inline dates) are built here without the
+// call into readValue(); true when the value arrived as the protocol's list
+// collection.
 Q_ALWAYS_INLINE bool Reader3::readValueInto(void* slot) {
     if (Q_LIKELY(!in_->atEnd())) {
         switch (*in_->at(in_->pos())) {
@@ -453,8 +458,7 @@ void Reader3::readMembers(Traits& traits, Object& target) {
             reserveMembers(values, qMin(qMax(shape.size(), sealed + 4), sealed + in_->left() / 2));
             values.prefetchRoom();
         }
-        if (same && !(count < shape.size() && (shape.at(count).constData() == name.constData() ||
-                                               shape.at(count) == name))) {
+        if (same && !(count < shape.size() && sameName(shape.at(count), name))) {
             same = false;
             own.reserve(count + 4);  // grows with the names actually read
             own.append(count == sealed ? traits.names : shape.mid(0, count));
@@ -485,9 +489,7 @@ void Reader3::readMembers(Traits& traits, Object& target) {
 QStringList Reader3::shapeFor(const Traits& traits, const QString& firstDynamic) {
     const qsizetype at = traits.names.size();
     for (const QStringList& shape : traits.shapes)
-        if (shape.size() > at &&
-            (shape.at(at).constData() == firstDynamic.constData() || shape.at(at) == firstDynamic))
-            return shape;
+        if (shape.size() > at && sameName(shape.at(at), firstDynamic)) return shape;
     return {};
 }
 
