@@ -114,17 +114,16 @@ protected:
     void send(const QSharedPointer<domain::ApplicationMessage>& message);
 
     // Hooks of the subclass.
-    virtual void gotoLogin() {}
     virtual void onLogin() {}
     virtual void onLogoff() {}
     virtual void displayErrorPopup() {}
 
 private:
-    bool lostSession(const QVariant& fault, QString* details, bool* unavailable) const;
-
     QString m_currentViewID;
     bool m_invalidSession = false;
     bool m_signedIn = false;
+    // The serial of the last request made before the last sign-off.
+    quint64 m_signOffSerial = 0;
     QString m_serverErrorMessage;
     QList<QPointer<MenuBarItemVO>> m_items;
     QList<int> m_menuTabs;

@@ -70,6 +70,22 @@ QString ErrorManager::getUnderstandableErrorMessage(const remoting::Fault& fault
     return maskSessionIds(wording(fault, detailed));
 }
 
+ErrorManager::ServerState ErrorManager::serverState(const QVariant& fault, QString* details) {
+    if (!fault.canConvert<remoting::Fault>()) return ServerState::Other;
+    const remoting::Fault f = fault.value<remoting::Fault>();
+    if (!f.isChannelFault()) return ServerState::Other;
+    const remoting::ChannelFaultEvent channel = f.channelFault();
+    if (!channel.rootCause.canConvert<remoting::NetStatusInfo>()) return ServerState::Other;
+    const remoting::NetStatusInfo cause = channel.cause();
+    if (details) *details = cause.details;
+    if (cause.description.contains(QStringLiteral("502")) &&
+        cause.details.contains(QStringLiteral("jsessionid")))
+        return ServerState::SessionLost;
+    if (cause.description.contains(QStringLiteral("503")) && cause.code == NO_CONNECTION_2)
+        return ServerState::Unavailable;
+    return ServerState::Other;
+}
+
 QString ErrorManager::maskSessionIds(const QString& text) {
     // The id runs to the next separator of an address, a quote or a blank.
     static const QRegularExpression sessionId(QStringLiteral("(;jsessionid=)[^;?#/&'\"\\s]+"),
