@@ -1,6 +1,9 @@
 #include "components/TutorialViewBase.h"
 
 #include "components/NimbiButtonBar.h"
+#include "components/NimbiView.h"
+#include "components/PullDownToRefresh.h"
+#include "components/SettingsMenu.h"
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/Device.h"
@@ -11,7 +14,10 @@
 
 namespace nimbi::components {
 
-TutorialViewBase::TutorialViewBase(QQuickItem* parent) : ui::SkinContainer(parent) {}
+TutorialViewBase::TutorialViewBase(QQuickItem* parent) : ui::SkinContainer(parent) {
+    // The overlay, while shown, keeps swipes and keys from the screen beneath.
+    NimbiView::addInputCover(this);
+}
 
 TutorialViewBase::~TutorialViewBase() {
     if (swipes_ && swipeTarget_) swipes_->removeTarget(swipeTarget_);

@@ -175,8 +175,10 @@ NimbiView {
         active: screen.onStage
         onKeyDown: (event) => {
             if (event.key !== DeviceKey.Enter) return
+            // A pop-up open over the screen has the key: its own is closed,
+            // another one (the server-error pop-up) keeps the form from it.
             if (screen.errorPopup.isOpen) screen.closeError()
-            else screen.signIn()
+            else if (screen.takesInput()) screen.signIn()
         }
     }
 
