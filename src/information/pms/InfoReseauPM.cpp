@@ -72,11 +72,11 @@ void InfoReseauPM::onUserUnLogged(const QSharedPointer<domain::ApplicationMessag
 // --- timer
 
 void InfoReseauPM::startTimer() {
-    // The period comes from the session of this start (a missing, zero, negative or
-    // non-numeric setting gives the default); a running timer is left as it runs.
+    // The period comes from the session of this start (a missing, non-numeric or
+    // sub-second setting gives the default); a running timer is left as it runs.
     const auto current = session();
     if (m_timer.isActive() || !current) return;
-    m_timer.setInterval(current->refreshIntervalMs(UserSession::TIMER_INFR));
+    m_timer.setInterval(shell::model::refreshIntervalMs(*current, UserSession::TIMER_INFR));
     m_timer.start();
 }
 
@@ -85,6 +85,9 @@ void InfoReseauPM::stopTimer() {
 }
 
 void InfoReseauPM::onTimerTick() {
+    // Only the answer to the last request is applied: a tick while the previous one is
+    // still awaited would keep a slow server from ever having its answer applied.
+    if (m_request.awaited()) return;
     refreshInfoReseau();
 }
 
@@ -120,7 +123,7 @@ void InfoReseauPM::onFindListInformationTransportResult(
     const QVariantList answer = domain::field::items(items);
     setListReseau(shell::ArrayUtil::mergeArrayCollections(
         QVariant(answer), m_listReseau,
-        shell::model::listLimit(current->getNum(UserSession::NUM_INFOR))));
+        shell::model::listLimit(*current, UserSession::NUM_INFOR)));
 
     const QDateTime today = QDate::currentDate().startOfDay();
     QVariantList counted;
