@@ -160,7 +160,7 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::addColumn<int>("items");
         QTest::newRow("mobile") << "AND 11,0" << 6;
-        QTest::newRow("desktop") << "LNX 11,0" << 5;
+        QTest::newRow("desktop") << "LNX 11,0" << 6;
     }
     void signInHomeAndSignOff() {
         QFETCH(QString, version);
@@ -238,7 +238,7 @@ private slots:
         // Locked: the menu takes no pointer input but is not greyed out.
         QVERIFY(!menu->inputEnabled);
         QVERIFY(menu->isEnabled());
-        QCOMPARE(menu->selectedIndex(), 3);
+        QCOMPARE(menu->selectedIndex(), 4);  // the desktop menu has its home item too
         QCOMPARE(app->tabbedNavigator()->selectedIndex(), 0);
         QTRY_COMPARE(app->tabbedNavigator()->selectedIndex(), 4);
         QVERIFY(!nav->locked());
@@ -257,12 +257,12 @@ private slots:
         runtime::Platform::instance().setVersionOverride("LNX 11,0");
         signIn();
         for (int round = 0; round < 3; ++round) {
-            menu->setSelectedIndex(0);  // desktop: my shipments, tab 1
+            menu->setSelectedIndex(1);  // my shipments: menu index = tab index
             QMetaObject::invokeMethod(menu, "change");
             QTRY_COMPARE(app->tabbedNavigator()->selectedIndex(), 1);
             appEvent(NavigationEvent::GOTO_SUIVI_EXPE_NOTIF);
             QCOMPARE(activeId(), QStringLiteral("notifView"));
-            menu->setSelectedIndex(2);  // consignee notices, tab 3
+            menu->setSelectedIndex(3);  // consignee notices
             QMetaObject::invokeMethod(menu, "change");
             QTRY_COMPARE(app->tabbedNavigator()->selectedIndex(), 3);
             QCOMPARE(app->expeNavigator()->length(), 1);

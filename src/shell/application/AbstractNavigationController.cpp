@@ -166,16 +166,11 @@ void AbstractNavigationController::refreshButtonBarDataProvider() {
     pro->setHasVisible(!(session && !session->isDirectAno()));
     integ->setHasVisible(!mobile && session && session->hasIntegrationAuto());
 
-    QList<QPointer<MenuBarItemVO>> items;
-    QList<int> tabs;
-    if (mobile) {
-        items << home;
-        tabs << 0;
-    } else {
-        delete home;
-    }
-    items << suivi << reseau << desti << pro << integ;
-    tabs << 1 << 2 << 3 << 4 << 5;
+    // The home item on the desktop too, so that a desktop user has a way back
+    // to the home screen and its disconnect button: the menu index of an item
+    // is its tab index everywhere.
+    QList<QPointer<MenuBarItemVO>> items{home, suivi, reseau, desti, pro, integ};
+    QList<int> tabs{0, 1, 2, 3, 4, 5};
 
     const QList<QPointer<MenuBarItemVO>> old = m_items;
     m_items = items;
