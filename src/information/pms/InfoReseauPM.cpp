@@ -7,6 +7,7 @@
 #include "domain/model/InformationReseau.h"
 #include "domain/model/filters/InformationFilter.h"
 #include "domain/model/user/UserSession.h"
+#include "platform/runtime/Platform.h"
 #include "shell/application/SharedObjectManager.h"
 #include "shell/nimbiutils/ArrayUtil.h"
 #include "shell/nimbiutils/DateUtils.h"
@@ -101,7 +102,7 @@ void InfoReseauPM::refreshInfoReseau() {
     auto filter = QSharedPointer<domain::InformationFilter>::create();
     // The language chosen at sign-in, not the session's own.
     filter->setLangue(userInfos->currentLanguage().left(2));
-    filter->setDate(QDateTime::currentDateTime());
+    filter->setDate(runtime::Platform::instance().now());
     QVariantList codes;
     for (const auto* held : domain::field::recordsOf<InformationReseau>(m_listReseau))
         codes.append(held->codeInformation());
@@ -125,7 +126,7 @@ void InfoReseauPM::onFindListInformationTransportResult(
         QVariant(answer), m_listReseau,
         shell::model::listLimit(*current, UserSession::NUM_INFOR)));
 
-    const QDateTime today = QDate::currentDate().startOfDay();
+    const QDateTime today = runtime::Platform::instance().now().date().startOfDay();
     QVariantList counted;
     for (const QVariant& item : answer) {
         const auto* info = qobject_cast<InformationReseau*>(domain::field::objectOf(item));

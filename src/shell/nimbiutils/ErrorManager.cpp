@@ -22,9 +22,10 @@ QObject* objectOf(const QVariant& v) {
 
 QString connectionText(const QString& detail) {
     // The first web address: scheme, host up to a slash or a line break, then
-    // from a slash to the end of that line.
+    // from a slash to the end of that line; the quote the channel puts around
+    // an address ends it and is not shown.
     static const QRegularExpression address(
-        QStringLiteral("(?:http|ftp)://[^/\\r\\n]+(?:/[^\\r\\n]*)?"));
+        QStringLiteral("(?:http|ftp)://[^/\\r\\n'\"]+(?:/[^\\r\\n'\"]*)?"));
     static const QRegularExpression status(QStringLiteral("HTTP: Status (\\d+)"));
     QString result = text(QStringLiteral("ERROR_UNABLE_TO_CONNECT")) + u'\n';
     if (const auto m = address.match(detail); m.hasMatch()) result += m.captured(0);
