@@ -30,6 +30,8 @@ Skin {
         id: content
         objectName: "contentGroup"
         anchors.fill: parent
+        // A turned phone shows the message in place of the page.
+        visible: !skin.landscape
     }
     Column {
         id: message
@@ -65,6 +67,6 @@ Skin {
     states: [
         State { name: "normal" },
         State { name: "disabled" },
-        State { name: "landscape"; PropertyChanges { target: content; visible: false } }
+        State { name: "landscape" }
     ]
 }
