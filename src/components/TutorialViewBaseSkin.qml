@@ -22,7 +22,7 @@ Skin {
         objectName: "background"
         anchors.fill: parent
         color: "#000000"
-        opacity: skin.nested ? 0 : 0.6
+        opacity: skin.nested ? 0 : 0.75
         // The veil takes every tap meant for the screen under it.
         MouseArea { anchors.fill: parent; hoverEnabled: true }
     }
