@@ -19,6 +19,7 @@
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/PopupHost.h"
 #include "platform/ui/SkinHost.h"
+#include "platform/ui/UiModule.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
 #include "domain/messages/ApplicationMessage.h"
@@ -223,6 +224,8 @@ int main(int argc, char** argv) {
     const int waitMs = parser.value(waitOpt).toInt(&okWait);
     if (!okWait || waitMs < 0) return fail(QStringLiteral("--wait takes milliseconds"));
 
+    // As the app's window: smooth vector icons when OpenGL draws.
+    nimbi::ui::requestSmoothShapes();
     QQuickView view;
     view.setColor(Qt::white);
     nimbi::app::registerQmlTypes();
