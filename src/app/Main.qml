@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Nimbi.Views
+import Nimbi.Tracking
 import Nimbi.App
 
 // The app's one window: the shell's frame with the areas' screens, the first
@@ -17,12 +18,21 @@ Window {
     TabbedViewNavigatorApplicationSkin {
         anchors.fill: parent
 
-        expeFirstView: Component { EmptyTabView { viewID: "suiviExpeView"; title: qsTrId("HOME_MY_EXPEDITIONS") } }
+        expeFirstView: Component { SuiviExpe {} }
         infoReseauFirstView: Component { EmptyTabView { viewID: "infoNetworkView"; title: qsTrId("HOME_INFO_NETWORK") } }
         infoDestiFirstView: Component { EmptyTabView { viewID: "infoDestiView"; title: qsTrId("HOME_INFO_DESTI") } }
         infoProFirstView: Component { EmptyTabView { viewID: "infoProView"; title: qsTrId("HOME_INFO_PRO") } }
 
         areaScreens: ({
+            "SearchFormExpe": searchFormExpe,
+            "ExpeResult": expeResult,
+            "SuiviExpeNotif": suiviExpeNotif,
+            "ExpeResultNotif": expeResultNotif
         })
     }
+
+    Component { id: searchFormExpe; SearchFormExpe {} }
+    Component { id: expeResult; ExpeResult {} }
+    Component { id: suiviExpeNotif; SuiviExpeNotif {} }
+    Component { id: expeResultNotif; ExpeResultNotif {} }
 }
