@@ -271,5 +271,57 @@
         <source>The tutorial of this screen is shown on phones held upright.</source>
         <translation>Il tutorial di questa schermata si mostra sui telefoni in verticale.</translation>
     </message>
+    <message id="INFO_TYPE_ALL">
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message id="INFO_TYPE_DEST">
+        <source>Consignee</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message id="INFO_TYPE_EXPE">
+        <source>Shipper</source>
+        <translation>Mittente</translation>
+    </message>
+    <message id="INFO_TYPE_CAPTION">
+        <source>Notices shown</source>
+        <translation>Avvisi mostrati</translation>
+    </message>
+    <message id="INFO_NOTIFY_RESEAU">
+        <source>Notify me of new network news</source>
+        <translation>Avvisami delle nuove notizie della rete</translation>
+    </message>
+    <message id="INFO_NOTIFY_DESTI">
+        <source>Notify me of new consignee notices</source>
+        <translation>Avvisami dei nuovi avvisi al destinatario</translation>
+    </message>
+    <message id="INFO_NOTIFY_PRO">
+        <source>Notify me of new anomalies</source>
+        <translation>Avvisami delle nuove anomalie</translation>
+    </message>
+    <message id="INFO_BACK">
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message id="INFO_ANO_RETURN_DATE">
+        <source>Return date</source>
+        <translation>Data di reso</translation>
+    </message>
+    <message id="INFO_ANO_DELIVERY">
+        <source>Consignee and delivery address</source>
+        <translation>Destinatario e indirizzo di consegna</translation>
+    </message>
+    <message id="INFO_RESEAU_EMPTY">
+        <source>No network news at the moment.</source>
+        <translation>Nessuna notizia della rete per ora.</translation>
+    </message>
+    <message id="INFO_DESTI_EMPTY">
+        <source>No notice in the last seven days.</source>
+        <translation>Nessun avviso negli ultimi sette giorni.</translation>
+    </message>
+    <message id="INFO_PRO_EMPTY">
+        <source>No shipment with an anomaly.</source>
+        <translation>Nessuna spedizione con anomalia.</translation>
+    </message>
 </context>
 </TS>
