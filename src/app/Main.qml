@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import Nimbi.Views
 import Nimbi.App
+import Nimbi.Information
 
 // The app's one window: the shell's frame with the areas' screens, the first
 // screen of each tab and the screens that navigation pushes by class name.
@@ -18,11 +19,13 @@ Window {
         anchors.fill: parent
 
         expeFirstView: Component { EmptyTabView { viewID: "suiviExpeView"; title: qsTrId("HOME_MY_EXPEDITIONS") } }
-        infoReseauFirstView: Component { EmptyTabView { viewID: "infoNetworkView"; title: qsTrId("HOME_INFO_NETWORK") } }
-        infoDestiFirstView: Component { EmptyTabView { viewID: "infoDestiView"; title: qsTrId("HOME_INFO_DESTI") } }
+        infoReseauFirstView: Component { InfoReseau {} }
+        infoDestiFirstView: Component { InfoDesti {} }
         infoProFirstView: Component { EmptyTabView { viewID: "infoProView"; title: qsTrId("HOME_INFO_PRO") } }
 
         areaScreens: ({
+            "InfoAnomalie": infoAnomalie
         })
+        Component { id: infoAnomalie; InfoAnomalie {} }
     }
 }

@@ -9,7 +9,7 @@
 #include "domain/model/Expedition.h"
 #include "domain/model/InformationDestinataire.h"
 #include "domain/model/InformationReseau.h"
-#include "information/views/InformationViews.h"
+#include "information/views/InformationModule.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/i18n/ResourceManager.h"
 #include "platform/runtime/AppSettings.h"
@@ -106,7 +106,7 @@ class TstInformationViews : public QObject {
 
 private slots:
     void initTestCase() {
-        information::registerViewTypes();
+        information::registerQmlTypes();
         i18n::ResourceManager::getInstance()->setLocale(QStringLiteral("en_US"));
     }
     void cleanup() { runtime::Platform::instance().clearOverrides(); }
@@ -167,9 +167,9 @@ private slots:
         QQuickItem* row = scene.find("notice");
         // The row showed another notice first, one that went out by e-mail.
         auto before = notice("POR", "E", false);
-        row->setProperty("itemData", QVariant::fromValue<QObject*>(before.data()));
+        row->setProperty("data", QVariant::fromValue<QObject*>(before.data()));
         QVERIFY(!text(row, "labelEmail").isEmpty());
-        row->setProperty("itemData", QVariant::fromValue<QObject*>(item.data()));
+        row->setProperty("data", QVariant::fromValue<QObject*>(item.data()));
 
         QCOMPARE(text(row, "labelLibelle"), sentence);
         QCOMPARE(text(row, "labelDate"), date);
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(scene.load(ROWS));
         QQuickItem* row = scene.find("notice");
         auto n = notice("PID", "E", true);
-        row->setProperty("itemData", QVariant::fromValue<QObject*>(n.data()));
+        row->setProperty("data", QVariant::fromValue<QObject*>(n.data()));
         scene.click(row);
         const QVariantList log = scene.root->property("log").toList();
         QCOMPARE(log.size(), 1);
@@ -219,7 +219,7 @@ private slots:
         message.setTitre(QStringLiteral("Horaires"));
         message.setTexte(QStringLiteral("<p><b>Bold</b><img src=\"http://e.example/a.png\"></p>"));
         row->setProperty("itemIndex", 0);
-        row->setProperty("itemData", QVariant::fromValue<QObject*>(&message));
+        row->setProperty("data", QVariant::fromValue<QObject*>(&message));
         QVERIFY(!sep->isVisible());
         QCOMPARE(row->height(), 280.0);
         QCOMPARE(titre->y(), 20.0);
@@ -235,7 +235,7 @@ private slots:
         none.setCodeInformation(InformationReseau::NO_INFORMATION);
         none.setTitre(QStringLiteral("ignored"));
         row->setProperty("itemIndex", 3);
-        row->setProperty("itemData", QVariant::fromValue<QObject*>(&none));
+        row->setProperty("data", QVariant::fromValue<QObject*>(&none));
         QVERIFY(sep->isVisible());
         QCOMPARE(row->height(), 60.0);
         QCOMPARE(libelle->y(), 20.0);
@@ -263,7 +263,7 @@ private slots:
                                         "<a href=\"file:///etc/passwd\">file</a>"
                                         "<p style=\"background-image:url(%1b.png)\">x</p></p>")
                              .arg(url));
-        row->setProperty("itemData", QVariant::fromValue<QObject*>(&message));
+        row->setProperty("data", QVariant::fromValue<QObject*>(&message));
         const QString shown =
             row->findChild<QQuickItem*>(QStringLiteral("labelLibelle"))->property("text").toString();
         QCOMPARE(shown, QStringLiteral("<p>newsfile<p>x</p></p>"));

@@ -1,6 +1,7 @@
 import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Components
+import Nimbi.Skins
 import Nimbi.Information
 
 // The anomaly of one shipment, pushed with that shipment as the screen data:
@@ -182,16 +183,7 @@ NimbiView {
                     width: Device.byDensity(60, 45, 30)
                     height: width
                     enabled: screen.mapUrl.length > 0
-                    opacity: enabled ? 1 : 0.5
-                    skin: Component {
-                        Skin {
-                            Loader {
-                                anchors.fill: parent
-                                source: "qrc:/Nimbi/Skins/icon_map.qml"
-                                onLoaded: { item.width = Qt.binding(() => width); item.height = Qt.binding(() => height) }
-                            }
-                        }
-                    }
+                    skin: Component { MapButtonSkin {} }
                     onClicked: screen.openMap()
                 }
             }

@@ -22,6 +22,8 @@ NimbiView {
 
     title: qsTrId("HOME_INFO_DESTI")
     hasRefresh: true
+    tutoSkin: Component { TutorialInfoDestiView {} }
+    tutoskinDesktop: Component { TutorialInfoDestiDesktopView {} }
     refreshing: model ? model.isRunningSearchInfoDesti : false
     settingsMenu: Component { InfoDestiSettingsMenu {} }
 
@@ -89,7 +91,7 @@ NimbiView {
         model: screen.model ? screen.model.listDestiModel : null
         delegate: InfoDestiItemRenderer {
             required property QtObject record
-            itemData: record
+            data: record
         }
         Component.onCompleted: screen.scrollerContent = list
     }

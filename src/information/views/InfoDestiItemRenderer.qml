@@ -18,9 +18,11 @@ Rectangle {
     objectName: "infoDestiItemRenderer"
 
     // The notice, as the list hands it over.
-    property var itemData: null
+    property QtObject data: null
+    // Children declared below go into the row itself; `data` is the item.
+    default property alias content: extra.data
 
-    readonly property QtObject notice: InfoUtils.isInformationDestinataire(itemData) ? itemData : null
+    readonly property QtObject notice: InfoUtils.isInformationDestinataire(data) ? data : null
     readonly property string channel: notice ? notice.typeEnvoi.trim() : ""
     readonly property string code: notice ? notice.typeNotification.trim() : ""
     readonly property bool sent: notice ? notice.isSent : false
@@ -126,4 +128,5 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
         onClicked: EventFlow.dispatchEvent(row, "INFO_DESTI_ITEM_CLICK", { infoDesti: row.notice }, true)
     }
+    Item { id: extra }
 }

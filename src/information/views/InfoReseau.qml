@@ -30,6 +30,8 @@ NimbiView {
 
     title: qsTrId("HOME_INFO_NETWORK")
     hasRefresh: true
+    tutoSkin: Component { TutorialInfoReseauView {} }
+    tutoskinDesktop: Component { TutorialInfoReseauDesktopView {} }
     refreshing: model ? model.isRunningSearchInformation : false
 
     function getID() { return viewID }
@@ -80,7 +82,7 @@ NimbiView {
         delegate: InfoReseauItemRenderer {
             required property QtObject record
             required property int index
-            itemData: record
+            data: record
             itemIndex: index
         }
         Component.onCompleted: screen.scrollerContent = list

@@ -14,11 +14,13 @@ Rectangle {
     objectName: "infoReseauItemRenderer"
 
     // The message (an InformationReseau), as the list hands it over.
-    property var itemData: null
+    property QtObject data: null
+    // Children declared below go into the row itself; `data` is the item.
+    default property alias content: extra.data
     // The row's index in the list.
-    property int itemIndex: -1
+    property int itemIndex: 0
 
-    readonly property QtObject message: InfoUtils.isInformationReseau(itemData) ? itemData : null
+    readonly property QtObject message: InfoUtils.isInformationReseau(data) ? data : null
     readonly property bool isPlaceholder: message !== null && message.codeInformation === -1
     readonly property string rawText: message && !isPlaceholder ? message.texte : ""
 
@@ -86,4 +88,5 @@ Rectangle {
             }
         }
     }
+    Item { id: extra }
 }

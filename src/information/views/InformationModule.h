@@ -4,6 +4,6 @@ namespace nimbi::information {
 
 // Registers the module Nimbi.Information (the screens of the information tabs
 // and their rows) with the types its QML stands on.
-void registerViewTypes();
+void registerQmlTypes();
 
 }  // namespace nimbi::information

@@ -1,4 +1,4 @@
-#include "information/views/InformationViews.h"
+#include "information/views/InformationModule.h"
 
 #include "components/ComponentsModule.h"
 
@@ -6,7 +6,7 @@ void qml_register_types_Nimbi_Information();
 
 namespace nimbi::information {
 
-void registerViewTypes() {
+void registerQmlTypes() {
     static bool done = false;
     if (done) return;
     done = true;
