@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Nimbi.Views
+import Nimbi.Tracking
 import Nimbi.App
 import Nimbi.Information
 
@@ -18,14 +19,23 @@ Window {
     TabbedViewNavigatorApplicationSkin {
         anchors.fill: parent
 
-        expeFirstView: Component { EmptyTabView { viewID: "suiviExpeView"; title: qsTrId("HOME_MY_EXPEDITIONS") } }
+        expeFirstView: Component { SuiviExpe {} }
         infoReseauFirstView: Component { InfoReseau {} }
         infoDestiFirstView: Component { InfoDesti {} }
         infoProFirstView: Component { EmptyTabView { viewID: "infoProView"; title: qsTrId("HOME_INFO_PRO") } }
 
         areaScreens: ({
+            "SearchFormExpe": searchFormExpe,
+            "ExpeResult": expeResult,
+            "SuiviExpeNotif": suiviExpeNotif,
+            "ExpeResultNotif": expeResultNotif,
             "InfoAnomalie": infoAnomalie
         })
-        Component { id: infoAnomalie; InfoAnomalie {} }
     }
+
+    Component { id: searchFormExpe; SearchFormExpe {} }
+    Component { id: expeResult; ExpeResult {} }
+    Component { id: suiviExpeNotif; SuiviExpeNotif {} }
+    Component { id: expeResultNotif; ExpeResultNotif {} }
+    Component { id: infoAnomalie; InfoAnomalie {} }
 }
