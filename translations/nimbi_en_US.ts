@@ -303,22 +303,6 @@
         <source>The tutorial of this screen is shown on phones held upright.</source>
         <translation>The tutorial of this screen is shown on phones held upright.</translation>
     </message>
-    <message id="INFO_TYPE_ALL">
-        <source>All</source>
-        <translation>All</translation>
-    </message>
-    <message id="INFO_TYPE_DEST">
-        <source>Consignee</source>
-        <translation>Consignee</translation>
-    </message>
-    <message id="INFO_TYPE_EXPE">
-        <source>Shipper</source>
-        <translation>Shipper</translation>
-    </message>
-    <message id="INFO_TYPE_CAPTION">
-        <source>Notices shown</source>
-        <translation>Notices shown</translation>
-    </message>
     <message id="INFO_NOTIFY_RESEAU">
         <source>Notify me of new network news</source>
         <translation>Notify me of new network news</translation>
@@ -330,10 +314,6 @@
     <message id="INFO_NOTIFY_PRO">
         <source>Notify me of new anomalies</source>
         <translation>Notify me of new anomalies</translation>
-    </message>
-    <message id="INFO_BACK">
-        <source>Back</source>
-        <translation>Back</translation>
     </message>
     <message id="INFO_ANO_RETURN_DATE">
         <source>Return date</source>
@@ -351,9 +331,14 @@
         <source>No notice in the last seven days.</source>
         <translation>No notice in the last seven days.</translation>
     </message>
+    <message id="INFO_PRO_NOTIF_HEADER">
+        <source>Notices of a shipment with an anomaly</source>
+        <translation>Notices of a shipment with an anomaly</translation>
+    </message>
     <message id="INFO_PRO_EMPTY">
         <source>No shipment with an anomaly.</source>
         <translation>No shipment with an anomaly.</translation>
+    </message>
     <message id="COMMON_BACK">
         <source>Back</source>
         <translation>Back</translation>

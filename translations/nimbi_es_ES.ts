@@ -303,22 +303,6 @@
         <source>The tutorial of this screen is shown on phones held upright.</source>
         <translation>El tutorial de esta pantalla se muestra en teléfonos en vertical.</translation>
     </message>
-    <message id="INFO_TYPE_ALL">
-        <source>All</source>
-        <translation>Todos</translation>
-    </message>
-    <message id="INFO_TYPE_DEST">
-        <source>Consignee</source>
-        <translation>Destinatario</translation>
-    </message>
-    <message id="INFO_TYPE_EXPE">
-        <source>Shipper</source>
-        <translation>Remitente</translation>
-    </message>
-    <message id="INFO_TYPE_CAPTION">
-        <source>Notices shown</source>
-        <translation>Avisos mostrados</translation>
-    </message>
     <message id="INFO_NOTIFY_RESEAU">
         <source>Notify me of new network news</source>
         <translation>Avisarme de las nuevas noticias de la red</translation>
@@ -330,10 +314,6 @@
     <message id="INFO_NOTIFY_PRO">
         <source>Notify me of new anomalies</source>
         <translation>Avisarme de las nuevas anomalías</translation>
-    </message>
-    <message id="INFO_BACK">
-        <source>Back</source>
-        <translation>Volver</translation>
     </message>
     <message id="INFO_ANO_RETURN_DATE">
         <source>Return date</source>
@@ -351,9 +331,14 @@
         <source>No notice in the last seven days.</source>
         <translation>Ningún aviso en los últimos siete días.</translation>
     </message>
+    <message id="INFO_PRO_NOTIF_HEADER">
+        <source>Notices of a shipment with an anomaly</source>
+        <translation>Avisos de un envío con anomalía</translation>
+    </message>
     <message id="INFO_PRO_EMPTY">
         <source>No shipment with an anomaly.</source>
         <translation>Ningún envío con anomalía.</translation>
+    </message>
     <message id="COMMON_BACK">
         <source>Back</source>
         <translation>Volver</translation>

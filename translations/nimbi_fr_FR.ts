@@ -303,22 +303,6 @@
         <source>The tutorial of this screen is shown on phones held upright.</source>
         <translation>Le tutoriel de cet écran s'affiche sur un téléphone tenu à la verticale.</translation>
     </message>
-    <message id="INFO_TYPE_ALL">
-        <source>All</source>
-        <translation>Tous</translation>
-    </message>
-    <message id="INFO_TYPE_DEST">
-        <source>Consignee</source>
-        <translation>Destinataire</translation>
-    </message>
-    <message id="INFO_TYPE_EXPE">
-        <source>Shipper</source>
-        <translation>Expéditeur</translation>
-    </message>
-    <message id="INFO_TYPE_CAPTION">
-        <source>Notices shown</source>
-        <translation>Avis affichés</translation>
-    </message>
     <message id="INFO_NOTIFY_RESEAU">
         <source>Notify me of new network news</source>
         <translation>M’avertir des nouvelles infos réseau</translation>
@@ -330,10 +314,6 @@
     <message id="INFO_NOTIFY_PRO">
         <source>Notify me of new anomalies</source>
         <translation>M’avertir des nouvelles anomalies</translation>
-    </message>
-    <message id="INFO_BACK">
-        <source>Back</source>
-        <translation>Retour</translation>
     </message>
     <message id="INFO_ANO_RETURN_DATE">
         <source>Return date</source>
@@ -351,9 +331,14 @@
         <source>No notice in the last seven days.</source>
         <translation>Aucun avis ces sept derniers jours.</translation>
     </message>
+    <message id="INFO_PRO_NOTIF_HEADER">
+        <source>Notices of a shipment with an anomaly</source>
+        <translation>Avis d’une expédition en anomalie</translation>
+    </message>
     <message id="INFO_PRO_EMPTY">
         <source>No shipment with an anomaly.</source>
         <translation>Aucune expédition en anomalie.</translation>
+    </message>
     <message id="COMMON_BACK">
         <source>Back</source>
         <translation>Retour</translation>

@@ -303,22 +303,6 @@
         <source>The tutorial of this screen is shown on phones held upright.</source>
         <translation>Il tutorial di questa schermata si mostra sui telefoni in verticale.</translation>
     </message>
-    <message id="INFO_TYPE_ALL">
-        <source>All</source>
-        <translation>Tutti</translation>
-    </message>
-    <message id="INFO_TYPE_DEST">
-        <source>Consignee</source>
-        <translation>Destinatario</translation>
-    </message>
-    <message id="INFO_TYPE_EXPE">
-        <source>Shipper</source>
-        <translation>Mittente</translation>
-    </message>
-    <message id="INFO_TYPE_CAPTION">
-        <source>Notices shown</source>
-        <translation>Avvisi mostrati</translation>
-    </message>
     <message id="INFO_NOTIFY_RESEAU">
         <source>Notify me of new network news</source>
         <translation>Avvisami delle nuove notizie della rete</translation>
@@ -330,10 +314,6 @@
     <message id="INFO_NOTIFY_PRO">
         <source>Notify me of new anomalies</source>
         <translation>Avvisami delle nuove anomalie</translation>
-    </message>
-    <message id="INFO_BACK">
-        <source>Back</source>
-        <translation>Indietro</translation>
     </message>
     <message id="INFO_ANO_RETURN_DATE">
         <source>Return date</source>
@@ -351,9 +331,14 @@
         <source>No notice in the last seven days.</source>
         <translation>Nessun avviso negli ultimi sette giorni.</translation>
     </message>
+    <message id="INFO_PRO_NOTIF_HEADER">
+        <source>Notices of a shipment with an anomaly</source>
+        <translation>Avvisi di una spedizione con anomalia</translation>
+    </message>
     <message id="INFO_PRO_EMPTY">
         <source>No shipment with an anomaly.</source>
         <translation>Nessuna spedizione con anomalia.</translation>
+    </message>
     <message id="COMMON_BACK">
         <source>Back</source>
         <translation>Indietro</translation>

@@ -22,20 +22,24 @@ Window {
         expeFirstView: Component { SuiviExpe {} }
         infoReseauFirstView: Component { InfoReseau {} }
         infoDestiFirstView: Component { InfoDesti {} }
-        infoProFirstView: Component { EmptyTabView { viewID: "infoProView"; title: qsTrId("HOME_INFO_PRO") } }
+        infoProFirstView: Component { InfoPro {} }
 
         areaScreens: ({
             "SearchFormExpe": searchFormExpe,
             "ExpeResult": expeResult,
             "SuiviExpeNotif": suiviExpeNotif,
             "ExpeResultNotif": expeResultNotif,
-            "InfoAnomalie": infoAnomalie
+            "InfoAnomalie": infoAnomalie,
+            "InfoProNotif": infoProNotif
         })
     }
 
     Component { id: searchFormExpe; SearchFormExpe {} }
     Component { id: expeResult; ExpeResult {} }
-    Component { id: suiviExpeNotif; SuiviExpeNotif {} }
-    Component { id: expeResultNotif; ExpeResultNotif {} }
+    // The notices of one shipment are drawn by the information area's notice row.
+    Component { id: suiviExpeNotif; SuiviExpeNotif { itemRenderer: noticeRow } }
+    Component { id: expeResultNotif; ExpeResultNotif { itemRenderer: noticeRow } }
+    Component { id: noticeRow; InfoDestiItemRenderer {} }
     Component { id: infoAnomalie; InfoAnomalie {} }
+    Component { id: infoProNotif; InfoProNotif {} }
 }

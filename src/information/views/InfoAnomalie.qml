@@ -53,7 +53,7 @@ NimbiView {
         SkinButton {
             id: back
             objectName: "btnBack"
-            label: qsTrId("INFO_BACK")
+            label: qsTrId("COMMON_BACK")
             height: Device.byDensity(56, 42, 28)
             onClicked: screen.goBack()
         }

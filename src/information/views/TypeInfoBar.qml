@@ -1,5 +1,6 @@
 import QtQuick
 import Nimbi.Platform.Ui
+import Nimbi.Tracking
 
 // The three-segment bar that chooses the notice type of a notice list. The
 // screen keeps it in step with its model: selectType() shows the model's type
@@ -8,9 +9,9 @@ ButtonBarHost {
     id: bar
     objectName: "buttonBar"
 
-    readonly property var infoAll: ({ label: qsTrId("INFO_TYPE_ALL"), type: "ALL" })
-    readonly property var infoDestinataire: ({ label: qsTrId("INFO_TYPE_DEST"), type: "DEST" })
-    readonly property var infoExpediteur: ({ label: qsTrId("INFO_TYPE_EXPE"), type: "EXPE" })
+    readonly property var infoAll: ({ label: qsTrId("NOTIF_TYPE_ALL"), type: "ALL" })
+    readonly property var infoDestinataire: ({ label: qsTrId("NOTIF_TYPE_DEST"), type: "DEST" })
+    readonly property var infoExpediteur: ({ label: qsTrId("NOTIF_TYPE_EXPE"), type: "EXPE" })
     readonly property var types: ["ALL", "DEST", "EXPE"]
 
     // The user's pick, as a notice type.
@@ -30,43 +31,5 @@ ButtonBarHost {
 
     onChange: if (selectedIndex >= 0) typeChosen(types[selectedIndex])
 
-    skin: Component {
-        Skin {
-            id: barSkin
-            property alias dataGroup: segments
-            property Component middleButton: segment
-            Row {
-                id: segments
-                objectName: "dataGroup"
-                anchors.fill: parent
-            }
-            Component {
-                id: segment
-                SkinButton {
-                    toggle: true
-                    width: barSkin.width / 3
-                    height: barSkin.height
-                    skin: Component {
-                        Skin {
-                            Rectangle {
-                                anchors.fill: parent
-                                color: hostComponent.selected ? "#4d4d4d" : "#ffffff"
-                                border.color: "#4d4d4d"
-                                radius: 2
-                            }
-                            Text {
-                                anchors.centerIn: parent
-                                width: parent.width - 8
-                                horizontalAlignment: Text.AlignHCenter
-                                elide: Text.ElideRight
-                                text: hostComponent.label
-                                color: hostComponent.selected ? "#ffffff" : "#4d4d4d"
-                                font.pixelSize: Math.max(11, parent.height * 0.35)
-                            }
-                        }
-                    }
-                }
-            }
-        }
-    }
+    skin: Component { TypeBarSkin {} }
 }
