@@ -12,6 +12,9 @@
 // renderer draws it.
 
 #include "app/AppModule.h"
+#include "domain/model/Expedition.h"
+#include "domain/model/InformationDestinataire.h"
+#include "domain/model/InformationReseau.h"
 #include "components/ComponentsModule.h"
 #include "shell/views/ShellViews.h"
 #include "platform/i18n/ResourceManager.h"
@@ -229,6 +232,11 @@ int main(int argc, char** argv) {
     QQuickView view;
     view.setColor(Qt::white);
     nimbi::app::registerQmlTypes();
+    // Records the samples declare, with the fields the portal sends (Nimbi.Samples).
+    qmlRegisterType<nimbi::domain::Expedition>("Nimbi.Samples", 1, 0, "Expedition");
+    qmlRegisterType<nimbi::domain::InformationDestinataire>("Nimbi.Samples", 1, 0,
+                                                            "InformationDestinataire");
+    qmlRegisterType<nimbi::domain::InformationReseau>("Nimbi.Samples", 1, 0, "InformationReseau");
     nimbi::shell::setupViews(view.engine());
     if (parser.isSet(brandOpt))
         nimbi::shell::NimbiColorUtils::getInstance()->setCurrentBrand(parser.value(brandOpt));

@@ -116,6 +116,16 @@ inline constexpr ResourceKey RESOURCE_KEYS[] = {
     {"TUTO_INFO_DESTI_BODY", 0},
     {"TUTO_INFO_RESEAU_TITLE", 0},
     {"TUTO_INFO_RESEAU_BODY", 0},
+    // Information screens: settings panels, anomaly detail, empty lists, headers.
+    {"INFO_NOTIFY_RESEAU", 0},
+    {"INFO_NOTIFY_DESTI", 0},
+    {"INFO_NOTIFY_PRO", 0},
+    {"INFO_ANO_RETURN_DATE", 0},
+    {"INFO_ANO_DELIVERY", 0},
+    {"INFO_RESEAU_EMPTY", 0},
+    {"INFO_DESTI_EMPTY", 0},
+    {"INFO_PRO_EMPTY", 0},
+    {"INFO_PRO_NOTIF_HEADER", 0},
     // Sign-in screen, pop-ups, home screen, placeholder tabs and tutorial overlay.
     {"LOGIN_TITLE", 0},
     {"LOGIN_BOX_TITLE", 0},
