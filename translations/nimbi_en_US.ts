@@ -303,5 +303,13 @@
         <source>The tutorial of this screen is shown on phones held upright.</source>
         <translation>The tutorial of this screen is shown on phones held upright.</translation>
     </message>
+    <message id="LIST_PICKER_CLOSE">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="DATE_PICKER_CANCEL">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>

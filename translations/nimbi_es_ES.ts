@@ -303,5 +303,13 @@
         <source>The tutorial of this screen is shown on phones held upright.</source>
         <translation>El tutorial de esta pantalla se muestra en teléfonos en vertical.</translation>
     </message>
+    <message id="LIST_PICKER_CLOSE">
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="DATE_PICKER_CANCEL">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 </TS>

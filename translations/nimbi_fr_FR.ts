@@ -303,5 +303,13 @@
         <source>The tutorial of this screen is shown on phones held upright.</source>
         <translation>Le tutoriel de cet écran s'affiche sur un téléphone tenu à la verticale.</translation>
     </message>
+    <message id="LIST_PICKER_CLOSE">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="DATE_PICKER_CANCEL">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 </TS>

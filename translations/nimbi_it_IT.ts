@@ -303,5 +303,13 @@
         <source>The tutorial of this screen is shown on phones held upright.</source>
         <translation>Il tutorial di questa schermata si mostra sui telefoni in verticale.</translation>
     </message>
+    <message id="LIST_PICKER_CLOSE">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="DATE_PICKER_CANCEL">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 // picture is drawn with OpenGL, so shader effects show; elsewhere the software
 // renderer draws it.
 
+#include "app/AppModule.h"
 #include "components/ComponentsModule.h"
 #include "shell/views/ShellViews.h"
 #include "platform/i18n/ResourceManager.h"
@@ -224,6 +225,7 @@ int main(int argc, char** argv) {
 
     QQuickView view;
     view.setColor(Qt::white);
+    nimbi::app::registerQmlTypes();
     nimbi::shell::setupViews(view.engine());
     if (parser.isSet(brandOpt))
         nimbi::shell::NimbiColorUtils::getInstance()->setCurrentBrand(parser.value(brandOpt));

@@ -6,10 +6,10 @@ import Nimbi.Shell
 import Nimbi.Views
 
 // The frame of the one window around the application object: the tab menu, the
-// tutorial overlay, the first screen of each tab and the screens navigation
-// pushes. The menu is a strip a tenth of the height along the bottom in
-// portrait, a tenth of the width along the left edge otherwise (on the desktop
-// always); it hides while the active screen has no menu or the soft keyboard
+// tutorial overlay, the sign-in and home screens, and the slots where the app
+// puts the first screen of each tab and the screens navigation pushes. The
+// menu is a strip a tenth of the height along the bottom in portrait, a tenth
+// of the width along the left edge otherwise (on the desktop always); it hides while the active screen has no menu or the soft keyboard
 // shows. While the tutorial is on and the active screen has a page, the overlay
 // covers the window and shows a new page of the screen (its desktop page on the
 // desktop; none on a turned phone), told where the screen's settings and
@@ -21,18 +21,31 @@ Nimbi {
     menu: menuBar
     tutoView: overlay
     serverErrorPopup: errorPopup
-    screens: ({
+    // The shell's own screens; the composition root adds the areas' screens
+    // (`areaScreens`, by class name) and the first screen of each area's tab.
+    // An area without its own first screen shows the empty placeholder.
+    readonly property var shellScreens: ({
         "LoginView": loginScreen,
         "WelcomeView": welcomeScreen,
         "PlaceholderView": integrationScreen
     })
+    property var areaScreens: ({})
+    property Component expeFirstView: emptyExpe
+    property Component infoReseauFirstView: emptyReseau
+    property Component infoDestiFirstView: emptyDesti
+    property Component infoProFirstView: emptyPro
+    screens: Object.assign({}, areaScreens, shellScreens)
 
     loginNavigator.firstView: loginScreen
-    expeNavigator.firstView: Component { EmptyTabView { viewID: "suiviExpeView"; title: qsTrId("HOME_MY_EXPEDITIONS") } }
-    infoReseauNavigator.firstView: Component { EmptyTabView { viewID: "infoNetworkView"; title: qsTrId("HOME_INFO_NETWORK") } }
-    infoDestiNavigator.firstView: Component { EmptyTabView { viewID: "infoDestiView"; title: qsTrId("HOME_INFO_DESTI") } }
-    infoProNavigator.firstView: Component { EmptyTabView { viewID: "infoProView"; title: qsTrId("HOME_INFO_PRO") } }
+    expeNavigator.firstView: expeFirstView
+    infoReseauNavigator.firstView: infoReseauFirstView
+    infoDestiNavigator.firstView: infoDestiFirstView
+    infoProNavigator.firstView: infoProFirstView
 
+    Component { id: emptyExpe; EmptyTabView { viewID: "suiviExpeView"; title: qsTrId("HOME_MY_EXPEDITIONS") } }
+    Component { id: emptyReseau; EmptyTabView { viewID: "infoNetworkView"; title: qsTrId("HOME_INFO_NETWORK") } }
+    Component { id: emptyDesti; EmptyTabView { viewID: "infoDestiView"; title: qsTrId("HOME_INFO_DESTI") } }
+    Component { id: emptyPro; EmptyTabView { viewID: "infoProView"; title: qsTrId("HOME_INFO_PRO") } }
     Component { id: loginScreen; LoginView {} }
     Component { id: welcomeScreen; WelcomeView {} }
     Component { id: integrationScreen; IntegrationView {} }
