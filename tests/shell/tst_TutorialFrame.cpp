@@ -66,19 +66,19 @@ TabbedViewNavigatorApplicationSkin {
     Component { id: home; StandIn { viewID: "homeView"; actionContent: [] } }
     screens: ({ "LoginView": login, "WelcomeView": home })
     loginNavigator.firstView: login
-    expeNavigator.firstView: Component { StandIn {
+    expeFirstView: Component { StandIn {
         viewID: "suiviExpeView"; title: "Shipments"; search: true
         tutoSkin: Component { TutorialSuiviExpeView {} }
         tutoskinDesktop: Component { TutorialSuiviExpeDesktopView {} } } }
-    infoReseauNavigator.firstView: Component { StandIn {
+    infoReseauFirstView: Component { StandIn {
         viewID: "infoNetworkView"; title: "Network"
         tutoSkin: Component { TutorialInfoReseauView {} }
         tutoskinDesktop: Component { TutorialInfoReseauDesktopView {} } } }
-    infoDestiNavigator.firstView: Component { StandIn {
+    infoDestiFirstView: Component { StandIn {
         viewID: "infoDestiView"; title: "Notices"
         tutoSkin: Component { TutorialInfoDestiView {} }
         tutoskinDesktop: Component { TutorialInfoDestiDesktopView {} } } }
-    infoProNavigator.firstView: Component { StandIn {
+    infoProFirstView: Component { StandIn {
         viewID: "infoProView"; title: "Info pro"
         tutoSkin: Component { TutorialInfoProView {} }
         tutoskinDesktop: Component { TutorialInfoProDesktopView {} } } }
