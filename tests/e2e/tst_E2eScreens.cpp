@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/AppModule.h"
 #include "e2e/PortalProcess.h"
 #include "platform/container/Container.h"
 #include "platform/events/Event.h"
@@ -34,6 +35,7 @@
 #include "shell/ViewNavigatorCustom.h"
 #include "shell/nimbiutils/NimbiColorUtils.h"
 #include "shell/nimbiutils/NimbiIconFactory.h"
+#include "shell/util/Brand.h"
 #include "shell/views/AppRunner.h"
 #include "shell/views/pms/WelcomePM.h"
 
@@ -62,7 +64,7 @@ class TstE2eScreens : public QObject {
         const QUrl endpoint((portal ? portal : &m_portal)->url());
         if (!m_app->start(
                 {qEnvironmentVariable("NIMBI_SOURCE_DIR") + QStringLiteral("/config/nimbi.ini"),
-                 QStringLiteral("http://127.0.0.1:%1").arg(endpoint.port())},
+                 QStringLiteral("http://127.0.0.1:%1").arg(endpoint.port()), nimbi::app::MAIN_QML},
                 &error)) {
             qWarning().noquote() << error;
             return false;
@@ -193,6 +195,7 @@ class TstE2eScreens : public QObject {
 
 private slots:
     void initTestCase() {
+        nimbi::app::registerQmlTypes();
         QVERIFY(m_dir.isValid());
         const QString src = qEnvironmentVariable("NIMBI_SOURCE_DIR");
         QVERIFY(m_portal.start({QStringLiteral("--settings"),
@@ -211,7 +214,10 @@ private slots:
     // Desktop: the sign-in screen without menu, empty fields; a refused password
     // opens the pop-up with the worded fault, OK closes it.
     void signInScreenAndRefusedPassword() {
+        // The brands' sites come from the settings at start.
+        shell::Brand::tovaline()->setSite(QString());
         QVERIFY(start(QStringLiteral("LNX 12"), QSize(1024, 700)));
+        QCOMPARE(shell::Brand::tovaline()->site(), QStringLiteral("https://www.tovaline.example/"));
         QVERIFY(!app()->menu()->isVisible());
         QCOMPARE(inScreen("txtUsername")->property("text").toString(), QString());
         QVERIFY(!inScreen("chkRemember")->property("checked").toBool());

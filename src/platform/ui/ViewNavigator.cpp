@@ -226,7 +226,7 @@ void ViewNavigator::syncBar() {
     }
     auto refresh = [this, view] {
         actionBar_->setTitle(view->title());
-        actionBar_->setContent(view->navigationItems(), view->actionItems());
+        actionBar_->setContent(view->navigationItems(), view->actionItems(), view->titleItems());
         barShown_ = view->actionBarVisible();
         actionBar_->setVisible(barShown_);
         layout();
@@ -234,6 +234,7 @@ void ViewNavigator::syncBar() {
     viewWatch_ << connect(view, &View::titleChanged, this, refresh)
                << connect(view, &View::actionContentChanged, this, refresh)
                << connect(view, &View::navigationContentChanged, this, refresh)
+               << connect(view, &View::titleContentChanged, this, refresh)
                << connect(view, &View::actionBarVisibleChanged, this, refresh);
     refresh();
 }

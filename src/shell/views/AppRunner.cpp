@@ -12,12 +12,14 @@
 #include "platform/storage/LocalStore.h"
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/TabbedNavigator.h"
+#include "platform/ui/UiModule.h"
 #include "shell/MobileAppConfig.h"
 #include "shell/Nimbi.h"
 #include "shell/application/NavigationObjects.h"
 #include "shell/application/SessionObjects.h"
 #include "shell/application/SharedObjectManager.h"
 #include "shell/pms/ListModelObjects.h"
+#include "shell/util/Brand.h"
 #include "shell/views/ShellViews.h"
 
 #include <QCoreApplication>
@@ -96,6 +98,8 @@ bool AppRunner::start(const Options& options, QString* error) {
         while (host.endsWith(QLatin1Char('/'))) host.chop(1);
         settings.setValue(SERVICE, QStringLiteral("host"), host);
     }
+    // The brands' public home pages.
+    Brand::applySiteSettings();
 
     // The remoting client: timeout, protocol aliases and the record classes.
     auto& transport = remoting::HttpTransport::instance();
@@ -114,6 +118,8 @@ bool AppRunner::start(const Options& options, QString* error) {
     // Before any control exists: the remembered brand's colours.
     Nimbi::preinitialize();
 
+    // The window is made by the main QML: smooth vector icons on the GPU.
+    ui::requestSmoothShapes();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     setupViews(engine_.get());
     events::registerQmlTypes();
@@ -126,7 +132,8 @@ bool AppRunner::start(const Options& options, QString* error) {
                          qmlErrors_ += int(warnings.size());
                          for (const QQmlError& w : warnings) qmlErrorTexts_.append(w.toString());
                      });
-    engine_->load(QUrl(QStringLiteral("qrc:/Nimbi/Views/Main.qml")));
+    engine_->load(QUrl(options.mainQml.isEmpty() ? QStringLiteral("qrc:/Nimbi/Views/Main.qml")
+                                                 : options.mainQml));
     if (engine_->rootObjects().isEmpty())
         return failed(QStringLiteral("the main window cannot be made: %1")
                           .arg(qmlErrorTexts_.join(QStringLiteral("; "))));
