@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Theme
 import Nimbi.I18n
 import Nimbi.Components
+import Nimbi.Skins as Skins
 
 // The date spinner pop-up's look: a framed box in the brand's date picker
 // gradient with the date in words, three wheels (day, month, year) and the OK
@@ -11,7 +11,7 @@ import Nimbi.Components
 // the host's date turns the wheels, a turned wheel writes the host's date, and
 // OK takes the date the wheels show at that moment.
 Skin {
-    id: skin
+    id: root
 
     property alias chrome: box
     property alias contentGroup: extra
@@ -38,11 +38,11 @@ Skin {
     Rectangle {
         id: box
         objectName: "chrome"
-        implicitWidth: column.implicitWidth + 2 * skin.padding
-        implicitHeight: column.implicitHeight + 2 * skin.padding
-        width: skin.width
-        height: skin.height
-        radius: 6 * skin.unit
+        implicitWidth: column.implicitWidth + 2 * root.padding
+        implicitHeight: column.implicitHeight + 2 * root.padding
+        width: root.width
+        height: root.height
+        radius: 6 * root.unit
         border.color: "#4d4d4d"
         gradient: Gradient {
             GradientStop { position: 0; color: NimbiColorUtils.datePickerGradientColorOne }
@@ -53,28 +53,28 @@ Skin {
 
         Column {
             id: column
-            x: skin.padding
-            y: skin.padding
-            spacing: skin.padding
+            x: root.padding
+            y: root.padding
+            spacing: root.padding
 
             Text {
                 id: dateLabel
                 objectName: "currentDateLabel"
                 width: wheels.width
                 horizontalAlignment: Text.AlignHCenter
-                text: skin.hostComponent.currentDate
-                      ? skin.hostComponent.currentDate.toLocaleDateString(skin.locale, Locale.LongFormat)
+                text: root.hostComponent.currentDate
+                      ? root.hostComponent.currentDate.toLocaleDateString(root.locale, Locale.LongFormat)
                       : ""
-                font.pixelSize: skin.fontSize
+                font.pixelSize: root.fontSize
                 font.bold: true
                 color: "#333333"
                 wrapMode: Text.Wrap
             }
             Rectangle {
                 id: wheels
-                width: wheelRow.width + 2 * skin.padding
+                width: wheelRow.width + 2 * root.padding
                 height: wheelRow.height
-                radius: 4 * skin.unit
+                radius: 4 * root.unit
                 color: "#ffffff"
                 border.color: "#b2b2b2"
                 // The band of the chosen values.
@@ -87,96 +87,71 @@ Skin {
                 }
                 Row {
                     id: wheelRow
-                    x: skin.padding
-                    readonly property real rowHeight: skin.fontSize * 2.4
-                    spacing: skin.padding
+                    x: root.padding
+                    readonly property real rowHeight: root.fontSize * 2.4
+                    spacing: root.padding
 
                     SpinWheel {
                         id: days
-                        onRebuilt: skin.showHostDate()
-                        font.pixelSize: skin.fontSize
+                        onRebuilt: root.showHostDate()
+                        font.pixelSize: root.fontSize
                         rowHeight: wheelRow.rowHeight
                         objectName: "daySpinner"
-                        width: skin.fontSize * 3
-                        model: skin.hostComponent.daysInMonth
+                        width: root.fontSize * 3
+                        model: root.hostComponent.daysInMonth
                         text: (i) => String(i + 1)
-                        onPicked: (i) => skin.hostComponent.day = i + 1
+                        onPicked: (i) => root.hostComponent.day = i + 1
                     }
                     SpinWheel {
                         id: months
-                        onRebuilt: skin.showHostDate()
-                        font.pixelSize: skin.fontSize
+                        onRebuilt: root.showHostDate()
+                        font.pixelSize: root.fontSize
                         rowHeight: wheelRow.rowHeight
                         objectName: "monthSpinner"
-                        width: skin.fontSize * 7
+                        width: root.fontSize * 7
                         model: 12
-                        text: (i) => skin.locale.standaloneMonthName(i, Locale.LongFormat)
-                        onPicked: (i) => skin.hostComponent.month = i
+                        text: (i) => root.locale.standaloneMonthName(i, Locale.LongFormat)
+                        onPicked: (i) => root.hostComponent.month = i
                     }
                     SpinWheel {
                         id: years
-                        onRebuilt: skin.showHostDate()
-                        font.pixelSize: skin.fontSize
+                        onRebuilt: root.showHostDate()
+                        font.pixelSize: root.fontSize
                         rowHeight: wheelRow.rowHeight
                         objectName: "yearSpinner"
-                        width: skin.fontSize * 4.5
-                        model: skin.lastYear - skin.firstYear + 1
-                        text: (i) => String(skin.firstYear + i)
-                        onPicked: (i) => skin.hostComponent.year = skin.firstYear + i
+                        width: root.fontSize * 4.5
+                        model: root.lastYear - root.firstYear + 1
+                        text: (i) => String(root.firstYear + i)
+                        onPicked: (i) => root.hostComponent.year = root.firstYear + i
                     }
                 }
             }
             Row {
-                spacing: skin.padding
+                id: buttons
+                spacing: root.padding
                 anchors.right: parent.right
-                Button {
+                readonly property real buttonHeight: Math.max(cancel.implicitHeight, ok.implicitHeight)
+                SkinButton {
                     id: cancel
                     objectName: "cancelButton"
-                    text: qsTrId("DATE_PICKER_CANCEL")
-                    font.pixelSize: skin.fontSize
-                    implicitWidth: Math.max(wheels.width / 3, contentItem.implicitWidth + 2 * skin.padding)
-                    implicitHeight: skin.fontSize * 2.6
-                    onClicked: skin.hostComponent.cancel()
-                    contentItem: Text {
-                        text: cancel.text
-                        font: cancel.font
-                        color: "#333333"
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    background: Rectangle {
-                        radius: 4 * skin.unit
-                        border.color: "#b2b2b2"
-                        color: cancel.down ? "#dbdbdb" : "#f3f3f3"
-                    }
+                    label: qsTrId("DATE_PICKER_CANCEL")
+                    width: Math.max(wheels.width / 3, implicitWidth)
+                    height: buttons.buttonHeight
+                    skin: Component { Skins.ButtonSkin {} }
+                    onClicked: root.hostComponent.cancel()
                 }
-                Button {
+                SkinButton {
                     id: ok
                     objectName: "okButton"
-                    text: qsTrId("POPUP_OK")
-                    font.pixelSize: skin.fontSize
-                    font.bold: true
-                    implicitWidth: Math.max(wheels.width / 3, contentItem.implicitWidth + 2 * skin.padding)
-                    implicitHeight: skin.fontSize * 2.6
+                    label: qsTrId("POPUP_OK")
+                    width: Math.max(wheels.width / 3, implicitWidth)
+                    height: buttons.buttonHeight
+                    skin: Component { Skins.BlueButtonSkin {} }
                     onClicked: {
                         // What the wheels show now, even mid-turn.
-                        skin.hostComponent.setYearMonthDay(skin.firstYear + years.currentIndex,
+                        root.hostComponent.setYearMonthDay(root.firstYear + years.currentIndex,
                                                            months.currentIndex, days.currentIndex + 1)
-                        skin.hostComponent.accept()
-                    }
-                    contentItem: Text {
-                        text: ok.text
-                        font: ok.font
-                        color: NimbiColorUtils.datePickerButtonTextColor
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    background: Rectangle {
-                        radius: 4 * skin.unit
-                        gradient: Gradient {
-                            GradientStop { position: 0; color: ok.down ? NimbiColorUtils.datePickerButtonColorTwo : NimbiColorUtils.datePickerButtonColorOne }
-                            GradientStop { position: 1; color: ok.down ? NimbiColorUtils.datePickerButtonColorOne : NimbiColorUtils.datePickerButtonColorTwo }
-                        }
+                        root.hostComponent.accept()
                     }
                 }
             }
@@ -191,19 +166,19 @@ Skin {
 
     // The host's date turns the wheels.
     function showHostDate() {
-        days.show(skin.hostComponent.day - 1)
-        months.show(skin.hostComponent.month)
-        years.show(skin.hostComponent.year - skin.firstYear)
+        days.show(root.hostComponent.day - 1)
+        months.show(root.hostComponent.month)
+        years.show(root.hostComponent.year - root.firstYear)
     }
     Connections {
-        target: skin.hostComponent
-        function onCurrentDateChanged() { skin.showHostDate() }
+        target: root.hostComponent
+        function onCurrentDateChanged() { root.showHostDate() }
     }
     Component.onCompleted: showHostDate()
 
     states: [
         State { name: "normal" },
-        State { name: "disabled"; PropertyChanges { target: skin; opacity: 0.5 } },
+        State { name: "disabled"; PropertyChanges { target: root; opacity: 0.5 } },
         State { name: "closed"; PropertyChanges { target: box; visible: false } },
         State { name: "disabledAndClosed"; PropertyChanges { target: box; visible: false } }
     ]

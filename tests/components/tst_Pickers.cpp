@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.first(), QStringLiteral("Transports du Nord et de la Picardie réunis SARL").left(35));
         QCOMPARE(lines.last(), QStringLiteral("Lille"));
-        QCOMPARE(part(picker, "btnSelect")->property("text").toString(), picker->label());
+        QCOMPARE(part(picker, "btnSelect")->property("label").toString(), picker->label());
     }
 
     // A tap on the entry already chosen leaves the list open; a double tap on
