@@ -265,6 +265,18 @@ private slots:
         picker->setSelectedItem(QVariant::fromValue(&stranger));
         QCOMPARE(picker->label(), QStringLiteral("In progress"));
         QCOMPARE(changed.count(), 4);
+
+        // The lists of the session hold shared records: the entries are the
+        // records themselves, and a shared pointer selects its record.
+        auto shared = QSharedPointer<QObject>(new domain::Compte);
+        qobject_cast<domain::Compte*>(shared.data())->setNom(QStringLiteral("Shared"));
+        picker->setDataProvider(QVariantList{QVariant::fromValue(QSharedPointer<QObject>(new domain::AllComptes)),
+                                             QVariant::fromValue(shared)});
+        QCOMPARE(picker->count(), 2);
+        picker->setSelectedItem(QVariant::fromValue(shared));
+        QCOMPARE(picker->selectedIndex(), 1);
+        QCOMPARE(picker->selectedItem().value<QObject*>(), shared.data());
+        QCOMPARE(picker->label().section(u'\n', 0, 0), QStringLiteral("Shared"));
     }
 
     // A JS array labelled by a field, and a list model whose rows are maps of
