@@ -1,25 +1,33 @@
 import QtQuick
 import Nimbi.Platform.Ui
+import "qrc:/Nimbi/Skins/Tint.js" as Tint
 
-// The left-arrow button of a tutorial page: a white frame around the arrow.
+// The left-arrow button of a tutorial page: a white frame around the arrow, tinted by the
+// button's chromeColor (the label is left out of the tint). At least 21 x 21.
 Skin {
     id: skin
-    implicitWidth: 64
-    implicitHeight: 64
+    readonly property real minWidth: 21
+    readonly property real minHeight: 21
+    implicitWidth: Math.max(minWidth, 64)
+    implicitHeight: Math.max(minHeight, 64)
+    readonly property color chrome: Tint.chromeOf(hostComponent)
+    readonly property var colorizeExclusions: ["labelDisplay"]
 
     Rectangle {
         id: border
         objectName: "border"
         anchors.fill: parent
-        radius: width / 2
-        color: "#33ffffff"
-        border.color: "#ffffff"
+        radius: Math.min(width, height) / 2
+        color: Tint.apply(Qt.rgba(1, 1, 1, 0.2), skin.chrome)
+        border.color: Tint.apply(Qt.rgba(1, 1, 1, 1), skin.chrome)
         border.width: 2
     }
     Item {
         id: arrowGroup
-        anchors.fill: parent
-        anchors.margins: parent.width * 0.2
+        // Square, whatever the button's proportions.
+        anchors.centerIn: parent
+        width: Math.min(parent.width, parent.height) * 0.6
+        height: width
         Loader { id: arrow; objectName: "arrow"; anchors.fill: parent; source: "qrc:/Nimbi/Skins/arrow_left_tuto.qml" }
     }
     states: [

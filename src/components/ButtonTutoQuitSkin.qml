@@ -1,24 +1,30 @@
 import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Theme
+import "qrc:/Nimbi/Skins/Tint.js" as Tint
 
 // The quit button of the tutorial: a rounded face with a two-stop gradient in
-// the brand colour and the button's label.
+// the brand colour and the button's label. The face is tinted by the button's
+// chromeColor; the label is left out of the tint. At least 21 x 21.
 Skin {
     id: skin
-    implicitWidth: Math.max(21, labelText.implicitWidth + 32)
-    implicitHeight: Math.max(21, labelText.implicitHeight + 16)
+    readonly property real minWidth: 21
+    readonly property real minHeight: 21
+    implicitWidth: Math.max(minWidth, labelText.implicitWidth + 32)
+    implicitHeight: Math.max(minHeight, labelText.implicitHeight + 16)
+    readonly property color chrome: Tint.chromeOf(hostComponent)
+    readonly property var colorizeExclusions: ["labelDisplay"]
 
     property alias labelDisplay: labelText
-    readonly property color topColor: Qt.lighter(NimbiColorUtils.buttonBarColor, 1.3)
-    readonly property color bottomColor: NimbiColorUtils.buttonBarColor
+    readonly property color topColor: Tint.apply(Qt.lighter(NimbiColorUtils.buttonBarColor, 1.3), chrome)
+    readonly property color bottomColor: Tint.apply(NimbiColorUtils.buttonBarColor, chrome)
 
     Rectangle {
         id: border
         objectName: "border"
         anchors.fill: parent
         radius: Math.min(height / 2, 12)
-        border.color: "#ffffff"
+        border.color: Tint.apply(Qt.rgba(1, 1, 1, 1), skin.chrome)
         border.width: 2
         gradient: Gradient {
             GradientStop { id: stopOne; position: 0; color: skin.topColor }

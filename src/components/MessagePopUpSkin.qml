@@ -1,10 +1,12 @@
 import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Theme
+import Nimbi.Skins
 
 // The message pop-up: a body as wide as the application's screen, a brand
 // coloured title bar and the content its user gives. It fades in when opened
-// and out when closed; disabled, the whole pop-up is half transparent.
+// and out when closed; disabled, the whole pop-up is half transparent. Its body
+// casts the theme's pop-up shadow.
 Skin {
     id: skin
     implicitWidth: body.width
@@ -14,6 +16,16 @@ Skin {
     property alias titleDisplay: titleText
     property alias contentGroup: content
 
+    BoxShadow {
+        objectName: "shadow"
+        x: body.x
+        y: body.y
+        width: body.width
+        height: body.height
+        filter: NimbiFilterUtils.messagePopUp()
+        opacity: body.opacity
+        visible: body.visible
+    }
     Rectangle {
         id: body
         objectName: "chrome"

@@ -1,11 +1,12 @@
 import QtQuick
 import Nimbi.Components
+import Nimbi.Skins
 
 // The touch scroller of a screen on mobile: as wide as the screen, from its top
 // (moved down under a type bar) to the screen's bottom, scrolling vertically
 // only. A Flickable content (a list) scrolls itself; any other content is
 // wrapped in one. The scroll position goes below 0 while the content is pulled
-// down past its top.
+// down past its top. Its vertical bar shows for the first second, then fades.
 Item {
     id: scroller
     required property Item viewport
@@ -24,6 +25,11 @@ Item {
         contentHeight: scroller.viewport ? scroller.viewport.height : 0
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.DragAndOvershootBounds
+    }
+
+    InitialFadeScrollerSkin {
+        objectName: "scrollerSkin"
+        hostComponent: scroller
     }
 
     function adopt() {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/AppModule.h"
 #include "e2e/PortalProcess.h"
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
@@ -25,6 +26,7 @@
 #include "shell/ViewNavigatorCustom.h"
 #include "shell/nimbiutils/NimbiColorUtils.h"
 #include "shell/nimbiutils/NimbiIconFactory.h"
+#include "shell/util/Brand.h"
 #include "shell/views/AppRunner.h"
 
 using namespace nimbi;
@@ -52,7 +54,7 @@ class TstE2eScreens : public QObject {
         const QUrl endpoint(m_portal.url());
         if (!m_app->start(
                 {qEnvironmentVariable("NIMBI_SOURCE_DIR") + QStringLiteral("/config/nimbi.ini"),
-                 QStringLiteral("http://127.0.0.1:%1").arg(endpoint.port())},
+                 QStringLiteral("http://127.0.0.1:%1").arg(endpoint.port()), nimbi::app::MAIN_QML},
                 &error)) {
             qWarning().noquote() << error;
             return false;
@@ -122,6 +124,7 @@ class TstE2eScreens : public QObject {
 
 private slots:
     void initTestCase() {
+        nimbi::app::registerQmlTypes();
         QVERIFY(m_dir.isValid());
         const QString src = qEnvironmentVariable("NIMBI_SOURCE_DIR");
         QVERIFY(m_portal.start({QStringLiteral("--settings"),
@@ -141,7 +144,10 @@ private slots:
     // Desktop: the sign-in screen without menu, empty fields; a refused password
     // opens the pop-up with the worded fault, OK closes it.
     void signInScreenAndRefusedPassword() {
+        // The brands' sites come from the settings at start.
+        shell::Brand::tovaline()->setSite(QString());
         QVERIFY(start(QStringLiteral("LNX 12"), QSize(1024, 700)));
+        QCOMPARE(shell::Brand::tovaline()->site(), QStringLiteral("https://www.tovaline.example/"));
         QVERIFY(!app()->menu()->isVisible());
         QCOMPARE(inScreen("txtUsername")->property("text").toString(), QString());
         QVERIFY(!inScreen("chkRemember")->property("checked").toBool());

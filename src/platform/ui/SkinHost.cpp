@@ -27,6 +27,13 @@ void SkinHost::setSkin(QQmlComponent* skin) {
     }
 }
 
+void SkinHost::setRequestedSkinState(const QString& state) {
+    if (requestedSkinState_ == state) return;
+    requestedSkinState_ = state;
+    emit requestedSkinStateChanged();
+    invalidateSkinState();
+}
+
 void SkinHost::setStyleName(const QString& name) {
     if (styleName_ == name) return;
     styleName_ = name;
@@ -195,7 +202,7 @@ void SkinHost::refreshParts() {
 }
 
 void SkinHost::applySkinState() {
-    const QString state = currentSkinState();
+    const QString state = requestedSkinState_.isEmpty() ? currentSkinState() : requestedSkinState_;
     if (skinItem_ && skinItem_->property("state").toString() != state)
         skinItem_->setProperty("state", state);
     if (state == skinState_) return;

@@ -35,6 +35,10 @@ class SkinHost : public QQuickItem {
     Q_PROPERTY(QQuickItem* skinItem READ skinItem NOTIFY skinItemChanged)
     Q_PROPERTY(QString skinState READ skinState NOTIFY skinStateChanged)
     Q_PROPERTY(QString styleName READ styleName WRITE setStyleName NOTIFY styleNameChanged)
+    // A state that a host declared in QML asks for in place of its class's rule;
+    // empty (the default) leaves the rule in force.
+    Q_PROPERTY(QString requestedSkinState READ requestedSkinState WRITE setRequestedSkinState NOTIFY
+                   requestedSkinStateChanged)
 
 public:
     enum class PartKind { Item, Component };
@@ -53,6 +57,8 @@ public:
     QString skinState() const { return skinState_; }
     QString styleName() const { return styleName_; }
     void setStyleName(const QString& name);
+    QString requestedSkinState() const { return requestedSkinState_; }
+    void setRequestedSkinState(const QString& state);
 
     // The present value of a part: an item, a component, or nullptr.
     Q_INVOKABLE QObject* part(const QString& name) const;
@@ -69,6 +75,7 @@ signals:
     void skinItemChanged();
     void skinStateChanged();
     void styleNameChanged();
+    void requestedSkinStateChanged();
 
 protected:
     // The parts of this class, its base's included (append to the base's list).
@@ -97,6 +104,7 @@ private:
     QPointer<QQuickItem> skinItem_;
     QString skinState_;
     QString styleName_;
+    QString requestedSkinState_;
     QHash<QByteArray, QPointer<QObject>> parts_;
     QList<QByteArray> warnedMissing_;
     bool complete_ = false;

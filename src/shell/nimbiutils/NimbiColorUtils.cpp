@@ -1,7 +1,10 @@
 #include "shell/nimbiutils/NimbiColorUtils.h"
 
 #include "platform/runtime/Platform.h"
+#include "platform/ui/StyleRegistry.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QQmlEngine>
 
 #include <stdexcept>
@@ -246,6 +249,17 @@ void NimbiColorUtils::applyMainColours(const Column& c) {
     const QVariantMap global{{QStringLiteral("focusColor"), toColor(m_mainColor)},
                              {QStringLiteral("textRollOverColor"), toColor(m_mainColor)},
                              {QStringLiteral("selectionColor"), toColor(m_popUpBoxBgColor)}};
+    // The app-wide style declaration: focus frames, text under the pointer and
+    // selections of every control follow the brand.
+    ui::StyleRegistry::declareStyle(GLOBAL_STYLE, global);
+    // The stock controls select text in the theme's selection colour too.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QPalette palette = QGuiApplication::palette();
+        if (palette.color(QPalette::Highlight) != toColor(m_popUpBoxBgColor)) {
+            palette.setColor(QPalette::Highlight, toColor(m_popUpBoxBgColor));
+            QGuiApplication::setPalette(palette);
+        }
+    }
     if (global != m_globalStyle) {
         m_globalStyle = global;
         emit globalStyleChanged();
@@ -253,6 +267,7 @@ void NimbiColorUtils::applyMainColours(const Column& c) {
     if (!mobileTest()()) {
         const QVariantMap list{{QStringLiteral("rollOverColor"), toColor(m_listRollOverColor)},
                                {QStringLiteral("selectionColor"), toColor(m_listSelectionColor)}};
+        ui::StyleRegistry::declareStyle(DROP_DOWN_LIST_STYLE, list);
         if (list != m_dropDownListStyle) {
             m_dropDownListStyle = list;
             emit dropDownListStyleChanged();

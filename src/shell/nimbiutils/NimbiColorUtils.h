@@ -80,6 +80,9 @@ public:
     static inline const QString DEFAULT_BRAND = QStringLiteral("PELLA");
     static inline const QString TOVALINE_BRAND = QStringLiteral("TOVAL");
     static inline const quint32 UNKNOWN_BRAND_BAR_COLOR = 0xF8B511;
+    // The names of the two style declarations the theme sets (StyleRegistry).
+    static inline const QString GLOBAL_STYLE = QStringLiteral("global");
+    static inline const QString DROP_DOWN_LIST_STYLE = QStringLiteral("DropDownList");
 
     // The brand codes of the default theme with its own bar colours. "DORR1" is
     // the code the brand table gives the brand that the theme also knows as "DORRI".

@@ -18,6 +18,7 @@
 #include "shell/application/SessionObjects.h"
 #include "shell/application/SharedObjectManager.h"
 #include "shell/pms/ListModelObjects.h"
+#include "shell/util/Brand.h"
 #include "shell/views/ShellViews.h"
 
 #include <QCoreApplication>
@@ -83,6 +84,8 @@ bool AppRunner::start(const Options& options, QString* error) {
                                "http://127.0.0.1:8400"));
         settings.setValue(SERVICE, QStringLiteral("host"), options.serviceHost);
     }
+    // The brands' public home pages.
+    Brand::applySiteSettings();
 
     // The remoting client: timeout, protocol aliases and the record classes.
     auto& transport = remoting::HttpTransport::instance();
@@ -115,7 +118,8 @@ bool AppRunner::start(const Options& options, QString* error) {
                          qmlErrors_ += int(warnings.size());
                          for (const QQmlError& w : warnings) qmlErrorTexts_.append(w.toString());
                      });
-    engine_->load(QUrl(QStringLiteral("qrc:/Nimbi/Views/Main.qml")));
+    engine_->load(QUrl(options.mainQml.isEmpty() ? QStringLiteral("qrc:/Nimbi/Views/Main.qml")
+                                                 : options.mainQml));
     if (engine_->rootObjects().isEmpty())
         return failed(QStringLiteral("the main window cannot be made: %1")
                           .arg(qmlErrorTexts_.join(QStringLiteral("; "))));

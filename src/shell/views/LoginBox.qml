@@ -39,6 +39,9 @@ SkinContainer {
         return locales[i] !== undefined ? locales[i] : locales[1]
     }
 
+    // The only two skin states the box asks for.
+    requestedSkinState: isLogging ? "logging" : "normal"
+
     skin: Component { LoginBoxSkin {} }
 
     function submit() {

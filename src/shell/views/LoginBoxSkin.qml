@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Theme
 import Nimbi.Components
+import Nimbi.Skins
 
 // The sign-in form's look: a white card with the title, the two fields, the
 // two check boxes, the red submit button and the forgotten-identifier link.
@@ -62,82 +63,51 @@ Skin {
             wrapMode: Text.WordWrap
         }
         Item { width: 1; height: 4 * skin.unit }
-        TextField {
+        NimbiTextInputSkin {
             id: username
             objectName: "txtUsername"
             width: parent.width
-            height: skin.fieldHeight
-            font.pixelSize: skin.fontSize
             placeholderText: qsTrId("LOGIN_USERNAME")
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         }
-        TextField {
+        NimbiTextInputSkin {
             id: password
             objectName: "txtPassword"
             width: parent.width
-            height: skin.fieldHeight
-            font.pixelSize: skin.fontSize
             placeholderText: qsTrId("LOGIN_PASSWORD")
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
         }
-        CheckBox {
+        NimbiCheckBoxSkin {
             id: remember
             objectName: "chkRemember"
+            width: parent.width
             text: qsTrId("LOGIN_REMEMBER_ME")
-            font.pixelSize: skin.fontSize
             onToggled: skin.hostComponent.isRememberMeSelected = checked
         }
-        CheckBox {
+        NimbiCheckBoxSkin {
             id: autoLogin
             objectName: "chkAutoLogin"
+            width: parent.width
             text: qsTrId("LOGIN_AUTO_LOGIN")
-            font.pixelSize: skin.fontSize
             onToggled: skin.hostComponent.isLaunchAtStartUpSelected = checked
         }
         Item { width: 1; height: 8 * skin.unit }
-        Button {
+        SkinButton {
             id: submit
             objectName: "submitButton"
             width: parent.width
-            height: skin.fieldHeight * 1.1
-            text: qsTrId("LOGIN_SUBMIT")
-            font.pixelSize: skin.fontSize
-            font.bold: true
+            label: qsTrId("LOGIN_SUBMIT")
+            skin: Component { LoginButtonSkin {} }
             onClicked: skin.hostComponent.submit()
-            // Fixed red colours, whatever the brand.
-            contentItem: Text {
-                text: submit.text
-                font: submit.font
-                color: "#ffffff"
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-            background: Rectangle {
-                radius: Device.byDensity(12, 6, 6)
-                border.color: submit.down ? "#73001e" : submit.hovered ? "#bc395c" : "#b6002f"
-                gradient: Gradient {
-                    GradientStop { position: 0; color: submit.down ? "#910025" : submit.hovered ? "#eb4773" : "#e2003a" }
-                    GradientStop { position: 1; color: submit.down ? "#bd001e" : submit.hovered ? "#d44958" : "#c1001f" }
-                }
-            }
         }
-        Text {
+        SkinButton {
             id: forgotten
             objectName: "forgottenId"
-            signal clicked()
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTrId("LOGIN_FORGOTTEN_ID")
-            font.pixelSize: skin.fontSize * 0.9
-            font.underline: forgottenArea.containsMouse || forgottenArea.pressed
-            color: NimbiColorUtils.buttonBarColor
-            MouseArea {
-                id: forgottenArea
-                anchors.fill: parent
-                anchors.margins: -8
-                hoverEnabled: true
-                onClicked: { forgotten.clicked(); skin.hostComponent.openForgottenId() }
-            }
+            label: qsTrId("LOGIN_FORGOTTEN_ID")
+            skin: Component { LinkButtonSkin {} }
+            onClicked: skin.hostComponent.openForgottenId()
         }
         ButtonBarHost {
             id: languages
@@ -189,18 +159,27 @@ Skin {
             text: qsTrId("LOGIN_WAIT")
         }
     }
-    readonly property bool logging: skin.hostComponent.isLogging
-    onLoggingChanged: {
-        if (logging) {
-            if (!busyGroup) busyGroup = busyFactory.createObject(skin)
-            busyGroup.visible = true
+    // In "logging" the overlay lies over the column, just after it in the
+    // drawing order; it is made the first time and kept for later sign-ins,
+    // but leaves the form in every other state.
+    function showBusy(shown) {
+        if (shown) {
+            if (!busyGroup) busyGroup = busyFactory.createObject(null)
+            busyGroup.parent = skin
+            busyGroup.z = 1
         } else if (busyGroup) {
-            busyGroup.visible = false
+            busyGroup.parent = null
         }
     }
+    onStateChanged: showBusy(state === "logging")
+    Component.onDestruction: if (busyGroup) busyGroup.destroy()
 
     states: [
         State { name: "normal" },
-        State { name: "disabled"; PropertyChanges { target: skin; opacity: 0.5 } }
+        State { name: "logging" },
+        State { name: "disabled"; PropertyChanges { target: skin; opacity: 0.5 } },
+        // Sign-in errors show in the sign-in screen's pop-up: the form stays as it is.
+        State { name: "invalidLogin" },
+        State { name: "loginFault" }
     ]
 }
