@@ -40,7 +40,8 @@ function(nimbi_add_test name)
   if("opengl" IN_LIST ARG_LABELS)
     # Shader effects need a real OpenGL context: these run on the X server
     # that scripts/test starts with xvfb-run.
-    set(env NIMBI_SOURCE_DIR=${PROJECT_SOURCE_DIR} QT_QPA_PLATFORM=xcb ${ARG_ENVIRONMENT})
+    set(env NIMBI_SOURCE_DIR=${PROJECT_SOURCE_DIR} QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=rhi
+        ${ARG_ENVIRONMENT})
   endif()
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "${env}")
