@@ -195,6 +195,38 @@
         <source>Tap the gear to be told about new network news.</source>
         <translation>Tap the gear to be told about new network news.</translation>
     </message>
+    <message id="TUTO_SUIVI_EXPE_TITLE">
+        <source>My shipments</source>
+        <translation>My shipments</translation>
+    </message>
+    <message id="TUTO_SUIVI_EXPE_BODY">
+        <source>Follow the shipments on their way, with their latest status and their notices.</source>
+        <translation>Follow the shipments on their way, with their latest status and their notices.</translation>
+    </message>
+    <message id="TUTO_INFO_PRO_TITLE">
+        <source>Info pro</source>
+        <translation>Info pro</translation>
+    </message>
+    <message id="TUTO_INFO_PRO_BODY">
+        <source>The shipments with an anomaly, as soon as the network reports it.</source>
+        <translation>The shipments with an anomaly, as soon as the network reports it.</translation>
+    </message>
+    <message id="TUTO_INFO_DESTI_TITLE">
+        <source>Consignee notices</source>
+        <translation>Consignee notices</translation>
+    </message>
+    <message id="TUTO_INFO_DESTI_BODY">
+        <source>The e-mails and text messages sent to your consignees about their deliveries.</source>
+        <translation>The e-mails and text messages sent to your consignees about their deliveries.</translation>
+    </message>
+    <message id="TUTO_INFO_RESEAU_TITLE">
+        <source>Network information</source>
+        <translation>Network information</translation>
+    </message>
+    <message id="TUTO_INFO_RESEAU_BODY">
+        <source>The news of the network: closed depots, delays, changed pick-up times.</source>
+        <translation>The news of the network: closed depots, delays, changed pick-up times.</translation>
+    </message>
     <message id="LOGIN_TITLE">
         <source>Sign in</source>
         <translation>Sign in</translation>
@@ -270,6 +302,14 @@
     <message id="TUTO_NO_PAGE">
         <source>The tutorial of this screen is shown on phones held upright.</source>
         <translation>The tutorial of this screen is shown on phones held upright.</translation>
+    </message>
+    <message id="LIST_PICKER_CLOSE">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="DATE_PICKER_CANCEL">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

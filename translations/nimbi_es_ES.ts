@@ -195,6 +195,38 @@
         <source>Tap the gear to be told about new network news.</source>
         <translation>Toque el engranaje para que le avisemos de las nuevas noticias de la red.</translation>
     </message>
+    <message id="TUTO_SUIVI_EXPE_TITLE">
+        <source>My shipments</source>
+        <translation>Mis envíos</translation>
+    </message>
+    <message id="TUTO_SUIVI_EXPE_BODY">
+        <source>Follow the shipments on their way, with their latest status and their notices.</source>
+        <translation>Siga sus envíos en curso, con su último estado y sus avisos.</translation>
+    </message>
+    <message id="TUTO_INFO_PRO_TITLE">
+        <source>Info pro</source>
+        <translation>Info pro</translation>
+    </message>
+    <message id="TUTO_INFO_PRO_BODY">
+        <source>The shipments with an anomaly, as soon as the network reports it.</source>
+        <translation>Los envíos con una incidencia, en cuanto la red la señala.</translation>
+    </message>
+    <message id="TUTO_INFO_DESTI_TITLE">
+        <source>Consignee notices</source>
+        <translation>Avisos al destinatario</translation>
+    </message>
+    <message id="TUTO_INFO_DESTI_BODY">
+        <source>The e-mails and text messages sent to your consignees about their deliveries.</source>
+        <translation>Los correos y SMS enviados a sus destinatarios sobre sus entregas.</translation>
+    </message>
+    <message id="TUTO_INFO_RESEAU_TITLE">
+        <source>Network information</source>
+        <translation>Información de la red</translation>
+    </message>
+    <message id="TUTO_INFO_RESEAU_BODY">
+        <source>The news of the network: closed depots, delays, changed pick-up times.</source>
+        <translation>Las noticias de la red: agencias cerradas, retrasos, horarios de recogida cambiados.</translation>
+    </message>
     <message id="LOGIN_TITLE">
         <source>Sign in</source>
         <translation>Iniciar sesión</translation>
@@ -270,6 +302,14 @@
     <message id="TUTO_NO_PAGE">
         <source>The tutorial of this screen is shown on phones held upright.</source>
         <translation>El tutorial de esta pantalla se muestra en teléfonos en vertical.</translation>
+    </message>
+    <message id="LIST_PICKER_CLOSE">
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="DATE_PICKER_CANCEL">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -195,6 +195,38 @@
         <source>Tap the gear to be told about new network news.</source>
         <translation>Touchez la roue dentée pour être prévenu des nouvelles informations réseau.</translation>
     </message>
+    <message id="TUTO_SUIVI_EXPE_TITLE">
+        <source>My shipments</source>
+        <translation>Mes expéditions</translation>
+    </message>
+    <message id="TUTO_SUIVI_EXPE_BODY">
+        <source>Follow the shipments on their way, with their latest status and their notices.</source>
+        <translation>Suivez vos expéditions en cours, avec leur dernier statut et leurs avis.</translation>
+    </message>
+    <message id="TUTO_INFO_PRO_TITLE">
+        <source>Info pro</source>
+        <translation>Info pro</translation>
+    </message>
+    <message id="TUTO_INFO_PRO_BODY">
+        <source>The shipments with an anomaly, as soon as the network reports it.</source>
+        <translation>Les expéditions en anomalie, dès que le réseau la signale.</translation>
+    </message>
+    <message id="TUTO_INFO_DESTI_TITLE">
+        <source>Consignee notices</source>
+        <translation>Avis destinataires</translation>
+    </message>
+    <message id="TUTO_INFO_DESTI_BODY">
+        <source>The e-mails and text messages sent to your consignees about their deliveries.</source>
+        <translation>Les e-mails et SMS envoyés à vos destinataires au sujet de leurs livraisons.</translation>
+    </message>
+    <message id="TUTO_INFO_RESEAU_TITLE">
+        <source>Network information</source>
+        <translation>Infos réseau</translation>
+    </message>
+    <message id="TUTO_INFO_RESEAU_BODY">
+        <source>The news of the network: closed depots, delays, changed pick-up times.</source>
+        <translation>Les nouvelles du réseau : agences fermées, retards, horaires d&apos;enlèvement modifiés.</translation>
+    </message>
     <message id="LOGIN_TITLE">
         <source>Sign in</source>
         <translation>Connexion</translation>
@@ -270,6 +302,14 @@
     <message id="TUTO_NO_PAGE">
         <source>The tutorial of this screen is shown on phones held upright.</source>
         <translation>Le tutoriel de cet écran s'affiche sur un téléphone tenu à la verticale.</translation>
+    </message>
+    <message id="LIST_PICKER_CLOSE">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="DATE_PICKER_CANCEL">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

@@ -195,6 +195,38 @@
         <source>Tap the gear to be told about new network news.</source>
         <translation>Tocca l’ingranaggio per ricevere un avviso per le nuove notizie dalla rete.</translation>
     </message>
+    <message id="TUTO_SUIVI_EXPE_TITLE">
+        <source>My shipments</source>
+        <translation>Le mie spedizioni</translation>
+    </message>
+    <message id="TUTO_SUIVI_EXPE_BODY">
+        <source>Follow the shipments on their way, with their latest status and their notices.</source>
+        <translation>Segui le spedizioni in corso, con il loro ultimo stato e i loro avvisi.</translation>
+    </message>
+    <message id="TUTO_INFO_PRO_TITLE">
+        <source>Info pro</source>
+        <translation>Info pro</translation>
+    </message>
+    <message id="TUTO_INFO_PRO_BODY">
+        <source>The shipments with an anomaly, as soon as the network reports it.</source>
+        <translation>Le spedizioni con un&apos;anomalia, appena la rete la segnala.</translation>
+    </message>
+    <message id="TUTO_INFO_DESTI_TITLE">
+        <source>Consignee notices</source>
+        <translation>Avvisi al destinatario</translation>
+    </message>
+    <message id="TUTO_INFO_DESTI_BODY">
+        <source>The e-mails and text messages sent to your consignees about their deliveries.</source>
+        <translation>Le e-mail e gli SMS inviati ai tuoi destinatari sulle loro consegne.</translation>
+    </message>
+    <message id="TUTO_INFO_RESEAU_TITLE">
+        <source>Network information</source>
+        <translation>Informazioni sulla rete</translation>
+    </message>
+    <message id="TUTO_INFO_RESEAU_BODY">
+        <source>The news of the network: closed depots, delays, changed pick-up times.</source>
+        <translation>Le notizie della rete: filiali chiuse, ritardi, orari di ritiro cambiati.</translation>
+    </message>
     <message id="LOGIN_TITLE">
         <source>Sign in</source>
         <translation>Accesso</translation>
@@ -270,6 +302,14 @@
     <message id="TUTO_NO_PAGE">
         <source>The tutorial of this screen is shown on phones held upright.</source>
         <translation>Il tutorial di questa schermata si mostra sui telefoni in verticale.</translation>
+    </message>
+    <message id="LIST_PICKER_CLOSE">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="DATE_PICKER_CANCEL">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 // --self-test starts the app, shows the first screen and ends after its first
 // frame: status 0, or 1 on any QML or start-up error.
 
+#include "app/AppModule.h"
 #include "platform/runtime/AppSettings.h"
 #include "platform/ui/View.h"
 #include "shell/views/AppRunner.h"
@@ -47,9 +48,11 @@ int main(int argc, char* argv[]) {
     parser.addOption(selfTestOption);
     parser.process(app);
 
+    nimbi::app::registerQmlTypes();
     shell::AppRunner runner;
     QString error;
-    if (!runner.start({parser.value(QStringLiteral("settings")), parser.value(hostOption)},
+    if (!runner.start({parser.value(QStringLiteral("settings")), parser.value(hostOption),
+                       nimbi::app::MAIN_QML},
                       &error)) {
         std::fprintf(stderr, "nimbi: %s\n", qPrintable(error));
         return 1;

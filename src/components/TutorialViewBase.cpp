@@ -1,5 +1,6 @@
 #include "components/TutorialViewBase.h"
 
+#include "components/GeometryWatch.h"
 #include "components/NimbiButtonBar.h"
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
@@ -11,9 +12,15 @@
 
 namespace nimbi::components {
 
-TutorialViewBase::TutorialViewBase(QQuickItem* parent) : ui::SkinContainer(parent) {}
+TutorialViewBase::TutorialViewBase(QQuickItem* parent)
+    : ui::SkinContainer(parent), menuItemWatch_(new GeometryWatch(this)) {
+    connect(menuItemWatch_, &GeometryWatch::changed, this, &TutorialViewBase::updateMenuItemRect);
+}
 
 TutorialViewBase::~TutorialViewBase() {
+    for (const auto& c : menuWatch_) disconnect(c);
+    menuItemWatch_->clear();
+    disconnect(menuItemWatch_, nullptr, this, nullptr);
     if (swipes_ && swipeTarget_) swipes_->removeTarget(swipeTarget_);
 }
 
@@ -55,7 +62,10 @@ void TutorialViewBase::geometryChange(const QRectF& newGeometry, const QRectF& o
 
 void TutorialViewBase::itemChange(ItemChange change, const ItemChangeData& value) {
     ui::SkinContainer::itemChange(change, value);
-    if (change == ItemSceneChange) watchSwipes();
+    if (change == ItemSceneChange) {
+        watchSwipes();
+        updateMenuItemRect();
+    }
 }
 
 void TutorialViewBase::watchSwipes() {
@@ -116,10 +126,56 @@ void TutorialViewBase::setPage(QQuickItem* page) {
     }
 }
 
+NimbiButtonBar* TutorialViewBase::menu() const {
+    return qobject_cast<NimbiButtonBar*>(menu_.data());
+}
+
 void TutorialViewBase::setMenu(NimbiButtonBar* menu) {
     if (menu_ == menu) return;
     menu_ = menu;
+    watchMenu();
     emit menuChanged();
+}
+
+void TutorialViewBase::setNested(bool nested) {
+    if (nested_ == nested) return;
+    nested_ = nested;
+    emit nestedChanged();
+}
+
+void TutorialViewBase::watchMenu() {
+    for (const auto& c : menuWatch_) disconnect(c);
+    menuWatch_.clear();
+    if (NimbiButtonBar* menu = this->menu()) {
+        // Another selection or other buttons: another button to follow.
+        menuWatch_ << connect(menu, &ui::ButtonBarHost::selectedIndexChanged, this,
+                              &TutorialViewBase::watchMenuItem)
+                   << connect(menu, &ui::ButtonBarHost::dataProviderChanged, this,
+                              &TutorialViewBase::watchMenuItem);
+    }
+    watchMenuItem();
+}
+
+void TutorialViewBase::watchMenuItem() {
+    NimbiButtonBar* menu = this->menu();
+    QQuickItem* button = menu ? menu->buttonAt(menu->selectedIndex()) : nullptr;
+    if (button)
+        menuItemWatch_->watch({button, this}, nullptr);
+    else
+        menuItemWatch_->clear();
+    updateMenuItemRect();
+}
+
+void TutorialViewBase::updateMenuItemRect() {
+    NimbiButtonBar* menu = this->menu();
+    QQuickItem* button = menu ? menu->buttonAt(menu->selectedIndex()) : nullptr;
+    QRectF rect;
+    if (button && button->isVisible() && button->width() > 0 && button->height() > 0 &&
+        button->window() && button->window() == window())
+        rect = button->mapRectToItem(this, QRectF(0, 0, button->width(), button->height()));
+    if (rect == menuItemRect_) return;
+    menuItemRect_ = rect;
+    emit menuItemRectChanged();
 }
 
 void TutorialViewBase::assign(qreal& field, qreal v, TutorialViewBase* self,

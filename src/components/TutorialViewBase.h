@@ -3,6 +3,7 @@
 #include "platform/ui/SkinContainer.h"
 
 #include <QPointer>
+#include <QRectF>
 #include <limits>
 
 namespace nimbi::ui {
@@ -12,6 +13,7 @@ class SwipeDetector;
 namespace nimbi::components {
 
 class NimbiButtonBar;
+class GeometryWatch;
 
 // The tutorial overlay over the whole window, and the base of every tutorial
 // page (a page is itself a TutorialViewBase inside the application's overlay).
@@ -44,6 +46,15 @@ class TutorialViewBase : public ui::SkinContainer {
     // Whether a page stands in the content group (the overlay then leaves the
     // quitting to the page's own quit button, in portrait).
     Q_PROPERTY(bool hasPage READ hasPage NOTIFY hasPageChanged)
+    // A page inside the application's overlay: its skin draws no veil, message
+    // or quit button of its own (the overlay's veil is under it, and the page
+    // has its own quit button).
+    Q_PROPERTY(bool nested READ nested WRITE setNested NOTIFY nestedChanged)
+    // Where the menu's selected button stands, in this item's coordinates
+    // (null while there is no menu or the button is not laid out): the pages
+    // lay their copy of the tab's icon over it, wherever the menu's skin puts
+    // its buttons.
+    Q_PROPERTY(QRectF menuItemRect READ menuItemRect NOTIFY menuItemRectChanged)
 
 public:
     static inline const QString PREV_TUTO = QStringLiteral("prevTuto");
@@ -54,7 +65,7 @@ public:
     explicit TutorialViewBase(QQuickItem* parent = nullptr);
     ~TutorialViewBase() override;
 
-    NimbiButtonBar* menu() const { return menu_; }
+    NimbiButtonBar* menu() const;
     void setMenu(NimbiButtonBar* menu);
     qreal settingHeight() const { return settingHeight_; }
     void setSettingHeight(qreal v);
@@ -71,6 +82,9 @@ public:
     qreal searchY() const { return searchY_; }
     void setSearchY(qreal v);
     bool hasPage() const { return hasPage_; }
+    bool nested() const { return nested_; }
+    void setNested(bool nested);
+    QRectF menuItemRect() const { return menuItemRect_; }
 
     // The state the skin takes now; the frame asks for it again at each pass.
     Q_INVOKABLE QString getCurrentSkinState() const;
@@ -95,6 +109,8 @@ signals:
     void searchXChanged();
     void searchYChanged();
     void hasPageChanged();
+    void nestedChanged();
+    void menuItemRectChanged();
 
 protected:
     QList<PartSpec> skinParts() const override;
@@ -109,12 +125,16 @@ private slots:
 
 private:
     void onSwipe(int offsetX, int offsetY);
+    void watchMenu();
+    void watchMenuItem();
+    void updateMenuItemRect();
     void watchSwipes();
     void dispatchOwn(const QString& type);
     static void assign(qreal& field, qreal v, TutorialViewBase* self,
                        void (TutorialViewBase::*signal)());
 
-    QPointer<NimbiButtonBar> menu_;
+    // Held as an item: the bar may be on its way out when it moves.
+    QPointer<QQuickItem> menu_;
     qreal settingHeight_ = UNSET;
     qreal settingX_ = UNSET;
     qreal settingY_ = UNSET;
@@ -125,6 +145,10 @@ private:
     QPointer<QObject> quitButton_;
     QPointer<QQuickItem> page_;
     bool hasPage_ = false;
+    bool nested_ = false;
+    QRectF menuItemRect_;
+    QList<QMetaObject::Connection> menuWatch_;
+    GeometryWatch* menuItemWatch_ = nullptr;
     QPointer<ui::SwipeDetector> swipes_;
     quint64 swipeTarget_ = 0;
 };

@@ -5,7 +5,8 @@ import Nimbi.Components
 // The tutorial overlay: a dark veil over the window with the active screen's
 // page in portrait, or a message in its place on a turned phone. Whenever no
 // page shows (landscape, or no page at all, as on the desktop) the overlay's own
-// quit button stands on top, so the user can always leave.
+// quit button stands on top, so the user can always leave. A page inside the
+// overlay draws none of these: the overlay's veil lies under it.
 Skin {
     id: skin
 
@@ -13,13 +14,15 @@ Skin {
     property alias quitButton: quit
     readonly property bool landscape: state === "landscape"
     readonly property bool pageShown: !landscape && hostComponent && hostComponent.hasPage
+    readonly property bool nested: hostComponent ? hostComponent.nested : false
+    readonly property bool ownControls: !nested && !pageShown
 
     Rectangle {
         id: background
         objectName: "background"
         anchors.fill: parent
         color: "#000000"
-        opacity: 0.6
+        opacity: skin.nested ? 0 : 0.75
         // The veil takes every tap meant for the screen under it.
         MouseArea { anchors.fill: parent; hoverEnabled: true }
     }
@@ -27,11 +30,13 @@ Skin {
         id: content
         objectName: "contentGroup"
         anchors.fill: parent
+        // A turned phone shows the message in place of the page.
+        visible: !skin.landscape
     }
     Column {
         id: message
         objectName: "messageGroup"
-        visible: !skin.pageShown
+        visible: skin.ownControls
         anchors.centerIn: parent
         width: parent.width * 0.8
         spacing: Device.byDensity(24, 18, 12)
@@ -49,7 +54,7 @@ Skin {
         id: quit
         objectName: "quitButton"
         z: 10
-        visible: !skin.pageShown
+        visible: skin.ownControls
         skin: Component { ButtonTutoQuitSkin {} }
         label: qsTrId("TUTO_QUIT")
         anchors.horizontalCenter: parent.horizontalCenter
@@ -62,6 +67,6 @@ Skin {
     states: [
         State { name: "normal" },
         State { name: "disabled" },
-        State { name: "landscape"; PropertyChanges { target: content; visible: false } }
+        State { name: "landscape" }
     ]
 }

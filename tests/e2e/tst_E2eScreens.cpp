@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/AppModule.h"
 #include "e2e/PortalProcess.h"
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
@@ -53,7 +54,7 @@ class TstE2eScreens : public QObject {
         const QUrl endpoint(m_portal.url());
         if (!m_app->start(
                 {qEnvironmentVariable("NIMBI_SOURCE_DIR") + QStringLiteral("/config/nimbi.ini"),
-                 QStringLiteral("http://127.0.0.1:%1").arg(endpoint.port())},
+                 QStringLiteral("http://127.0.0.1:%1").arg(endpoint.port()), nimbi::app::MAIN_QML},
                 &error)) {
             qWarning().noquote() << error;
             return false;
@@ -123,6 +124,7 @@ class TstE2eScreens : public QObject {
 
 private slots:
     void initTestCase() {
+        nimbi::app::registerQmlTypes();
         QVERIFY(m_dir.isValid());
         const QString src = qEnvironmentVariable("NIMBI_SOURCE_DIR");
         QVERIFY(m_portal.start({QStringLiteral("--settings"),

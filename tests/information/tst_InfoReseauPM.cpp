@@ -54,6 +54,26 @@ private slots:
         QCOMPARE(requests()[2].filter.value("infosTpsIds").toList(), (QVariantList{7, 7, 8}));
     }
 
+    // A message that comes again while held is listed twice: its rows keep the held
+    // record's row and get one more for the answer's.
+    void rowsOfAMessageListedTwice() {
+        Harness h;
+        auto* pm = h.get<InfoReseauPM>();
+        h.signIn(session());
+        requests()[0].answer(QVariant(QVariantList{info(7), info(8)}));
+        QObject* held = rowsOf(pm, "listReseauModel").value(0);
+        QSignalSpy inserted(rowsModel(pm, "listReseauModel"), &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(rowsModel(pm, "listReseauModel"), &QAbstractItemModel::dataChanged);
+        pm->refreshInfoReseau();
+        requests()[1].answer(QVariant(QVariantList{info(7)}));
+        QCOMPARE(codes(pm->listReseau()), (QList<int>{7, 7, 8}));
+        QCOMPARE(rowsOf(pm, "listReseauModel"), recordsIn(pm->listReseau()));
+        QCOMPARE(rowsOf(pm, "listReseauModel").value(1), held);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted[0].value(1).toInt(), 0);
+        QCOMPARE(changed.size(), 0);
+    }
+
     void listSizeCutsTheMerge() {
         Harness h;
         auto* pm = h.get<InfoReseauPM>();

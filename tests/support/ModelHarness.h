@@ -32,6 +32,7 @@
 #include "shell/nimbiutils/UserInfos.h"
 #include "shell/pms/ListModelObjects.h"
 
+#include <QAbstractItemModel>
 #include <QMetaProperty>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -149,6 +150,26 @@ inline QVariant info(int code, const QDateTime& dateDebut = {}) {
 
 inline QObject* objectAt(const QVariant& list, int i) {
     return domain::field::objectOf(domain::field::items(list).value(i));
+}
+
+// The records of a list, and those of the rows of a model's list model property.
+inline QList<QObject*> recordsIn(const QVariant& list) {
+    QList<QObject*> out;
+    for (const QVariant& entry : domain::field::items(list))
+        out.append(domain::field::objectOf(entry));
+    return out;
+}
+inline QAbstractItemModel* rowsModel(const QObject* pm, const char* property) {
+    return pm->property(property).value<QAbstractItemModel*>();
+}
+inline QList<QObject*> rowsOf(const QObject* pm, const char* property) {
+    QList<QObject*> out;
+    QAbstractItemModel* model = rowsModel(pm, property);
+    if (!model) return out;
+    const int role = model->roleNames().key("record", -1);
+    for (int i = 0; i < model->rowCount(); ++i)
+        out.append(model->data(model->index(i, 0), role).value<QObject*>());
+    return out;
 }
 
 inline double refuniexpAt(const QVariant& list, int i) {

@@ -8,6 +8,10 @@
 #include "tracking/pms/ExpeditionPM.h"
 #include "tracking/pms/SuiviExpeditionPM.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
 using namespace harness;
 using nimbi::tracking::ExpeditionPM;
 
@@ -273,6 +277,82 @@ private slots:
         sent[0].fail();  // this model's fault: only its own wait ends
         QVERIFY(!pm->isRunningExpeResultNotif());
         QCOMPARE(domain::field::items(infoPro->listInfoProNotif()).size(), 1);
+    }
+
+    // Every list of the models has its rows, reachable by the property a screen binds to.
+    void everyListHasItsRows_data() {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("list");
+        const QList<std::pair<const char*, const char*>> lists{
+            {"SuiviExpeditionPM", "listExpeEnCours"}, {"SuiviExpeditionPM", "listSuiviNotif"},
+            {"ExpeditionPM", "listExpe"},             {"ExpeditionPM", "listSuiviNotif"},
+            {"InfoProPM", "listInfoPro"},             {"InfoProPM", "listInfoProNotif"},
+            {"InfoDestiPM", "listDesti"},             {"InfoReseauPM", "listReseau"}};
+        for (const auto& [model, list] : lists)
+            QTest::addRow("%s.%s", model, list) << QString::fromLatin1(model)
+                                                << QString::fromLatin1(list);
+    }
+    void everyListHasItsRows() {
+        QFETCH(QString, model);
+        QFETCH(QString, list);
+        Harness h;
+        QObject* pm = h.container().getObjectByClassName(model);
+        QVERIFY(pm);
+        const QByteArray rows = (list + QStringLiteral("Model")).toLatin1();
+        const QMetaProperty property =
+            pm->metaObject()->property(pm->metaObject()->indexOfProperty(rows.constData()));
+        QVERIFY(property.isValid());
+        QVERIFY(property.isConstant());
+        QAbstractItemModel* first = rowsModel(pm, rows.constData());
+        QVERIFY(first);
+        QCOMPARE(first->roleNames().values(), QList<QByteArray>{"record"});
+        h.signIn(session());  // every model installs its lists afresh
+        QCOMPARE(rowsModel(pm, rows.constData()), first);
+        QCOMPARE(rowsOf(pm, rows.constData()), recordsIn(pm->property(list.toLatin1())));
+    }
+
+    // A screen searches with a map of the filter's fields, or with a filter object of
+    // its own, which the model copies; a field the filter does not have sends nothing.
+    void searchFromAScreen() {
+        Harness h;
+        auto* pm = h.get<ExpeditionPM>();
+        h.signIn(session());
+        calls().clear();
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("pm"), pm);
+        auto* form = new domain::ExpeditionFilter(&engine);
+        form->setReference(QStringLiteral("REF-2"));
+        engine.rootContext()->setContextProperty(QStringLiteral("form"), form);
+        QQmlComponent component(&engine);
+        component.setData(R"(
+import QtQml
+QtObject {
+    function byFields() { pm.searchExpeditions({ recepisse: "R-9", startDate: new Date(2026, 0, 2) }) }
+    function byObject() { pm.searchExpeditions(form) }
+    function unknown() { pm.searchExpeditions({ recepise: "R-9" }) }
+    function nothing() { pm.searchExpeditions(3) }
+})",
+                          QUrl(QStringLiteral("file:///form.qml")));
+        std::unique_ptr<QObject> script(component.create());
+        QVERIFY2(script, qPrintable(component.errorString()));
+
+        QMetaObject::invokeMethod(script.get(), "byFields");
+        QCOMPARE(calls().size(), 1);
+        QCOMPARE(calls()[0].filter.value("recepisse").toString(), QStringLiteral("R-9"));
+        QCOMPARE(calls()[0].filter.value("startDate").toDateTime().date(), QDate(2026, 1, 2));
+        QCOMPARE(calls()[0].filter.value("login").toString(), QStringLiteral("user.one"));
+
+        QMetaObject::invokeMethod(script.get(), "byObject");
+        QCOMPARE(calls().size(), 2);
+        QCOMPARE(calls()[1].filter.value("reference").toString(), QStringLiteral("REF-2"));
+        QVERIFY(pm->currentFilter() && pm->currentFilter().data() != form);
+        QVERIFY(form->login().isNull());  // the screen's object is left as it was
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot take.*recepise"));
+        QMetaObject::invokeMethod(script.get(), "unknown");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("neither a filter nor a map"));
+        QMetaObject::invokeMethod(script.get(), "nothing");
+        QCOMPARE(calls().size(), 2);
     }
 };
 

@@ -2,6 +2,8 @@
 // answers the tests deliver in any order.
 
 #include "support/ModelHarness.h"
+
+#include <QAbstractItemModelTester>
 #include "tracking/pms/ExpeditionPM.h"
 #include "tracking/pms/SuiviExpeditionPM.h"
 
@@ -131,6 +133,36 @@ private slots:
         // The repeated shipment is the answer's record; the former list is untouched.
         QCOMPARE(objectAt(pm->listExpeEnCours(), 0), domain::field::objectOf(eight[0]));
         QCOMPARE(refuniexps(held).size(), 10);
+    }
+
+    // A refresh reaches the rows as their difference: the repeated shipments keep their
+    // rows (moved up, showing the answer's record), the new ones get rows, none is reset.
+    void rowsFollowTheRefresh() {
+        Harness h;
+        auto* pm = h.get<SuiviExpeditionPM>();
+        h.signIn(session());
+        QVariantList five;
+        for (int i = 1; i <= 5; ++i) five << shipment(1, i);
+        suivi()[0].answer(page(five));
+        auto* rows = rowsModel(pm, "listExpeEnCoursModel");
+        QAbstractItemModelTester tester(rows,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(rowsOf(pm, "listExpeEnCoursModel"), recordsIn(pm->listExpeEnCours()));
+
+        QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(rows, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(rows, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy moved(rows, &QAbstractItemModel::rowsMoved);
+        QSignalSpy changed(rows, &QAbstractItemModel::dataChanged);
+        pm->searchExpeditionsEnCours();
+        suivi()[1].answer(page({shipment(1, 4), shipment(1, 9), shipment(1, 2)}));
+        QCOMPARE(refuniexps(pm->listExpeEnCours()), (QList<double>{4, 9, 2, 1, 3, 5}));
+        QCOMPARE(rowsOf(pm, "listExpeEnCoursModel"), recordsIn(pm->listExpeEnCours()));
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(removed.size(), 0);
+        QCOMPARE(moved.size(), 2);     // 4 and 2 move up
+        QCOMPARE(inserted.size(), 1);  // 9
+        QCOMPARE(changed.size(), 2);   // 4 and 2 are the answer's records: rows 0 and 2
     }
 
     void listSizeCutsTheMerge_data() {

@@ -14,6 +14,7 @@
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
 #include "shell/Nimbi.h"
+#include "app/AppModule.h"
 #include "shell/views/AppRunner.h"
 
 #include <QElapsedTimer>
@@ -74,9 +75,10 @@ int main(int argc, char* argv[]) {
     }
     if (args.value(0) != QLatin1String("app") || args.size() < 4) return usage();
 
+    nimbi::app::registerQmlTypes();
     shell::AppRunner runner;
     QString error;
-    if (!runner.start({{}, args.value(1)}, &error)) {
+    if (!runner.start({{}, args.value(1), nimbi::app::MAIN_QML}, &error)) {
         std::fprintf(stderr, "measure: %s\n", qPrintable(error));
         return 1;
     }

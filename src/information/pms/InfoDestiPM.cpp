@@ -12,6 +12,7 @@
 #include "shell/nimbiutils/DateUtils.h"
 #include "shell/nimbiutils/UserInfos.h"
 #include "shell/pms/ModelSupport.h"
+#include "shell/pms/RecordIdentity.h"
 
 #include <QSet>
 
@@ -21,6 +22,7 @@ using domain::InformationDestinataire;
 using domain::UserSession;
 
 InfoDestiPM::InfoDestiPM(QObject* parent) : QObject(parent) {
+    m_listDestiModel = new ui::RecordListModel(shell::identity::notice, this);
     m_timer.setSingleShot(false);
     connect(&m_timer, &QTimer::timeout, this, &InfoDestiPM::onTimerTick);
 }
@@ -33,6 +35,7 @@ QSharedPointer<UserSession> InfoDestiPM::session() const {
 
 void InfoDestiPM::setListDesti(const QVariant& list) {
     m_listDesti = list;
+    m_listDestiModel->setList(list);
     emit listDestiChanged();
 }
 

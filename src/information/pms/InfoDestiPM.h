@@ -2,8 +2,10 @@
 
 #include "framework/notification/TarvelNotification.h"
 #include "platform/remoting/Fault.h"
+#include "platform/ui/RecordListModel.h"
 #include "shell/pms/LatestRequest.h"
 
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -38,6 +40,8 @@ class InfoDestiPM : public QObject {
     Q_PROPERTY(QVariant listDesti READ listDesti NOTIFY listDestiChanged)
     Q_PROPERTY(bool isRunningSearchInfoDesti READ isRunningSearchInfoDesti NOTIFY
                    isRunningSearchInfoDestiChanged)
+    // The rows of listDesti for a list view (role `record`).
+    Q_PROPERTY(QAbstractItemModel* listDestiModel READ listDestiModel CONSTANT)
 
 public:
     static inline const QString VIEW_ID = QStringLiteral("infoDestiView");
@@ -45,15 +49,17 @@ public:
     Q_INVOKABLE explicit InfoDestiPM(QObject* parent = nullptr);
     ~InfoDestiPM() override;
 
+    ui::RecordListModel* listDestiModel() const { return m_listDestiModel; }
+
     QPointer<shell::UserInfos> userInfos;
     QPointer<shell::SharedObjectManager> som;
     framework::DispatchFunction dispatcher;
 
     QString currentTypeInfo() const { return m_currentTypeInfo; }
-    void setCurrentTypeInfo(const QString& value);
+    Q_INVOKABLE void setCurrentTypeInfo(const QString& value);
     // The "InfoDestiIsNotified" flag of the local store (true when never stored).
     bool isNotified() const;
-    void setIsNotified(bool value);
+    Q_INVOKABLE void setIsNotified(bool value);
     QVariant listDesti() const { return m_listDesti; }
     bool isRunningSearchInfoDesti() const { return m_isRunningSearchInfoDesti; }
     bool isLogged() const { return m_isLogged; }
@@ -94,6 +100,7 @@ private:
     bool m_isRunningSearchInfoDesti = false;
     QTimer m_timer;
     shell::LatestRequest m_request;
+    ui::RecordListModel* m_listDestiModel;  // a child
 };
 
 }  // namespace nimbi::information

@@ -15,6 +15,7 @@
 #include "shell/nimbiutils/ArrayUtil.h"
 #include "shell/nimbiutils/UserInfos.h"
 #include "shell/pms/ModelSupport.h"
+#include "shell/pms/RecordIdentity.h"
 #include "shell/pms/ShipmentMerge.h"
 
 namespace nimbi::information {
@@ -25,6 +26,8 @@ using domain::UserSession;
 
 InfoProPM::InfoProPM(QObject* parent)
     : QObject(parent), currentRefuniexp(domain::field::NOT_A_NUMBER) {
+    m_listInfoProModel = new ui::RecordListModel(shell::identity::shipment, this);
+    m_listInfoProNotifModel = new ui::RecordListModel(shell::identity::notice, this);
     m_timer.setSingleShot(false);
     connect(&m_timer, &QTimer::timeout, this, &InfoProPM::onTimerTick);
 }
@@ -43,11 +46,13 @@ void InfoProPM::setLogged(bool value) {
 
 void InfoProPM::setListInfoPro(const QVariant& list) {
     m_listInfoPro = list;
+    m_listInfoProModel->setList(list);
     emit listInfoProChanged();
 }
 
 void InfoProPM::setListInfoProNotif(const QVariant& list) {
     m_listInfoProNotif = list;
+    m_listInfoProNotifModel->setList(list);
     emit listInfoProNotifChanged();
 }
 

@@ -2,9 +2,11 @@
 
 #include "framework/notification/TarvelNotification.h"
 #include "platform/remoting/Fault.h"
+#include "platform/ui/RecordListModel.h"
 #include "shell/pms/LatestRequest.h"
 
 #include <QLoggingCategory>
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -48,12 +50,19 @@ class InfoProPM : public QObject {
     Q_PROPERTY(
         bool isRunningInfoProNotif READ isRunningInfoProNotif NOTIFY isRunningInfoProNotifChanged)
     Q_PROPERTY(bool isNotified READ isNotified WRITE setIsNotified NOTIFY isNotifiedChanged)
+    // The rows of listInfoPro for a list view (role `record`).
+    Q_PROPERTY(QAbstractItemModel* listInfoProModel READ listInfoProModel CONSTANT)
+    // The rows of listInfoProNotif for a list view (role `record`).
+    Q_PROPERTY(QAbstractItemModel* listInfoProNotifModel READ listInfoProNotifModel CONSTANT)
 
 public:
     static inline const QString VIEW_ID = QStringLiteral("infoProView");
 
     Q_INVOKABLE explicit InfoProPM(QObject* parent = nullptr);
     ~InfoProPM() override;
+
+    ui::RecordListModel* listInfoProModel() const { return m_listInfoProModel; }
+    ui::RecordListModel* listInfoProNotifModel() const { return m_listInfoProNotifModel; }
 
     QPointer<shell::UserInfos> userInfos;
     QPointer<shell::SharedObjectManager> som;
@@ -65,15 +74,15 @@ public:
     // The last count the server answered.
     int count() const { return m_count; }
     QVariant listInfoProNotif() const { return m_listInfoProNotif; }
-    void setListInfoProNotif(const QVariant& list);
+    Q_INVOKABLE void setListInfoProNotif(const QVariant& list);
     QString currentTypeInfo() const { return m_currentTypeInfo; }
-    void setCurrentTypeInfo(const QString& value);
+    Q_INVOKABLE void setCurrentTypeInfo(const QString& value);
     QVariant listInfoPro() const { return m_listInfoPro; }
     bool isRunningSearchInfoPro() const { return m_isRunningSearchInfoPro; }
     bool isRunningInfoProNotif() const { return m_isRunningInfoProNotif; }
     // The "InfoProIsNotified" flag of the local store (true when never stored).
     bool isNotified() const;
-    void setIsNotified(bool value);
+    Q_INVOKABLE void setIsNotified(bool value);
 
     // Asks for the list and the count.
     Q_INVOKABLE void refreshInfoPro();
@@ -131,6 +140,8 @@ private:
     shell::LatestRequest m_listRequest;
     shell::LatestRequest m_countRequest;
     shell::LatestRequest m_notifRequest;
+    ui::RecordListModel* m_listInfoProModel;  // a child
+    ui::RecordListModel* m_listInfoProNotifModel;  // a child
 };
 
 }  // namespace nimbi::information

@@ -12,6 +12,7 @@
 #include "shell/nimbiutils/DateUtils.h"
 #include "shell/nimbiutils/UserInfos.h"
 #include "shell/pms/ModelSupport.h"
+#include "shell/pms/RecordIdentity.h"
 
 namespace nimbi::information {
 
@@ -19,6 +20,7 @@ using domain::InformationReseau;
 using domain::UserSession;
 
 InfoReseauPM::InfoReseauPM(QObject* parent) : QObject(parent) {
+    m_listReseauModel = new ui::RecordListModel(shell::identity::networkInformation, this);
     m_timer.setSingleShot(false);
     connect(&m_timer, &QTimer::timeout, this, &InfoReseauPM::onTimerTick);
 }
@@ -31,6 +33,7 @@ QSharedPointer<UserSession> InfoReseauPM::session() const {
 
 void InfoReseauPM::setListReseau(const QVariant& list) {
     m_listReseau = list;
+    m_listReseauModel->setList(list);
     emit listReseauChanged();
 }
 

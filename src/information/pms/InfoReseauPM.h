@@ -2,8 +2,10 @@
 
 #include "framework/notification/TarvelNotification.h"
 #include "platform/remoting/Fault.h"
+#include "platform/ui/RecordListModel.h"
 #include "shell/pms/LatestRequest.h"
 
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -35,12 +37,16 @@ class InfoReseauPM : public QObject {
     Q_PROPERTY(bool isRunningSearchInformation READ isRunningSearchInformation NOTIFY
                    isRunningSearchInformationChanged)
     Q_PROPERTY(bool isNotified READ isNotified WRITE setIsNotified NOTIFY isNotifiedChanged)
+    // The rows of listReseau for a list view (role `record`).
+    Q_PROPERTY(QAbstractItemModel* listReseauModel READ listReseauModel CONSTANT)
 
 public:
     static inline const QString VIEW_ID = QStringLiteral("infoNetworkView");
 
     Q_INVOKABLE explicit InfoReseauPM(QObject* parent = nullptr);
     ~InfoReseauPM() override;
+
+    ui::RecordListModel* listReseauModel() const { return m_listReseauModel; }
 
     QPointer<shell::UserInfos> userInfos;
     QPointer<shell::SharedObjectManager> som;
@@ -50,7 +56,7 @@ public:
     bool isRunningSearchInformation() const { return m_isRunningSearchInformation; }
     // The "infoReseauIsNotified" flag of the local store (true when never stored).
     bool isNotified() const;
-    void setIsNotified(bool value);
+    Q_INVOKABLE void setIsNotified(bool value);
 
     // Sends one request.
     Q_INVOKABLE void refreshInfoReseau();
@@ -83,6 +89,7 @@ private:
     bool m_isRunningSearchInformation = false;
     QTimer m_timer;
     shell::LatestRequest m_request;
+    ui::RecordListModel* m_listReseauModel;  // a child
 };
 
 }  // namespace nimbi::information

@@ -94,13 +94,11 @@ public:
     }
     void leave() { --depth_; }
 
-    // A count of members or items: within the limit and, as each takes at
-    // least `minBytes` bytes, within what is left of the input.
+    // A count of members or items: as each takes at least `minBytes` bytes
+    // of the input, a count that cannot fit in what is left is refused before
+    // anything is reserved for it. Together with the allocation bound this is
+    // the only limit on how many items a container may hold.
     void checkCount(qint64 count, qint64 minBytes = 1) const {
-        if (count > options_.maxMembers)
-            fail(DecodeError::TooManyMembers, QStringLiteral("%1 members or items, more than %2")
-                                                  .arg(count)
-                                                  .arg(options_.maxMembers));
         if (count * minBytes > left())
             fail(DecodeError::Truncated,
                  QStringLiteral("%1 items cannot fit in %2 bytes").arg(count).arg(left()));

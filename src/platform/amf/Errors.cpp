@@ -28,8 +28,6 @@ const char* DecodeError::kindName(Kind kind) {
             return "bad reference";
         case TooDeep:
             return "too deep";
-        case TooManyMembers:
-            return "too many members";
         case UnknownExternalizable:
             return "unknown externalizable";
         case UnsupportedVersion:

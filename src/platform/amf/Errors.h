@@ -14,7 +14,6 @@ public:
         UnknownMarker,          // a type marker this format does not have
         BadReference,           // a string, object or traits index outside its table
         TooDeep,                // nesting deeper than the configured limit
-        TooManyMembers,         // member or item count above the configured limit
         UnknownExternalizable,  // an externalizable class the codec cannot read
         UnsupportedVersion,     // a packet version other than 0 or 3
         UnsupportedCycle,       // a cycle through a list, map or record

@@ -16,10 +16,10 @@ struct Options {
     // 4-byte UTF-8 sequence.
     bool supplementaryAsSurrogatePairs = true;
 
-    // Decoding limits: nesting depth of containers, and members or items of
-    // any one object, array or vector.
+    // Decoding limit on the nesting depth of containers. How many members or
+    // items a container holds is bounded only by the input (each takes at
+    // least one byte) and the allocation bound below.
     int maxDepth = 256;
-    int maxMembers = 10000;
 
     // Decoded data may take at most this many times the input's size (plus a
     // small fixed allowance) in memory.

@@ -43,7 +43,7 @@ QString Reader0::readUtf8(qsizetype len) {
 // Name/value pairs up to the end marker 00 00 09.
 template <class Sink>
 void Reader0::readPairs(Sink&& sink) {
-    for (int n = 0;; ++n) {
+    for (;;) {
         QString name = readUtf8(in_->u16());
         if (name.isEmpty()) {
             const qsizetype at = in_->pos();
@@ -52,8 +52,6 @@ void Reader0::readPairs(Sink&& sink) {
                             QStringLiteral("object end marker expected"));
             return;
         }
-        if (n >= in_->options().maxMembers)
-            in_->fail(DecodeError::TooManyMembers, QStringLiteral("too many members"));
         sink(name, readValue());
     }
 }

@@ -18,6 +18,7 @@ namespace {
 constexpr qint64 VALUE_COST = 16;
 constexpr qint64 OBJECT_COST = 96;
 constexpr qint64 RECORD_COST = 512;
+constexpr qint64 MAP_ENTRY_COST = 48;
 
 const QString& emptyString() {
     static const QString empty = QStringLiteral("");
@@ -302,8 +303,8 @@ QVariant Reader3::readArray(qsizetype start) {
     for (;;) {
         QString key = readString();
         if (key.isEmpty()) break;
-        if (assoc.size() >= in_->options().maxMembers)
-            in_->fail(DecodeError::TooManyMembers, QStringLiteral("too many array keys"));
+        // A map node besides the key and the value, which charge themselves.
+        in_->charge(MAP_ENTRY_COST);
         assoc.insert(key, readValue());
     }
     in_->checkCount(count);
@@ -381,11 +382,9 @@ QVariant Reader3::readObject(qsizetype start) {
                                     << "has an unexpected type; left at its default";
         }
         if (traits->dynamic) {
-            for (int n = 0;; ++n) {
+            for (;;) {
                 QString name = readString();
                 if (name.isEmpty()) break;
-                if (n >= in_->options().maxMembers)
-                    in_->fail(DecodeError::TooManyMembers, QStringLiteral("too many members"));
                 QVariant v = readValue();
                 int index = info->indexOf(name);
                 if (index >= 0)
@@ -434,7 +433,6 @@ void Reader3::readMembers(Traits& traits, Object& target) {
     }
     // The names are checked against a known list as they come; only an
     // object whose names differ from every recent one builds a list of its own.
-    const int maxMembers = in_->options().maxMembers;
     QStringList shape;
     QStringList own;
     bool same = true;
@@ -449,8 +447,6 @@ void Reader3::readMembers(Traits& traits, Object& target) {
             continue;
         }
         if (name.isEmpty()) break;
-        if (count - sealed >= maxMembers)
-            in_->fail(DecodeError::TooManyMembers, QStringLiteral("too many members"));
         if (count == sealed) {
             // Room for as many members as the list found (each takes at
             // least two bytes of what is left).

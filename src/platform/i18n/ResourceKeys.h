@@ -73,6 +73,14 @@ inline constexpr ResourceKey RESOURCE_KEYS[] = {
     {"TUTO_INFO_PRO_SETTINGS", 0},
     {"TUTO_INFO_DESTI_SETTINGS", 0},
     {"TUTO_INFO_RESEAU_SETTINGS", 0},
+    {"TUTO_SUIVI_EXPE_TITLE", 0},
+    {"TUTO_SUIVI_EXPE_BODY", 0},
+    {"TUTO_INFO_PRO_TITLE", 0},
+    {"TUTO_INFO_PRO_BODY", 0},
+    {"TUTO_INFO_DESTI_TITLE", 0},
+    {"TUTO_INFO_DESTI_BODY", 0},
+    {"TUTO_INFO_RESEAU_TITLE", 0},
+    {"TUTO_INFO_RESEAU_BODY", 0},
     // Sign-in screen, pop-ups, home screen, placeholder tabs and tutorial overlay.
     {"LOGIN_TITLE", 0},
     {"LOGIN_BOX_TITLE", 0},
@@ -93,6 +101,9 @@ inline constexpr ResourceKey RESOURCE_KEYS[] = {
     {"TUTO_QUIT", 0},
     {"TUTO_LANDSCAPE", 0},
     {"TUTO_NO_PAGE", 0},
+    // List and date pickers.
+    {"LIST_PICKER_CLOSE", 0},
+    {"DATE_PICKER_CANCEL", 0},
 };
 
 inline constexpr std::span<const ResourceKey> resourceKeys() {

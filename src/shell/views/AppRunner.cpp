@@ -115,7 +115,8 @@ bool AppRunner::start(const Options& options, QString* error) {
                          qmlErrors_ += int(warnings.size());
                          for (const QQmlError& w : warnings) qmlErrorTexts_.append(w.toString());
                      });
-    engine_->load(QUrl(QStringLiteral("qrc:/Nimbi/Views/Main.qml")));
+    engine_->load(QUrl(options.mainQml.isEmpty() ? QStringLiteral("qrc:/Nimbi/Views/Main.qml")
+                                                 : options.mainQml));
     if (engine_->rootObjects().isEmpty())
         return failed(QStringLiteral("the main window cannot be made: %1")
                           .arg(qmlErrorTexts_.join(QStringLiteral("; "))));

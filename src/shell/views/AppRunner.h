@@ -32,6 +32,9 @@ public:
         QString settingsFile;
         // Replaces the settings' [service] host when not empty.
         QString serviceHost;
+        // The main window's QML; empty: the shell's bare frame, whose tabs show
+        // placeholders (the program gives the app's composition root).
+        QString mainQml;
     };
 
     // The settings built into the program: the demo portal on 127.0.0.1.

@@ -13,9 +13,13 @@
 #include "shell/nimbiutils/ErrorManager.h"
 #include "shell/nimbiutils/UserInfos.h"
 #include "shell/pms/ModelSupport.h"
+#include "shell/pms/RecordIdentity.h"
 #include "shell/pms/ShipmentMerge.h"
 #include "shell/util/DravonConstants.h"
 #include "tracking/pms/SuiviExpeditionPM.h"
+
+#include <QJSValue>
+#include <QMetaProperty>
 
 namespace nimbi::tracking {
 
@@ -35,6 +39,8 @@ const QString LIST_ERROR_MESSAGE = QStringLiteral("listErrorMessage");
 
 ExpeditionPM::ExpeditionPM(QObject* parent)
     : QObject(parent), currentRefuniexp(domain::field::NOT_A_NUMBER) {
+    m_listExpeModel = new ui::RecordListModel(shell::identity::shipment, this);
+    m_listSuiviNotifModel = new ui::RecordListModel(shell::identity::notice, this);
     m_timer.setSingleShot(false);
     connect(&m_timer, &QTimer::timeout, this, &ExpeditionPM::refreshExpeditions);
 }
@@ -65,11 +71,13 @@ void ExpeditionPM::setCurrentErrorMessage(const QString& text) {
 
 void ExpeditionPM::setListExpe(const QVariant& list) {
     m_listExpe = list;
+    m_listExpeModel->setList(list);
     emit listExpeChanged();
 }
 
 void ExpeditionPM::setListSuiviNotif(const QVariant& list) {
     m_listSuiviNotif = list;
+    m_listSuiviNotifModel->setList(list);
     emit listSuiviNotifChanged();
 }
 
@@ -106,6 +114,64 @@ void ExpeditionPM::searchExpeditions(const QSharedPointer<domain::ExpeditionFilt
     filter->setIsDirectAno(current->isDirectAno());
     filter->setIsRetours(kindOf(m_currentAffineValue) == DravonConstants::RET);
     send(false);
+}
+
+namespace {
+
+// The filter's fields a screen may give: every written field but the object's name
+// (the sign-in fields are the session's and are set again by the search).
+bool isCriterion(const QMetaProperty& property) {
+    return property.isWritable() && qstrcmp(property.name(), "objectName") != 0;
+}
+
+}  // namespace
+
+void ExpeditionPM::searchExpeditions(const QVariant& criteria) {
+    using domain::ExpeditionFilter;
+    if (criteria.metaType() == QMetaType::fromType<QSharedPointer<ExpeditionFilter>>()) {
+        searchExpeditions(criteria.value<QSharedPointer<ExpeditionFilter>>());
+        return;
+    }
+    if (criteria.metaType() == QMetaType::fromType<domain::field::RecordPtr>()) {
+        if (auto filter = qSharedPointerObjectCast<ExpeditionFilter>(
+                criteria.value<domain::field::RecordPtr>())) {
+            searchExpeditions(filter);
+            return;
+        }
+    }
+    auto filter = QSharedPointer<ExpeditionFilter>::create();
+    const QMetaObject* meta = filter->metaObject();
+    if (auto* source = qobject_cast<const ExpeditionFilter*>(domain::field::objectOf(criteria))) {
+        // The screen's object stays the screen's: the model searches with a copy. The
+        // kind's code is carried by the kind object, copied whole.
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (!isCriterion(property) || qstrcmp(property.name(), "typeConsultation") == 0)
+                continue;
+            property.write(filter.data(), property.read(source));
+        }
+        searchExpeditions(filter);
+        return;
+    }
+    const QVariant plain = criteria.metaType() == QMetaType::fromType<QJSValue>()
+                               ? criteria.value<QJSValue>().toVariant()
+                               : criteria;
+    if (plain.metaType() != QMetaType::fromType<QVariantMap>()) {
+        qCWarning(lcTracking) << "A search was asked with neither a filter nor a map of fields:"
+                              << plain.metaType().name();
+        return;
+    }
+    const QVariantMap fields = plain.toMap();
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        const int index = meta->indexOfProperty(it.key().toUtf8().constData());
+        if (index < 0 || !isCriterion(meta->property(index)) ||
+            !meta->property(index).write(filter.data(), it.value())) {
+            qCWarning(lcTracking) << "A search was asked with a field the filter cannot take:"
+                                  << it.key();
+            return;
+        }
+    }
+    searchExpeditions(filter);
 }
 
 void ExpeditionPM::refreshExpeditions() {

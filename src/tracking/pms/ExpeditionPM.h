@@ -2,8 +2,10 @@
 
 #include "framework/notification/TarvelNotification.h"
 #include "platform/remoting/Fault.h"
+#include "platform/ui/RecordListModel.h"
 #include "shell/pms/LatestRequest.h"
 
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -50,6 +52,10 @@ class ExpeditionPM : public QObject {
                    listSuiviNotifChanged)
     Q_PROPERTY(bool isRunningExpeResultNotif READ isRunningExpeResultNotif NOTIFY
                    isRunningExpeResultNotifChanged)
+    // The rows of listExpe for a list view (role `record`).
+    Q_PROPERTY(QAbstractItemModel* listExpeModel READ listExpeModel CONSTANT)
+    // The rows of listSuiviNotif for a list view (role `record`).
+    Q_PROPERTY(QAbstractItemModel* listSuiviNotifModel READ listSuiviNotifModel CONSTANT)
 
 public:
     static inline const QString STATE_NORMAL = QStringLiteral("normal");
@@ -62,6 +68,9 @@ public:
     Q_INVOKABLE explicit ExpeditionPM(QObject* parent = nullptr);
     ~ExpeditionPM() override;
 
+    ui::RecordListModel* listExpeModel() const { return m_listExpeModel; }
+    ui::RecordListModel* listSuiviNotifModel() const { return m_listSuiviNotifModel; }
+
     // Injected by the container.
     QPointer<shell::UserInfos> userInfos;
     framework::DispatchFunction dispatcher;
@@ -70,18 +79,18 @@ public:
     double currentRefuniexp;
 
     QString currentSearchState() const { return m_currentSearchState; }
-    void setCurrentSearchState(const QString& state);
+    Q_INVOKABLE void setCurrentSearchState(const QString& state);
     QString currentExpeState() const { return m_currentExpeState; }
     QString currentErrorMessage() const { return m_currentErrorMessage; }
-    void setCurrentErrorMessage(const QString& text);
+    Q_INVOKABLE void setCurrentErrorMessage(const QString& text);
     QVariant listExpe() const { return m_listExpe; }
     bool isRunningSearchExpeditions() const { return m_isRunningSearchExpeditions; }
     QVariant currentAffineValue() const { return m_currentAffineValue; }
-    void setCurrentAffineValue(const QVariant& value);
+    Q_INVOKABLE void setCurrentAffineValue(const QVariant& value);
     QString currentTypeInfo() const { return m_currentTypeInfo; }
-    void setCurrentTypeInfo(const QString& value);
+    Q_INVOKABLE void setCurrentTypeInfo(const QString& value);
     QVariant listSuiviNotif() const { return m_listSuiviNotif; }
-    void setListSuiviNotif(const QVariant& list);
+    Q_INVOKABLE void setListSuiviNotif(const QVariant& list);
     bool isRunningExpeResultNotif() const { return m_isRunningExpeResultNotif; }
 
     // The filter of the last search; null before the first one and after a sign-off.
@@ -89,6 +98,11 @@ public:
 
     // Starts a new search with the form's filter, which becomes the current filter.
     void searchExpeditions(const QSharedPointer<domain::ExpeditionFilter>& filter);
+    // The same for a screen: `criteria` is a filter (shared, or an object whose fields are
+    // copied into a new filter) or a map of filter fields by their wire names (`recepisse`,
+    // `reference`, `destinataire`, `startDate`, ...). Anything else, or a map naming a
+    // field the filter does not have, is refused with a warning and sends nothing.
+    Q_INVOKABLE void searchExpeditions(const QVariant& criteria);
     // Sends the current filter again as a refresh (each timer tick).
     Q_INVOKABLE void refreshExpeditions();
     Q_INVOKABLE void startTimer();
@@ -149,6 +163,8 @@ private:
     shell::LatestRequest m_expeRequest;
     bool m_awaitingSearch = false;
     shell::LatestRequest m_notifRequest;
+    ui::RecordListModel* m_listExpeModel;  // a child
+    ui::RecordListModel* m_listSuiviNotifModel;  // a child
 };
 
 }  // namespace nimbi::tracking

@@ -18,6 +18,7 @@
 #include "shell/nimbiutils/MobileUtil.h"
 #include "shell/nimbiutils/UserInfos.h"
 #include "shell/pms/ModelSupport.h"
+#include "shell/pms/RecordIdentity.h"
 #include "shell/pms/ShipmentMerge.h"
 #include "shell/util/DravonConstants.h"
 
@@ -30,6 +31,8 @@ using shell::DravonConstants;
 
 SuiviExpeditionPM::SuiviExpeditionPM(QObject* parent)
     : QObject(parent), currentRefuniexp(domain::field::NOT_A_NUMBER) {
+    m_listExpeEnCoursModel = new ui::RecordListModel(shell::identity::shipment, this);
+    m_listSuiviNotifModel = new ui::RecordListModel(shell::identity::notice, this);
     m_timer.setSingleShot(false);
     connect(&m_timer, &QTimer::timeout, this, &SuiviExpeditionPM::searchExpeditionsEnCours);
 }
@@ -42,11 +45,13 @@ QSharedPointer<UserSession> SuiviExpeditionPM::session() const {
 
 void SuiviExpeditionPM::setListExpeEnCours(const QVariant& list) {
     m_listExpeEnCours = list;
+    m_listExpeEnCoursModel->setList(list);
     emit listExpeEnCoursChanged();
 }
 
 void SuiviExpeditionPM::setListSuiviNotif(const QVariant& list) {
     m_listSuiviNotif = list;
+    m_listSuiviNotifModel->setList(list);
     emit listSuiviNotifChanged();
 }
 

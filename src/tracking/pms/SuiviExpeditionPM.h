@@ -2,9 +2,11 @@
 
 #include "framework/notification/TarvelNotification.h"
 #include "platform/remoting/Fault.h"
+#include "platform/ui/RecordListModel.h"
 #include "shell/pms/LatestRequest.h"
 
 #include <QLoggingCategory>
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -54,6 +56,10 @@ class SuiviExpeditionPM : public QObject {
                    listSuiviNotifChanged)
     Q_PROPERTY(bool isRunningSearchExpeNotif READ isRunningSearchExpeNotif NOTIFY
                    isRunningSearchExpeNotifChanged)
+    // The rows of listExpeEnCours for a list view (role `record`).
+    Q_PROPERTY(QAbstractItemModel* listExpeEnCoursModel READ listExpeEnCoursModel CONSTANT)
+    // The rows of listSuiviNotif for a list view (role `record`).
+    Q_PROPERTY(QAbstractItemModel* listSuiviNotifModel READ listSuiviNotifModel CONSTANT)
 
 public:
     // The id of the published shipment kind.
@@ -61,6 +67,9 @@ public:
 
     Q_INVOKABLE explicit SuiviExpeditionPM(QObject* parent = nullptr);
     ~SuiviExpeditionPM() override;
+
+    ui::RecordListModel* listExpeEnCoursModel() const { return m_listExpeEnCoursModel; }
+    ui::RecordListModel* listSuiviNotifModel() const { return m_listSuiviNotifModel; }
 
     // Injected by the container.
     QPointer<shell::UserInfos> userInfos;
@@ -75,7 +84,7 @@ public:
 
     // The shipment kind: "EXP", "ENL", "RET"; anything else, absent included, means all.
     QVariant currentAffineValue() const { return m_currentAffineValue; }
-    void setCurrentAffineValue(const QVariant& value);
+    Q_INVOKABLE void setCurrentAffineValue(const QVariant& value);
     bool isAffineAll() const { return m_isAffineAll; }
     bool isAffineEnl() const { return m_isAffineEnl; }
     bool isAffineExp() const { return m_isAffineExp; }
@@ -83,13 +92,13 @@ public:
 
     // The "ExpeIsNotified" flag of the local store (false when never stored).
     bool isNotified() const;
-    void setIsNotified(bool value);
+    Q_INVOKABLE void setIsNotified(bool value);
 
     QString currentTypeInfo() const { return m_currentTypeInfo; }
-    void setCurrentTypeInfo(const QString& value);
+    Q_INVOKABLE void setCurrentTypeInfo(const QString& value);
     QVariant listSuiviNotif() const { return m_listSuiviNotif; }
     // The screen installs an empty list before it asks for the notices of a shipment.
-    void setListSuiviNotif(const QVariant& list);
+    Q_INVOKABLE void setListSuiviNotif(const QVariant& list);
     bool isRunningSearchExpeNotif() const { return m_isRunningSearchExpeNotif; }
 
     // Sends one shipment request for the current kind.
@@ -151,6 +160,8 @@ private:
     QTimer m_timer;
     shell::LatestRequest m_expeRequest;
     shell::LatestRequest m_notifRequest;
+    ui::RecordListModel* m_listExpeEnCoursModel;  // a child
+    ui::RecordListModel* m_listSuiviNotifModel;  // a child
 };
 
 }  // namespace nimbi::tracking

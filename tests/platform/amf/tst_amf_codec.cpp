@@ -110,6 +110,7 @@ private slots:
     void malformedPackets_data();
     void malformedPackets();
     void allocationIsBounded();
+    void largeContainersDecode();
     void fuzzRegressions();
 };
 
@@ -900,11 +901,11 @@ void TestAmfCodec::malformed_data() {
     QTest::newRow("object reference")
         << hex("09 03 01 0A 02") << int(DecodeError::BadReference) << 3;
     QTest::newRow("traits reference") << hex("0A 05") << int(DecodeError::BadReference) << 0;
-    QTest::newRow("huge array") << hex("09 FF FF FF FF 01") << int(DecodeError::TooManyMembers)
+    QTest::newRow("huge array") << hex("09 FF FF FF FF 01") << int(DecodeError::Truncated)
                                 << 5;
     QTest::newRow("array past end") << hex("09 21 01 04 01") << int(DecodeError::Truncated) << 2;
     QTest::newRow("many sealed members")
-        << hex("0A BF FF FF F3 01") << int(DecodeError::TooManyMembers) << 6;
+        << hex("0A BF FF FF F3 01") << int(DecodeError::Truncated) << 6;
     QTest::newRow("byte array past end") << hex("0C 81 01 00") << int(DecodeError::Truncated) << 3;
     QTest::newRow("vector past end")
         << hex("0F 05 00 00 00 00 00 00 00 00 00") << int(DecodeError::Truncated) << 3;
@@ -965,6 +966,28 @@ void TestAmfCodec::malformedPackets() {
         QCOMPARE(DecodeError::kindName(e.kind()), DecodeError::kindName(DecodeError::Kind(kind)));
         QCOMPARE(e.offset(), qsizetype(offset));
     }
+}
+
+void TestAmfCodec::largeContainersDecode() {
+    // No fixed count refuses valid data: containers of any length that fit
+    // the input decode, whether items, dynamic members or array keys.
+    constexpr int N = 20000;
+    QVariantList rows;
+    QVariantMap wide;
+    for (int i = 0; i < N; ++i) {
+        rows.append(QVariantMap{{QStringLiteral("recepisse"), QStringLiteral("R%1").arg(i)},
+                                {QStringLiteral("nb"), i}});
+        wide.insert(QStringLiteral("m%1").arg(i), i);
+    }
+    const QVariantList decodedRows = decode3(encode3(rows)).toList();
+    QCOMPARE(decodedRows.size(), N);
+    QCOMPARE(decodedRows.last().toMap().value(QStringLiteral("nb")).toInt(), N - 1);
+    QCOMPARE(decode3(encode3(wide)).toMap().size(), N);
+
+    QByteArray assoc = hex("09 01");
+    for (int i = 0; i < N; ++i) assoc += amfString(QStringLiteral("k%1").arg(i)) + hex("04 01");
+    assoc += hex("01");
+    QCOMPARE(decode3(assoc).toMap().size(), N);
 }
 
 void TestAmfCodec::allocationIsBounded() {

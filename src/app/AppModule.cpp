@@ -1,0 +1,19 @@
+#include "app/AppModule.h"
+
+#include "shell/views/ShellViews.h"
+#include "tracking/TrackingModule.h"
+
+void qml_register_types_Nimbi_App();
+
+namespace nimbi::app {
+
+void registerQmlTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    shell::registerViewTypes();
+    tracking::registerQmlTypes();
+    qml_register_types_Nimbi_App();
+}
+
+}  // namespace nimbi::app

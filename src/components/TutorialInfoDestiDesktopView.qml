@@ -1,0 +1,21 @@
+import QtQuick
+import Nimbi.Components
+
+// The desktop tutorial page of the consignee-notices screen.
+TutorialDesktopPage {
+    objectName: "tutorialInfoDestiDesktopView"
+    pageKind: "InfoDesti"
+    actionCopyName: "gearIcon"
+    actionPictureName: "gearImage"
+    actionTextName: "gearLabel"
+    groupName: "infoDestiIcon"
+    groupLabelName: "infoDestiIconLabel"
+    menuPictureName: "infoDestiImg"
+    menuTextName: "infoDestiLabel"
+    actionIconName: "gear_icon_white"
+    menuIconName: "Info_destiWhiteIcon"
+    actionPictureSource: "qrc:/Nimbi/Components/tutorial/arrow_up_right.svg"
+    menuPictureSource: "qrc:/Nimbi/Components/tutorial/arrow_up.svg"
+    actionText: qsTrId("TUTO_INFO_DESTI_SETTINGS")
+    menuText: qsTrId("TUTO_INFO_DESTI_BODY")
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import Nimbi.Components
+
+// The desktop tutorial page of the current-shipments screen.
+TutorialDesktopPage {
+    objectName: "tutorialSuiviExpeDesktopView"
+    pageKind: "SuiviExpe"
+    actionCopyName: "searchIcon"
+    actionPictureName: "searchImage"
+    actionTextName: "searchLabel"
+    groupName: "suiviExpeIcon"
+    groupLabelName: "suiviExpeIconLabel"
+    menuPictureName: "suiviExpeImg"
+    menuTextName: "suiviExpeLabel"
+    actionIconName: "search_icon_white"
+    menuIconName: "SuiviWhiteIcon"
+    actionPictureSource: "qrc:/Nimbi/Components/tutorial/arrow_up_right.svg"
+    menuPictureSource: "qrc:/Nimbi/Components/tutorial/arrow_up.svg"
+    actionText: qsTrId("TUTO_SUIVI_EXPE_SEARCH")
+    menuText: qsTrId("TUTO_SUIVI_EXPE_BODY")
+}
