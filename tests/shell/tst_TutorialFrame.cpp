@@ -27,6 +27,7 @@
 #include "shell/views/ShellViews.h"
 
 #include <QKeyEvent>
+#include <cmath>
 
 using namespace nimbi;
 using components::NimbiButtonBar;
@@ -65,22 +66,49 @@ TabbedViewNavigatorApplicationSkin {
     Component { id: home; StandIn { viewID: "homeView"; actionContent: [] } }
     screens: ({ "LoginView": login, "WelcomeView": home })
     loginNavigator.firstView: login
-    expeNavigator.firstView: Component { StandIn {
+    expeFirstView: Component { StandIn {
         viewID: "suiviExpeView"; title: "Shipments"; search: true
         tutoSkin: Component { TutorialSuiviExpeView {} }
         tutoskinDesktop: Component { TutorialSuiviExpeDesktopView {} } } }
-    infoReseauNavigator.firstView: Component { StandIn {
+    infoReseauFirstView: Component { StandIn {
         viewID: "infoNetworkView"; title: "Network"
         tutoSkin: Component { TutorialInfoReseauView {} }
         tutoskinDesktop: Component { TutorialInfoReseauDesktopView {} } } }
-    infoDestiNavigator.firstView: Component { StandIn {
+    infoDestiFirstView: Component { StandIn {
         viewID: "infoDestiView"; title: "Notices"
         tutoSkin: Component { TutorialInfoDestiView {} }
         tutoskinDesktop: Component { TutorialInfoDestiDesktopView {} } } }
-    infoProNavigator.firstView: Component { StandIn {
+    infoProFirstView: Component { StandIn {
         viewID: "infoProView"; title: "Info pro"
         tutoSkin: Component { TutorialInfoProView {} }
         tutoskinDesktop: Component { TutorialInfoProDesktopView {} } } }
+})";
+
+// A screen shown and its page built in the same step, before the action bar
+// has laid its buttons out.
+const QByteArray SAME_STEP_SCENE = R"(
+import QtQuick
+import Nimbi.Platform.Ui
+import Nimbi.Components
+Item {
+    id: root
+    ViewNavigator { id: navigator; anchors.fill: parent }
+    Component {
+        id: screen
+        NimbiView {
+            title: "Info pro"
+            actionContent: [ TutoButton {}, SettingsButton { objectName: "settingsButton" } ]
+        }
+    }
+    Component { id: pageComponent; TutorialInfoProView {} }
+    TutorialContract { id: contract; root: root }
+    function showAndBuild() {
+        navigator.pushView(screen)
+        contract.view = navigator.activeView
+        const page = pageComponent.createObject(root, { width: root.width, height: root.height })
+        contract.page = page
+        return page
+    }
 })";
 
 struct Area {
@@ -182,32 +210,40 @@ class TstTutorialFrame : public QObject {
     }
 
     // The page shown is the area's, and its copies sit on the real controls.
+    // The frame may build the page again meanwhile: each try looks it up anew.
     void checkPage(const Area& area, bool desktop) {
         const char* name = desktop ? area.desktopPage : area.page;
         QTRY_VERIFY(page() && page()->objectName() == QLatin1String(name));
         QVERIFY(overlay->isVisible());
         QCOMPARE(menu->selectedIndex(), menuIndexOf(area.tab));
-        QQuickItem* real = screenButton(area.button);
-        QQuickItem* copy = pageChild(page(), area.copy);
-        QVERIFY(real && copy);
-        QTRY_VERIFY2(near(sceneRect(copy), sceneRect(real)),
-                     qPrintable(QStringLiteral("%1 copy at %2,%3, button at %4,%5")
-                                    .arg(QLatin1String(area.copy))
-                                    .arg(sceneRect(copy).x())
-                                    .arg(sceneRect(copy).y())
-                                    .arg(sceneRect(real).x())
-                                    .arg(sceneRect(real).y())));
-        QQuickItem* tab = menu->buttonAt(menu->selectedIndex());
-        QQuickItem* menuCopy = pageChild(page(), desktop ? area.menuGroup : area.menuCopy);
-        QVERIFY(tab && menuCopy);
-        QTRY_VERIFY2(sceneRect(tab).contains(sceneRect(menuCopy)),
-                     qPrintable(QStringLiteral("menu copy at %1,%2 %3x%4, button at %5,%6")
-                                    .arg(sceneRect(menuCopy).x())
-                                    .arg(sceneRect(menuCopy).y())
-                                    .arg(sceneRect(menuCopy).width())
-                                    .arg(sceneRect(menuCopy).height())
-                                    .arg(sceneRect(tab).x())
-                                    .arg(sceneRect(tab).y())));
+        QString where;
+        auto onButton = [&] {
+            QQuickItem* real = screenButton(area.button);
+            QQuickItem* copy = pageChild(page(), area.copy);
+            if (!real || !copy) return false;
+            where = QStringLiteral("%1 copy at %2,%3, button at %4,%5")
+                        .arg(QLatin1String(area.copy))
+                        .arg(sceneRect(copy).x())
+                        .arg(sceneRect(copy).y())
+                        .arg(sceneRect(real).x())
+                        .arg(sceneRect(real).y());
+            return near(sceneRect(copy), sceneRect(real));
+        };
+        QTRY_VERIFY2(onButton(), qPrintable(where));
+        auto onTab = [&] {
+            QQuickItem* tab = menu->buttonAt(menu->selectedIndex());
+            QQuickItem* copy = pageChild(page(), desktop ? area.menuGroup : area.menuCopy);
+            if (!tab || !copy) return false;
+            where = QStringLiteral("menu copy at %1,%2 %3x%4, button at %5,%6")
+                        .arg(sceneRect(copy).x())
+                        .arg(sceneRect(copy).y())
+                        .arg(sceneRect(copy).width())
+                        .arg(sceneRect(copy).height())
+                        .arg(sceneRect(tab).x())
+                        .arg(sceneRect(tab).y());
+            return sceneRect(tab).contains(sceneRect(copy));
+        };
+        QTRY_VERIFY2(onTab(), qPrintable(where));
     }
 
     void clickPageButton(const char* name) {
@@ -264,6 +300,40 @@ private slots:
         // The screen under the tutorial is the one the tutorial ended on.
         QCOMPARE(screen()->property("viewID").toString(),
                  QString::fromLatin1(AREAS[(first + 3) % 4].viewId));
+    }
+
+    // The contract follows the buttons: a page built in the same step as its
+    // screen ends up with the places the action bar gives the buttons.
+    void contractFollowsTheActionBar() {
+        runtime::Platform::instance().setVersionOverride(QStringLiteral("AND 13"));
+        scene = std::make_unique<test::Scene>(QSize(480, 800));
+        shell::setupViews(scene->view.engine());
+        QQuickItem* root = scene->load(SAME_STEP_SCENE);
+        QVERIFY(root);
+        QVariant made;
+        QMetaObject::invokeMethod(root, "showAndBuild", Q_RETURN_ARG(QVariant, made));
+        auto* built = qobject_cast<TutorialViewBase*>(made.value<QObject*>());
+        QVERIFY(built);
+        auto* button = root->findChild<QQuickItem*>(QStringLiteral("settingsButton"));
+        QVERIFY(button);
+        auto placed = [&] {
+            const QPointF at = button->mapToItem(root, QPointF(0, 0));
+            return button->width() > 0 && built->settingHeight() == button->height() &&
+                   built->settingX() == button->x() && built->settingY() == at.y() &&
+                   built->offsetActionGroup() == at.x() - button->x() && at.x() > 240;
+        };
+        // Built before the bar's row placed its buttons: the settings button,
+        // second in the row, still stands at the row's start.
+        QCOMPARE(built->settingX(), 0.0);
+        QTRY_VERIFY(button->x() > 0);
+        QTRY_VERIFY(placed());
+        // The bar lays out again (a wider window): the page follows.
+        scene->view.resize(600, 800);
+        QTRY_VERIFY(button->mapToItem(root, QPointF(0, 0)).x() > 360 + button->x());
+        QTRY_VERIFY(placed());
+        // No search button on this screen: its fields stay unset.
+        QVERIFY(std::isnan(built->searchX()) && std::isnan(built->searchHeight()));
+        delete built;
     }
 
     // Turned to landscape the overlay shows its message and quit button; back

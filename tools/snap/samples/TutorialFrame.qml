@@ -42,19 +42,19 @@ TabbedViewNavigatorApplicationSkin {
     Component { id: home; StandIn { viewID: "homeView"; title: "Home"; actionContent: [] } }
     screens: ({ "LoginView": login, "WelcomeView": home })
     loginNavigator.firstView: login
-    expeNavigator.firstView: Component { StandIn {
+    expeFirstView: Component { StandIn {
         viewID: "suiviExpeView"; title: qsTrId("HOME_MY_EXPEDITIONS"); search: true
         tutoSkin: Component { TutorialSuiviExpeView {} }
         tutoskinDesktop: Component { TutorialSuiviExpeDesktopView {} } } }
-    infoReseauNavigator.firstView: Component { StandIn {
+    infoReseauFirstView: Component { StandIn {
         viewID: "infoNetworkView"; title: qsTrId("HOME_INFO_NETWORK")
         tutoSkin: Component { TutorialInfoReseauView {} }
         tutoskinDesktop: Component { TutorialInfoReseauDesktopView {} } } }
-    infoDestiNavigator.firstView: Component { StandIn {
+    infoDestiFirstView: Component { StandIn {
         viewID: "infoDestiView"; title: qsTrId("HOME_INFO_DESTI")
         tutoSkin: Component { TutorialInfoDestiView {} }
         tutoskinDesktop: Component { TutorialInfoDestiDesktopView {} } } }
-    infoProNavigator.firstView: Component { StandIn {
+    infoProFirstView: Component { StandIn {
         viewID: "infoProView"; title: qsTrId("HOME_INFO_PRO")
         tutoSkin: Component { TutorialInfoProView {} }
         tutoskinDesktop: Component { TutorialInfoProDesktopView {} } } }
