@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Theme
 import Nimbi.Components
+import Nimbi.Skins
 
 // The list picker's look: a field-like button showing the chosen entry, and
 // the full-stage pop-up with the list of entries and a close button under it.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Components
+import Nimbi.Skins
 
 // The date field's look: the date in a read-only text field, the calendar
 // button against its right edge, and the spinner pop-up that the button

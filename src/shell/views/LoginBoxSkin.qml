@@ -63,14 +63,14 @@ Skin {
             wrapMode: Text.WordWrap
         }
         Item { width: 1; height: 4 * skin.unit }
-        NimbiTextInputSkin {
+        NimbiTextInput {
             id: username
             objectName: "txtUsername"
             width: parent.width
             placeholderText: qsTrId("LOGIN_USERNAME")
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         }
-        NimbiTextInputSkin {
+        NimbiTextInput {
             id: password
             objectName: "txtPassword"
             width: parent.width
