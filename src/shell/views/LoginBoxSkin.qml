@@ -63,14 +63,14 @@ Skin {
             wrapMode: Text.WordWrap
         }
         Item { width: 1; height: 4 * skin.unit }
-        NimbiTextInput {
+        NimbiTextInputSkin {
             id: username
             objectName: "txtUsername"
             width: parent.width
             placeholderText: qsTrId("LOGIN_USERNAME")
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         }
-        NimbiTextInput {
+        NimbiTextInputSkin {
             id: password
             objectName: "txtPassword"
             width: parent.width

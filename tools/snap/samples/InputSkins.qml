@@ -82,9 +82,9 @@ Rectangle {
         Row {
             spacing: 10
             Text { width: sheet.cell * 0.8; text: "text field"; font.pixelSize: sheet.fontSize; anchors.verticalCenter: parent.verticalCenter }
-            NimbiTextInput { width: sheet.cell * 1.4; placeholderText: "User name" }
-            NimbiTextInput { width: sheet.cell * 1.4; text: "demo.pella" }
-            NimbiTextInput { width: sheet.cell; text: "disabled"; enabled: false }
+            NimbiTextInputSkin { width: sheet.cell * 1.4; placeholderText: "User name" }
+            NimbiTextInputSkin { width: sheet.cell * 1.4; text: "demo.pella" }
+            NimbiTextInputSkin { width: sheet.cell; text: "disabled"; enabled: false }
         }
         Repeater {
             model: [
@@ -135,7 +135,7 @@ Rectangle {
                 model: ["up", "down", "disabled"]
                 Row {
                     required property string modelData
-                    NimbiTextInput { width: sheet.cell * 0.9; text: "29/12/2026"; enabled: modelData !== "disabled" }
+                    NimbiTextInputSkin { width: sheet.cell * 0.9; text: "29/12/2026"; enabled: modelData !== "disabled" }
                     SkinButton {
                         height: sheet.fieldHeight
                         enabled: modelData !== "disabled"
