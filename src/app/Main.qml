@@ -3,6 +3,7 @@ import QtQuick.Window
 import Nimbi.Views
 import Nimbi.Tracking
 import Nimbi.App
+import Nimbi.Information
 
 // The app's one window: the shell's frame with the areas' screens, the first
 // screen of each tab and the screens that navigation pushes by class name.
@@ -19,20 +20,26 @@ Window {
         anchors.fill: parent
 
         expeFirstView: Component { SuiviExpe {} }
-        infoReseauFirstView: Component { EmptyTabView { viewID: "infoNetworkView"; title: qsTrId("HOME_INFO_NETWORK") } }
-        infoDestiFirstView: Component { EmptyTabView { viewID: "infoDestiView"; title: qsTrId("HOME_INFO_DESTI") } }
-        infoProFirstView: Component { EmptyTabView { viewID: "infoProView"; title: qsTrId("HOME_INFO_PRO") } }
+        infoReseauFirstView: Component { InfoReseau {} }
+        infoDestiFirstView: Component { InfoDesti {} }
+        infoProFirstView: Component { InfoPro {} }
 
         areaScreens: ({
             "SearchFormExpe": searchFormExpe,
             "ExpeResult": expeResult,
             "SuiviExpeNotif": suiviExpeNotif,
-            "ExpeResultNotif": expeResultNotif
+            "ExpeResultNotif": expeResultNotif,
+            "InfoAnomalie": infoAnomalie,
+            "InfoProNotif": infoProNotif
         })
     }
 
     Component { id: searchFormExpe; SearchFormExpe {} }
     Component { id: expeResult; ExpeResult {} }
-    Component { id: suiviExpeNotif; SuiviExpeNotif {} }
-    Component { id: expeResultNotif; ExpeResultNotif {} }
+    // The notices of one shipment are drawn by the information area's notice row.
+    Component { id: suiviExpeNotif; SuiviExpeNotif { itemRenderer: noticeRow } }
+    Component { id: expeResultNotif; ExpeResultNotif { itemRenderer: noticeRow } }
+    Component { id: noticeRow; InfoDestiItemRenderer {} }
+    Component { id: infoAnomalie; InfoAnomalie {} }
+    Component { id: infoProNotif; InfoProNotif {} }
 }
