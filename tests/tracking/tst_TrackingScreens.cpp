@@ -3,6 +3,7 @@
 // users; the results' title when the screen comes back from a covering one.
 
 #include "platform/ui/SceneHelpers.h"
+#include "support/ModelHarness.h"
 
 #include "domain/model/filters/ExpeditionFilter.h"
 #include "domain/model/user/Compte.h"
@@ -16,8 +17,10 @@
 #include "platform/ui/ViewNavigator.h"
 #include "shell/application/SharedObjectManager.h"
 #include "tracking/SearchForm.h"
+#include "tracking/pms/SuiviExpeditionPM.h"
 #include "tracking/TrackingModule.h"
 
+#include <QQmlContext>
 #include <QTemporaryDir>
 
 using namespace nimbi;
@@ -30,6 +33,15 @@ import QtQuick
 import Nimbi.Tracking
 Item {
     SearchForm { objectName: "form"; width: 480; height: 800 }
+}
+)";
+
+const QByteArray SHIPMENTS_SCENE = R"(
+import QtQuick
+import Nimbi.Platform.Ui
+import Nimbi.Tracking
+ViewNavigator {
+    firstView: Component { SuiviExpe { model: pm } }
 }
 )";
 
@@ -111,6 +123,10 @@ private slots:
         form->setUserSession(alice.data());
         QCOMPARE(skinPart(form, "txtRecepisse")->property("text").toString(), QString());
         QVERIFY(form->isMandatoryFieldsComplete());
+        // The fields show the defaults: all accounts, the first kind, all services.
+        QVERIFY(skinPart(form, "lstCompte")->property("label").toString().startsWith(
+            i18n::ResourceManager::getInstance()->getString(QStringLiteral("EXPE_SEARCH_ACCOUNT_ALL"))));
+        QCOMPARE(skinPart(form, "lstKind")->property("label").toString(), QStringLiteral("ALL"));
         skinPart(form, "txtRecepisse")->setProperty("text", QStringLiteral(" R-1 "));
         skinPart(form, "txtDestCity")->setProperty("text", QStringLiteral("lyon"));
         const QVariantList accounts = skinPart(form, "lstCompte")->property("dataProvider").toList();
@@ -144,6 +160,72 @@ private slots:
         QCOMPARE(skinPart(form, "txtRecepisse")->property("text").toString(), QString());
         QCOMPARE(skinPart(form, "txtDestCity")->property("text").toString(), QString());
         QVERIFY(!form->safeFilter());
+    }
+
+    // Timed refreshes that replace most of a long list while rows scroll in
+    // and out: every row shows a listed shipment, none a freed one.
+    void shipmentsSurviveRefreshes() {
+        harness::Harness h;
+        auto* pm = h.get<tracking::SuiviExpeditionPM>();
+        h.signIn(harness::session(QStringLiteral("rows"), true,
+                                  {{domain::UserSession::NUM_EXPE, 60}}));
+        pm->stopTimer();
+        const auto shipment = [](double id) {
+            auto e = domain::field::makeRecord<domain::Expedition>();
+            e->setRefunienl(1);
+            e->setRefuniexp(id);
+            e->setRecepisse(QStringLiteral("R%1").arg(id));
+            e->setInstructionADonner(int(id) % 3 == 0);
+            return domain::field::item(e);
+        };
+        QVariantList first;
+        for (int i = 0; i < 60; ++i) first << shipment(i);
+        harness::callsOf(harness::M::ExpeditionService_findAllByFilterDTOSuivi).last().answer(
+            harness::page(first));
+
+        test::Scene scene;
+        scene.view.rootContext()->setContextProperty(QStringLiteral("pm"), pm);
+        QQuickItem* root = scene.load(SHIPMENTS_SCENE);
+        QVERIFY(root);
+        auto* nav = qobject_cast<ui::ViewNavigator*>(root);
+        nav->setActive(true);
+        QQuickItem* list = nav->activeView()->findChild<QQuickItem*>(QStringLiteral("mainGroup"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), 60);
+        double next = 1000;
+        for (int round = 0; round < 12; ++round) {
+            // Half of the list again as new records, half new shipments.
+            QVariantList answer;
+            for (int i = 0; i < 30; ++i) {
+                const QVariantList held = domain::field::items(pm->listExpeEnCours());
+                auto* e = qobject_cast<domain::Expedition*>(domain::field::objectOf(held[i * 2]));
+                answer << shipment(e->refuniexp());
+            }
+            for (int i = 0; i < 30; ++i) answer << shipment(next++);
+            pm->searchExpeditionsEnCours();
+            harness::callsOf(harness::M::ExpeditionService_findAllByFilterDTOSuivi).last().answer(
+                harness::page(answer));
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, (round * 17) % 60),
+                                      Q_ARG(int, 0));
+            QTest::qWait(20);
+        }
+        QCOMPARE(list->property("count").toInt(), 60);
+        QStringList listed;
+        for (const QVariant& v : domain::field::items(pm->listExpeEnCours()))
+            listed << domain::field::objectOf(v)->property("recepisse").toString();
+        QList<QQuickItem*> todo = list->childItems();
+        int rows = 0;
+        while (!todo.isEmpty()) {
+            QQuickItem* item = todo.takeFirst();
+            if (item->objectName() != QLatin1String("expeItemRenderer")) {
+                todo += item->childItems();
+                continue;
+            }
+            if (!item->isVisible()) continue;
+            ++rows;
+            QTRY_VERIFY(listed.contains(item->property("numrecep").toString()));
+        }
+        QVERIFY(rows > 0);
     }
 
     // The results screen counts the list as it is when it comes back from a
