@@ -167,7 +167,9 @@ NimbiView {
         width: screen.width
         height: Math.max(screen.height - y, 0)
         clip: true
-        reuseItems: true
+        // No pooled rows: a pooled row keeps the record it last showed, which a
+        // refresh may have freed by the time the row is taken again.
+        reuseItems: false
         model: screen.model && screen.listModelName.length > 0 ? screen.model[screen.listModelName] : null
         delegate: Loader {
             required property QtObject record
