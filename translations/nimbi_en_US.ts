@@ -303,41 +303,13 @@
         <source>The tutorial of this screen is shown on phones held upright.</source>
         <translation>The tutorial of this screen is shown on phones held upright.</translation>
     </message>
-    <message id="INFO_NOTIFY_RESEAU">
-        <source>Notify me of new network news</source>
-        <translation>Notify me of new network news</translation>
+    <message id="LIST_PICKER_CLOSE">
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
-    <message id="INFO_NOTIFY_DESTI">
-        <source>Notify me of new consignee notices</source>
-        <translation>Notify me of new consignee notices</translation>
-    </message>
-    <message id="INFO_NOTIFY_PRO">
-        <source>Notify me of new anomalies</source>
-        <translation>Notify me of new anomalies</translation>
-    </message>
-    <message id="INFO_ANO_RETURN_DATE">
-        <source>Return date</source>
-        <translation>Return date</translation>
-    </message>
-    <message id="INFO_ANO_DELIVERY">
-        <source>Consignee and delivery address</source>
-        <translation>Consignee and delivery address</translation>
-    </message>
-    <message id="INFO_RESEAU_EMPTY">
-        <source>No network news at the moment.</source>
-        <translation>No network news at the moment.</translation>
-    </message>
-    <message id="INFO_DESTI_EMPTY">
-        <source>No notice in the last seven days.</source>
-        <translation>No notice in the last seven days.</translation>
-    </message>
-    <message id="INFO_PRO_NOTIF_HEADER">
-        <source>Notices of a shipment with an anomaly</source>
-        <translation>Notices of a shipment with an anomaly</translation>
-    </message>
-    <message id="INFO_PRO_EMPTY">
-        <source>No shipment with an anomaly.</source>
-        <translation>No shipment with an anomaly.</translation>
+    <message id="DATE_PICKER_CANCEL">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
     <message id="COMMON_BACK">
         <source>Back</source>
@@ -474,6 +446,42 @@
     <message id="RESULT_SHOW_ALL">
         <source>All results</source>
         <translation>All results</translation>
+    </message>
+    <message id="INFO_NOTIFY_RESEAU">
+        <source>Notify me of new network news</source>
+        <translation>Notify me of new network news</translation>
+    </message>
+    <message id="INFO_NOTIFY_DESTI">
+        <source>Notify me of new consignee notices</source>
+        <translation>Notify me of new consignee notices</translation>
+    </message>
+    <message id="INFO_NOTIFY_PRO">
+        <source>Notify me of new anomalies</source>
+        <translation>Notify me of new anomalies</translation>
+    </message>
+    <message id="INFO_ANO_RETURN_DATE">
+        <source>Return date</source>
+        <translation>Return date</translation>
+    </message>
+    <message id="INFO_ANO_DELIVERY">
+        <source>Consignee and delivery address</source>
+        <translation>Consignee and delivery address</translation>
+    </message>
+    <message id="INFO_RESEAU_EMPTY">
+        <source>No network news at the moment.</source>
+        <translation>No network news at the moment.</translation>
+    </message>
+    <message id="INFO_DESTI_EMPTY">
+        <source>No notice in the last seven days.</source>
+        <translation>No notice in the last seven days.</translation>
+    </message>
+    <message id="INFO_PRO_NOTIF_HEADER">
+        <source>Notices of a shipment with an anomaly</source>
+        <translation>Notices of a shipment with an anomaly</translation>
+    </message>
+    <message id="INFO_PRO_EMPTY">
+        <source>No shipment with an anomaly.</source>
+        <translation>No shipment with an anomaly.</translation>
     </message>
 </context>
 </TS>

@@ -303,41 +303,13 @@
         <source>The tutorial of this screen is shown on phones held upright.</source>
         <translation>El tutorial de esta pantalla se muestra en teléfonos en vertical.</translation>
     </message>
-    <message id="INFO_NOTIFY_RESEAU">
-        <source>Notify me of new network news</source>
-        <translation>Avisarme de las nuevas noticias de la red</translation>
+    <message id="LIST_PICKER_CLOSE">
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
-    <message id="INFO_NOTIFY_DESTI">
-        <source>Notify me of new consignee notices</source>
-        <translation>Avisarme de los nuevos avisos al destinatario</translation>
-    </message>
-    <message id="INFO_NOTIFY_PRO">
-        <source>Notify me of new anomalies</source>
-        <translation>Avisarme de las nuevas anomalías</translation>
-    </message>
-    <message id="INFO_ANO_RETURN_DATE">
-        <source>Return date</source>
-        <translation>Fecha de devolución</translation>
-    </message>
-    <message id="INFO_ANO_DELIVERY">
-        <source>Consignee and delivery address</source>
-        <translation>Destinatario y dirección de entrega</translation>
-    </message>
-    <message id="INFO_RESEAU_EMPTY">
-        <source>No network news at the moment.</source>
-        <translation>No hay noticias de la red por ahora.</translation>
-    </message>
-    <message id="INFO_DESTI_EMPTY">
-        <source>No notice in the last seven days.</source>
-        <translation>Ningún aviso en los últimos siete días.</translation>
-    </message>
-    <message id="INFO_PRO_NOTIF_HEADER">
-        <source>Notices of a shipment with an anomaly</source>
-        <translation>Avisos de un envío con anomalía</translation>
-    </message>
-    <message id="INFO_PRO_EMPTY">
-        <source>No shipment with an anomaly.</source>
-        <translation>Ningún envío con anomalía.</translation>
+    <message id="DATE_PICKER_CANCEL">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message id="COMMON_BACK">
         <source>Back</source>
@@ -474,6 +446,42 @@
     <message id="RESULT_SHOW_ALL">
         <source>All results</source>
         <translation>Todos los resultados</translation>
+    </message>
+    <message id="INFO_NOTIFY_RESEAU">
+        <source>Notify me of new network news</source>
+        <translation>Avisarme de las nuevas noticias de la red</translation>
+    </message>
+    <message id="INFO_NOTIFY_DESTI">
+        <source>Notify me of new consignee notices</source>
+        <translation>Avisarme de los nuevos avisos al destinatario</translation>
+    </message>
+    <message id="INFO_NOTIFY_PRO">
+        <source>Notify me of new anomalies</source>
+        <translation>Avisarme de las nuevas anomalías</translation>
+    </message>
+    <message id="INFO_ANO_RETURN_DATE">
+        <source>Return date</source>
+        <translation>Fecha de devolución</translation>
+    </message>
+    <message id="INFO_ANO_DELIVERY">
+        <source>Consignee and delivery address</source>
+        <translation>Destinatario y dirección de entrega</translation>
+    </message>
+    <message id="INFO_RESEAU_EMPTY">
+        <source>No network news at the moment.</source>
+        <translation>No hay noticias de la red por ahora.</translation>
+    </message>
+    <message id="INFO_DESTI_EMPTY">
+        <source>No notice in the last seven days.</source>
+        <translation>Ningún aviso en los últimos siete días.</translation>
+    </message>
+    <message id="INFO_PRO_NOTIF_HEADER">
+        <source>Notices of a shipment with an anomaly</source>
+        <translation>Avisos de un envío con anomalía</translation>
+    </message>
+    <message id="INFO_PRO_EMPTY">
+        <source>No shipment with an anomaly.</source>
+        <translation>Ningún envío con anomalía.</translation>
     </message>
 </context>
 </TS>

@@ -303,41 +303,13 @@
         <source>The tutorial of this screen is shown on phones held upright.</source>
         <translation>Le tutoriel de cet écran s'affiche sur un téléphone tenu à la verticale.</translation>
     </message>
-    <message id="INFO_NOTIFY_RESEAU">
-        <source>Notify me of new network news</source>
-        <translation>M’avertir des nouvelles infos réseau</translation>
+    <message id="LIST_PICKER_CLOSE">
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
-    <message id="INFO_NOTIFY_DESTI">
-        <source>Notify me of new consignee notices</source>
-        <translation>M’avertir des nouveaux avis destinataires</translation>
-    </message>
-    <message id="INFO_NOTIFY_PRO">
-        <source>Notify me of new anomalies</source>
-        <translation>M’avertir des nouvelles anomalies</translation>
-    </message>
-    <message id="INFO_ANO_RETURN_DATE">
-        <source>Return date</source>
-        <translation>Date de retour</translation>
-    </message>
-    <message id="INFO_ANO_DELIVERY">
-        <source>Consignee and delivery address</source>
-        <translation>Destinataire et adresse de livraison</translation>
-    </message>
-    <message id="INFO_RESEAU_EMPTY">
-        <source>No network news at the moment.</source>
-        <translation>Aucune info réseau pour le moment.</translation>
-    </message>
-    <message id="INFO_DESTI_EMPTY">
-        <source>No notice in the last seven days.</source>
-        <translation>Aucun avis ces sept derniers jours.</translation>
-    </message>
-    <message id="INFO_PRO_NOTIF_HEADER">
-        <source>Notices of a shipment with an anomaly</source>
-        <translation>Avis d’une expédition en anomalie</translation>
-    </message>
-    <message id="INFO_PRO_EMPTY">
-        <source>No shipment with an anomaly.</source>
-        <translation>Aucune expédition en anomalie.</translation>
+    <message id="DATE_PICKER_CANCEL">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
     <message id="COMMON_BACK">
         <source>Back</source>
@@ -474,6 +446,42 @@
     <message id="RESULT_SHOW_ALL">
         <source>All results</source>
         <translation>Tous les résultats</translation>
+    </message>
+    <message id="INFO_NOTIFY_RESEAU">
+        <source>Notify me of new network news</source>
+        <translation>M’avertir des nouvelles infos réseau</translation>
+    </message>
+    <message id="INFO_NOTIFY_DESTI">
+        <source>Notify me of new consignee notices</source>
+        <translation>M’avertir des nouveaux avis destinataires</translation>
+    </message>
+    <message id="INFO_NOTIFY_PRO">
+        <source>Notify me of new anomalies</source>
+        <translation>M’avertir des nouvelles anomalies</translation>
+    </message>
+    <message id="INFO_ANO_RETURN_DATE">
+        <source>Return date</source>
+        <translation>Date de retour</translation>
+    </message>
+    <message id="INFO_ANO_DELIVERY">
+        <source>Consignee and delivery address</source>
+        <translation>Destinataire et adresse de livraison</translation>
+    </message>
+    <message id="INFO_RESEAU_EMPTY">
+        <source>No network news at the moment.</source>
+        <translation>Aucune info réseau pour le moment.</translation>
+    </message>
+    <message id="INFO_DESTI_EMPTY">
+        <source>No notice in the last seven days.</source>
+        <translation>Aucun avis ces sept derniers jours.</translation>
+    </message>
+    <message id="INFO_PRO_NOTIF_HEADER">
+        <source>Notices of a shipment with an anomaly</source>
+        <translation>Avis d’une expédition en anomalie</translation>
+    </message>
+    <message id="INFO_PRO_EMPTY">
+        <source>No shipment with an anomaly.</source>
+        <translation>Aucune expédition en anomalie.</translation>
     </message>
 </context>
 </TS>

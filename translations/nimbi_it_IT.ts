@@ -303,41 +303,13 @@
         <source>The tutorial of this screen is shown on phones held upright.</source>
         <translation>Il tutorial di questa schermata si mostra sui telefoni in verticale.</translation>
     </message>
-    <message id="INFO_NOTIFY_RESEAU">
-        <source>Notify me of new network news</source>
-        <translation>Avvisami delle nuove notizie della rete</translation>
+    <message id="LIST_PICKER_CLOSE">
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
-    <message id="INFO_NOTIFY_DESTI">
-        <source>Notify me of new consignee notices</source>
-        <translation>Avvisami dei nuovi avvisi al destinatario</translation>
-    </message>
-    <message id="INFO_NOTIFY_PRO">
-        <source>Notify me of new anomalies</source>
-        <translation>Avvisami delle nuove anomalie</translation>
-    </message>
-    <message id="INFO_ANO_RETURN_DATE">
-        <source>Return date</source>
-        <translation>Data di reso</translation>
-    </message>
-    <message id="INFO_ANO_DELIVERY">
-        <source>Consignee and delivery address</source>
-        <translation>Destinatario e indirizzo di consegna</translation>
-    </message>
-    <message id="INFO_RESEAU_EMPTY">
-        <source>No network news at the moment.</source>
-        <translation>Nessuna notizia della rete per ora.</translation>
-    </message>
-    <message id="INFO_DESTI_EMPTY">
-        <source>No notice in the last seven days.</source>
-        <translation>Nessun avviso negli ultimi sette giorni.</translation>
-    </message>
-    <message id="INFO_PRO_NOTIF_HEADER">
-        <source>Notices of a shipment with an anomaly</source>
-        <translation>Avvisi di una spedizione con anomalia</translation>
-    </message>
-    <message id="INFO_PRO_EMPTY">
-        <source>No shipment with an anomaly.</source>
-        <translation>Nessuna spedizione con anomalia.</translation>
+    <message id="DATE_PICKER_CANCEL">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
     <message id="COMMON_BACK">
         <source>Back</source>
@@ -474,6 +446,42 @@
     <message id="RESULT_SHOW_ALL">
         <source>All results</source>
         <translation>Tutti i risultati</translation>
+    </message>
+    <message id="INFO_NOTIFY_RESEAU">
+        <source>Notify me of new network news</source>
+        <translation>Avvisami delle nuove notizie della rete</translation>
+    </message>
+    <message id="INFO_NOTIFY_DESTI">
+        <source>Notify me of new consignee notices</source>
+        <translation>Avvisami dei nuovi avvisi al destinatario</translation>
+    </message>
+    <message id="INFO_NOTIFY_PRO">
+        <source>Notify me of new anomalies</source>
+        <translation>Avvisami delle nuove anomalie</translation>
+    </message>
+    <message id="INFO_ANO_RETURN_DATE">
+        <source>Return date</source>
+        <translation>Data di reso</translation>
+    </message>
+    <message id="INFO_ANO_DELIVERY">
+        <source>Consignee and delivery address</source>
+        <translation>Destinatario e indirizzo di consegna</translation>
+    </message>
+    <message id="INFO_RESEAU_EMPTY">
+        <source>No network news at the moment.</source>
+        <translation>Nessuna notizia della rete per ora.</translation>
+    </message>
+    <message id="INFO_DESTI_EMPTY">
+        <source>No notice in the last seven days.</source>
+        <translation>Nessun avviso negli ultimi sette giorni.</translation>
+    </message>
+    <message id="INFO_PRO_NOTIF_HEADER">
+        <source>Notices of a shipment with an anomaly</source>
+        <translation>Avvisi di una spedizione con anomalia</translation>
+    </message>
+    <message id="INFO_PRO_EMPTY">
+        <source>No shipment with an anomaly.</source>
+        <translation>Nessuna spedizione con anomalia.</translation>
     </message>
 </context>
 </TS>

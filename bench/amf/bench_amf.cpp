@@ -39,7 +39,7 @@ Options options(bool withRegistry = true) {
     return o;
 }
 
-QList<QSharedPointer<BenchShipment>> makePage() {
+QList<QSharedPointer<BenchShipment>> makePage(int records = PAGE) {
     QList<QSharedPointer<BenchAccount>> accounts;
     for (int i = 0; i < 5; ++i) {
         auto a = QSharedPointer<BenchAccount>::create();
@@ -52,7 +52,7 @@ QList<QSharedPointer<BenchShipment>> makePage() {
                              QStringLiteral("ANO")};
     const QDateTime base = QDateTime::fromMSecsSinceEpoch(1700000000000, Qt::UTC);
     QList<QSharedPointer<BenchShipment>> page;
-    for (int i = 0; i < PAGE; ++i) {
+    for (int i = 0; i < records; ++i) {
         auto s = QSharedPointer<BenchShipment>::create();
         s->id = 100000 + i;
         s->numero = QStringLiteral("EXP%1").arg(i, 7, 10, QLatin1Char('0'));
@@ -120,9 +120,9 @@ QVariant typedBody() {
 }
 
 // The same page with every record (and nested account) as an anonymous object.
-QVariant anonymousBody() {
+QVariant anonymousBody(int records = PAGE) {
     QVariantList items;
-    for (const auto& s : makePage()) {
+    for (const auto& s : makePage(records)) {
         QVariantMap m;
         const QMetaObject* mo = s->metaObject();
         for (int i = QObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
@@ -253,6 +253,11 @@ int main(int argc, char** argv) {
     // The pages are built (and written out) before timing starts.
     typedPacketBytes();
     anonymousValueBytes();
+    // A large page for whole-process timings (amfdump --amf3 --check beside
+    // the JavaScript decoder): one dense array of 20,000 records.
+    if (qEnvironmentVariableIsSet("NIMBI_BENCH_WRITE"))
+        writeFile(QStringLiteral("anonymous-20000.amf3"),
+                  Writer3::encode(anonymousBody(20000), options()));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -22,7 +22,7 @@ QPointF inRoot(QQuickItem* item, QQuickItem* root) {
 TutorialContract::TutorialContract(QObject* parent)
     : QObject(parent), watch_(new GeometryWatch(this)) {
     connect(watch_, &GeometryWatch::changed, this, [this] {
-        if (page_) fill(page_, menu_, actions(), root_);
+        if (TutorialViewBase* p = page()) fill(p, menu(), actions(), root_);
     });
 }
 
@@ -47,6 +47,14 @@ void TutorialContract::setView(QQuickItem* view) {
     refill();
 }
 
+TutorialViewBase* TutorialContract::page() const {
+    return qobject_cast<TutorialViewBase*>(page_.data());
+}
+
+NimbiButtonBar* TutorialContract::menu() const {
+    return qobject_cast<NimbiButtonBar*>(menu_.data());
+}
+
 void TutorialContract::setMenu(NimbiButtonBar* menu) {
     if (menu_ == menu) return;
     menu_ = menu;
@@ -68,12 +76,12 @@ QList<QQuickItem*> TutorialContract::actions() const {
 
 void TutorialContract::refill() {
     rewatch();
-    if (page_) fill(page_, menu_, actions(), root_);
+    if (TutorialViewBase* p = page()) fill(p, menu(), actions(), root_);
 }
 
 void TutorialContract::rewatch() {
     QList<QQuickItem*> buttons;
-    if (page_)
+    if (page())
         for (QQuickItem* item : actions())
             if (qobject_cast<SettingsButton*>(item) || qobject_cast<SearchButton*>(item))
                 buttons.append(item);

@@ -37,11 +37,11 @@ public:
     explicit TutorialContract(QObject* parent = nullptr);
     ~TutorialContract() override;
 
-    TutorialViewBase* page() const { return page_; }
+    TutorialViewBase* page() const;
     void setPage(TutorialViewBase* page);
     QQuickItem* view() const { return view_; }
     void setView(QQuickItem* view);
-    NimbiButtonBar* menu() const { return menu_; }
+    NimbiButtonBar* menu() const;
     void setMenu(NimbiButtonBar* menu);
     QQuickItem* root() const { return root_; }
     void setRoot(QQuickItem* root);
@@ -64,9 +64,10 @@ private:
     void rewatch();
     QList<QQuickItem*> actions() const;
 
-    QPointer<TutorialViewBase> page_;
+    // Held as items: a page or a bar may be on its way out when a button moves.
+    QPointer<QQuickItem> page_;
     QPointer<QQuickItem> view_;
-    QPointer<NimbiButtonBar> menu_;
+    QPointer<QQuickItem> menu_;
     QPointer<QQuickItem> root_;
     GeometryWatch* watch_ = nullptr;
     QMetaObject::Connection viewContent_;

@@ -110,8 +110,10 @@ TutorialViewBase {
             objectName: page.groupLabelName
             anchors.top: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.max(parent.width, implicitWidth)
+            // As wide as the menu's column at most, as the entry's own label.
+            width: Math.max(parent.width, Math.min(implicitWidth, page.menuWidth - 4))
             wrapMode: Text.NoWrap
+            elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             plainSize: 12
             text: page.selectedItem && page.selectedItem.label !== undefined ? page.selectedItem.label : ""

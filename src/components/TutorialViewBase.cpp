@@ -19,6 +19,8 @@ TutorialViewBase::TutorialViewBase(QQuickItem* parent)
 
 TutorialViewBase::~TutorialViewBase() {
     for (const auto& c : menuWatch_) disconnect(c);
+    menuItemWatch_->clear();
+    disconnect(menuItemWatch_, nullptr, this, nullptr);
     if (swipes_ && swipeTarget_) swipes_->removeTarget(swipeTarget_);
 }
 
@@ -124,6 +126,10 @@ void TutorialViewBase::setPage(QQuickItem* page) {
     }
 }
 
+NimbiButtonBar* TutorialViewBase::menu() const {
+    return qobject_cast<NimbiButtonBar*>(menu_.data());
+}
+
 void TutorialViewBase::setMenu(NimbiButtonBar* menu) {
     if (menu_ == menu) return;
     menu_ = menu;
@@ -140,18 +146,19 @@ void TutorialViewBase::setNested(bool nested) {
 void TutorialViewBase::watchMenu() {
     for (const auto& c : menuWatch_) disconnect(c);
     menuWatch_.clear();
-    if (menu_) {
+    if (NimbiButtonBar* menu = this->menu()) {
         // Another selection or other buttons: another button to follow.
-        menuWatch_ << connect(menu_, &ui::ButtonBarHost::selectedIndexChanged, this,
+        menuWatch_ << connect(menu, &ui::ButtonBarHost::selectedIndexChanged, this,
                               &TutorialViewBase::watchMenuItem)
-                   << connect(menu_, &ui::ButtonBarHost::dataProviderChanged, this,
+                   << connect(menu, &ui::ButtonBarHost::dataProviderChanged, this,
                               &TutorialViewBase::watchMenuItem);
     }
     watchMenuItem();
 }
 
 void TutorialViewBase::watchMenuItem() {
-    QQuickItem* button = menu_ ? menu_->buttonAt(menu_->selectedIndex()) : nullptr;
+    NimbiButtonBar* menu = this->menu();
+    QQuickItem* button = menu ? menu->buttonAt(menu->selectedIndex()) : nullptr;
     if (button)
         menuItemWatch_->watch({button, this}, nullptr);
     else
@@ -160,7 +167,8 @@ void TutorialViewBase::watchMenuItem() {
 }
 
 void TutorialViewBase::updateMenuItemRect() {
-    QQuickItem* button = menu_ ? menu_->buttonAt(menu_->selectedIndex()) : nullptr;
+    NimbiButtonBar* menu = this->menu();
+    QQuickItem* button = menu ? menu->buttonAt(menu->selectedIndex()) : nullptr;
     QRectF rect;
     if (button && button->isVisible() && button->width() > 0 && button->height() > 0 &&
         button->window() && button->window() == window())

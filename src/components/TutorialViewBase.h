@@ -65,7 +65,7 @@ public:
     explicit TutorialViewBase(QQuickItem* parent = nullptr);
     ~TutorialViewBase() override;
 
-    NimbiButtonBar* menu() const { return menu_; }
+    NimbiButtonBar* menu() const;
     void setMenu(NimbiButtonBar* menu);
     qreal settingHeight() const { return settingHeight_; }
     void setSettingHeight(qreal v);
@@ -133,7 +133,8 @@ private:
     static void assign(qreal& field, qreal v, TutorialViewBase* self,
                        void (TutorialViewBase::*signal)());
 
-    QPointer<NimbiButtonBar> menu_;
+    // Held as an item: the bar may be on its way out when it moves.
+    QPointer<QQuickItem> menu_;
     qreal settingHeight_ = UNSET;
     qreal settingX_ = UNSET;
     qreal settingY_ = UNSET;

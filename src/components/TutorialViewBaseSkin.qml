@@ -22,7 +22,7 @@ Skin {
         objectName: "background"
         anchors.fill: parent
         color: "#000000"
-        opacity: skin.nested ? 0 : 0.6
+        opacity: skin.nested ? 0 : 0.75
         // The veil takes every tap meant for the screen under it.
         MouseArea { anchors.fill: parent; hoverEnabled: true }
     }
@@ -30,6 +30,8 @@ Skin {
         id: content
         objectName: "contentGroup"
         anchors.fill: parent
+        // A turned phone shows the message in place of the page.
+        visible: !skin.landscape
     }
     Column {
         id: message
@@ -65,6 +67,6 @@ Skin {
     states: [
         State { name: "normal" },
         State { name: "disabled" },
-        State { name: "landscape"; PropertyChanges { target: content; visible: false } }
+        State { name: "landscape" }
     ]
 }

@@ -71,31 +71,44 @@ Skin {
     // Triangle: 20 px tall at every density, half the segment wide, on the
     // button's vertical middle.
     Shape {
+        id: triangle
         objectName: "triangle"
+        readonly property real g: skin.segmentWidth
+        readonly property real segmentLeft: skin.width - g
+        readonly property real middle: skin.height / 2
         anchors.fill: parent
         ShapePath {
-            readonly property real g: skin.segmentWidth
-            readonly property real left: skin.width - g
             fillColor: "#666666"
             strokeColor: "transparent"
             strokeWidth: -1
-            startX: left + g / 4; startY: skin.height / 2 - 10
-            PathLine { x: skin.width - skin.segmentWidth * 3 / 4; y: skin.height / 2 - 10 }
-            PathLine { x: skin.width - skin.segmentWidth / 2; y: skin.height / 2 + 10 }
-            PathLine { x: skin.width - skin.segmentWidth + skin.segmentWidth / 4; y: skin.height / 2 - 10 }
+            startX: triangle.segmentLeft + triangle.g / 4
+            startY: triangle.middle - 10
+            PathLine { x: triangle.segmentLeft + 3 * triangle.g / 4; y: triangle.middle - 10 }
+            PathLine { x: triangle.segmentLeft + triangle.g / 2; y: triangle.middle + 10 }
+            PathLine { x: triangle.segmentLeft + triangle.g / 4; y: triangle.middle - 10 }
         }
     }
-    Text {
+    // The chosen entry's text, one line per line of the label, each cut short
+    // with an ellipsis before the drop-down segment.
+    Column {
         id: label
         objectName: "labelDisplay"
+        property string text: skin.hostComponent ? skin.hostComponent.label : ""
         x: skin.baseMargin
         width: Math.max(0, skin.width - x - skin.labelRightMargin)
         anchors.verticalCenter: parent.verticalCenter
-        text: skin.hostComponent ? skin.hostComponent.label : ""
-        color: "#333333"
-        font.pixelSize: Device.byDensity(30, 22, 15)
-        elide: Text.ElideRight
         clip: true
+        Repeater {
+            model: label.text.length > 0 ? label.text.split("\n") : []
+            Text {
+                required property string modelData
+                width: label.width
+                text: modelData
+                color: "#333333"
+                font.pixelSize: Device.byDensity(30, 22, 15)
+                elide: Text.ElideRight
+            }
+        }
     }
     states: [
         State { name: "up" },

@@ -28,7 +28,7 @@ RadioButton {
     property real minHeight: pictureSize
     // True on a mobile system while the application is taller than wide.
     readonly property bool portrait: Device.isMobile && stage !== null && stage.height > stage.width
-    readonly property Window stage: Window.window
+    readonly property QtObject stage: Window.window
     // Raised each time the stage's orientation changes and the label is laid
     // out again for it.
     signal orientationLayout()

@@ -5,7 +5,8 @@
 //   snap --qml src/tracking/SuiviExpe.qml --platform AND --density 320 --size 720x1280 -o s.png
 //
 // A View (a screen) is pushed on a navigator under its action bar; a pop-up is
-// opened over a plain stage; any other item is laid on the stage at its own size
+// opened over a plain stage; the app's frame starts with a stand-in user
+// signed in, so that its menu has its items; any other item is laid on the stage at its own size
 // (the picture then takes that size unless --size is given). Under xvfb-run the
 // picture is drawn with OpenGL, so shader effects show; elsewhere the software
 // renderer draws it.
@@ -21,9 +22,18 @@
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/PopupHost.h"
 #include "platform/ui/SkinHost.h"
+#include "platform/ui/UiModule.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
+#include "domain/messages/ApplicationMessage.h"
+#include "domain/model/user/UserSession.h"
+#include "platform/container/Configuration.h"
+#include "platform/container/Container.h"
+#include "platform/runtime/AppSettings.h"
+#include "shell/Nimbi.h"
+#include "shell/application/NavigationObjects.h"
 #include "shell/nimbiutils/NimbiColorUtils.h"
+#include "shell/nimbiutils/UserInfos.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -68,6 +78,28 @@ void wait(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// What a frame needs to show its menu: the session holder and the
+// navigation objects, with a stand-in user signed in.
+class SignedInFrame : public nimbi::container::Configuration {
+public:
+    explicit SignedInFrame(const nimbi::runtime::AppSettings&) {
+        object(new nimbi::shell::UserInfos);
+    }
+};
+
+bool signIn(nimbi::shell::Nimbi* app) {
+    app->setConfiguration([]() -> std::unique_ptr<nimbi::container::Configuration> {
+        return std::make_unique<nimbi::shell::WithNavigationObjects<SignedInFrame>>(
+            nimbi::runtime::AppSettings::instance());
+    });
+    if (!app->container()) return false;
+    auto session = QSharedPointer<nimbi::domain::UserSession>::create();
+    session->setIsDirectAno(true);
+    app->container()->get<nimbi::shell::UserInfos>()->setCurrentUserSession(session);
+    app->container()->dispatch(nimbi::domain::ApplicationMessage::newUserLoggedMessage({}));
+    return true;
 }
 
 }  // namespace
@@ -195,6 +227,8 @@ int main(int argc, char** argv) {
     const int waitMs = parser.value(waitOpt).toInt(&okWait);
     if (!okWait || waitMs < 0) return fail(QStringLiteral("--wait takes milliseconds"));
 
+    // As the app's window: smooth vector icons when OpenGL draws.
+    nimbi::ui::requestSmoothShapes();
     QQuickView view;
     view.setColor(Qt::white);
     nimbi::app::registerQmlTypes();
@@ -295,6 +329,9 @@ int main(int argc, char** argv) {
             item->setSize(size);
         }
     }
+    // The app's frame starts signed in, so that its menu has its items.
+    if (auto* app = qobject_cast<nimbi::shell::Nimbi*>(item); app && !signIn(app))
+        return fail(QStringLiteral("the frame cannot start: %1").arg(app->startupError()));
     if (parser.isSet(stateOpt)) {
         auto* host = qobject_cast<nimbi::ui::SkinHost*>(item);
         QQuickItem* target = host && host->skinItem() ? host->skinItem() : item;

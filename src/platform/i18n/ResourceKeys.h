@@ -146,6 +146,9 @@ inline constexpr ResourceKey RESOURCE_KEYS[] = {
     {"TUTO_QUIT", 0},
     {"TUTO_LANDSCAPE", 0},
     {"TUTO_NO_PAGE", 0},
+    // List and date pickers.
+    {"LIST_PICKER_CLOSE", 0},
+    {"DATE_PICKER_CANCEL", 0},
 };
 
 inline constexpr std::span<const ResourceKey> resourceKeys() {

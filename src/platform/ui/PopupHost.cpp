@@ -48,10 +48,11 @@ void PopupHost::componentComplete() {
     // Declared inside a screen, a closed pop-up is on no stage; it stays owned by
     // the object it was declared in.
     if (!parent() && parentItem()) setParent(parentItem());
-    SkinContainer::componentComplete();
-    // Out of the item tree, not hidden: skin states save the values they change,
-    // and the children of a hidden item read as invisible.
+    // Out of the item tree, not hidden, and before the skin's first state is
+    // applied: skin states save the values they change, and the children of a
+    // hidden item read as invisible (a screen is still hidden while it is made).
     if (!open_) setParentItem(nullptr);
+    SkinContainer::componentComplete();
 }
 
 void PopupHost::open(QQuickItem* owner, bool modal) {

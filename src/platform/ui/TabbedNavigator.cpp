@@ -48,6 +48,9 @@ void TabbedNavigator::adopt(ViewNavigator* navigator) {
     });
     emit lengthChanged();
     if (complete_) apply();
+    // A navigator that already holds its first screen when it joins as the
+    // selected tab: that screen is the active one from now on.
+    if (navigator == selectedNavigator() && navigator->activeView()) emit activeViewChanged();
 }
 
 void TabbedNavigator::componentComplete() {

@@ -5,6 +5,7 @@ import Nimbi.Events
 import Nimbi.I18n
 import Nimbi.Theme
 import Nimbi.Components
+import Nimbi.Skins
 
 // The sign-in screen, first screen of the first tab. It picks the interface
 // language, fills the form with what the device remembers, signs in by itself
@@ -151,11 +152,12 @@ NimbiView {
             color: "#333333"
             text: screen.model && screen.model.currentErrorMessage ? screen.model.currentErrorMessage : ""
         }
-        Button {
+        SkinButton {
             objectName: "errorPopupOkButton"
             anchors.right: parent ? parent.right : undefined
-            text: qsTrId("POPUP_OK")
-            font.pixelSize: Device.byDensity(30, 22, 15)
+            width: Math.max(implicitWidth, Device.byDensity(200, 150, 100))
+            label: qsTrId("POPUP_OK")
+            skin: Component { MessagePopUpButtonSkin {} }
             onClicked: screen.closeError()
         }
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Components
+import Nimbi.Skins
 
 // The server-error pop-up of the application: the server-error text of the
 // moment it opened and an OK button.
@@ -24,12 +25,13 @@ MessagePopUp {
         color: "#333333"
         text: popup.text
     }
-    Button {
+    SkinButton {
         id: okButton
         objectName: "errorPopupOkButton"
         anchors.right: parent ? parent.right : undefined
-        text: qsTrId("POPUP_OK")
-        font.pixelSize: Device.byDensity(30, 22, 15)
+        width: Math.max(implicitWidth, Device.byDensity(200, 150, 100))
+        label: qsTrId("POPUP_OK")
+        skin: Component { MessagePopUpButtonSkin {} }
         onClicked: popup.ok()
     }
 }

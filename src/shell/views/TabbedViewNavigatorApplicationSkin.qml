@@ -11,8 +11,9 @@ import Nimbi.Views
 // menu is a strip a tenth of the height along the bottom in portrait, a tenth
 // of the width along the left edge otherwise (on the desktop always); it hides while the active screen has no menu or the soft keyboard
 // shows. While the tutorial is on and the active screen has a page, the overlay
-// covers the window and, in portrait, shows a new page of the screen, told
-// where the screen's settings and search buttons stand.
+// covers the window and shows a new page of the screen (its desktop page on the
+// desktop; none on a turned phone), told where the screen's settings and
+// search buttons stand.
 Nimbi {
     id: app
     objectName: "nimbi"
@@ -55,6 +56,7 @@ Nimbi {
     readonly property var activeScreen: tabbedNavigator ? tabbedNavigator.activeView : null
     readonly property bool screenHasMenu: activeScreen && activeScreen.hasMenu !== undefined ? activeScreen.hasMenu : false
     readonly property var screenTutoSkin: activeScreen && activeScreen.tutoSkin !== undefined ? activeScreen.tutoSkin : null
+    readonly property var screenTutoSkinDesktop: activeScreen && activeScreen.tutoskinDesktop !== undefined ? activeScreen.tutoskinDesktop : null
     readonly property bool portrait: Device.isMobile && height > width
     readonly property bool keyboardShown: SoftKeyboard.shown
     readonly property bool menuShown: !keyboardShown && screenHasMenu
@@ -139,50 +141,60 @@ Nimbi {
         menuBar.height = 0
     }
 
+    // The page class for the present device: on a phone in portrait the
+    // screen's page, on the desktop its desktop page; a turned phone shows the
+    // overlay's landscape look and no new page.
+    function pageClass() {
+        if (portrait) return screenTutoSkin
+        if (!Device.isMobile) return screenTutoSkinDesktop
+        return null
+    }
+
     function layoutTutorial() {
         if (!overlayWanted) {
             overlay.visible = false
+            contract.page = null
             return
         }
         overlay.x = 0
         overlay.y = 0
         overlay.refreshSkinState()
-        if (!portrait) return  // the landscape look keeps the last page hidden
-        const page = screenTutoSkin.createObject(null)
+        const pageComponent = pageClass()
+        if (!pageComponent) return  // the landscape look keeps the last page hidden
+        const page = pageComponent.createObject(null)
         if (!page) {
-            console.warn("the tutorial page cannot be made:", screenTutoSkin.errorString())
+            console.warn("the tutorial page cannot be made:", pageComponent.errorString())
             return
         }
-        fillContract(page, activeScreen)
+        contract.page = page
         overlay.setPage(page)
         currentTuto = page
     }
 
-    // Writes the menu and where the screen's settings and search buttons stand
-    // into a new page (window coordinates; NaN where the screen has none).
-    function fillContract(page, view) {
-        page.menu = menuBar
-        const content = view && view.actionContent ? view.actionContent : []
-        for (let i = 0; i < content.length; ++i) {
-            const b = content[i]
-            if (b instanceof SettingsButton) {
-                page.settingHeight = b.height
-                page.settingX = b.x
-                page.settingY = b.mapToItem(app, 0, 0).y
-                page.offsetActionGroup = b.parent ? b.parent.mapToItem(app, 0, 0).x
-                                                  : b.mapToItem(app, 0, 0).x - b.x
-                break
-            }
+    // Writes the menu and where the active screen's settings and search
+    // buttons stand into the page (frame coordinates; NaN where the screen has
+    // none), and again whenever the action bar moves them.
+    TutorialContract {
+        id: contract
+        root: app
+        menu: menuBar
+        view: app.activeScreen
+    }
+
+    // BACK ends the tutorial before the screen under it hears the key.
+    KeyListener {
+        priority: 10
+        active: overlay.visible
+        onKeyDown: (event) => {
+            if (event.key !== DeviceKey.Back) return
+            event.preventDefault()
+            event.stopPropagation()
         }
-        for (let j = 0; j < content.length; ++j) {
-            const s = content[j]
-            if (s instanceof SearchButton) {
-                page.searchHeight = s.height
-                page.searchX = s.x
-                page.searchY = s.mapToItem(app, 0, 0).y
-                if (isNaN(page.offsetActionGroup) && s.parent)
-                    page.offsetActionGroup = s.parent.mapToItem(app, 0, 0).x
-            }
+        onKeyUp: (event) => {
+            if (event.key !== DeviceKey.Back) return
+            event.preventDefault()
+            event.stopPropagation()
+            overlay.quitButton_clickHandler()
         }
     }
 
@@ -193,5 +205,6 @@ Nimbi {
     onKeyboardShownChanged: Qt.callLater(layoutFrame)
     onOverlayWantedChanged: Qt.callLater(layoutFrame)
     onScreenTutoSkinChanged: Qt.callLater(layoutFrame)
+    onScreenTutoSkinDesktopChanged: Qt.callLater(layoutFrame)
     Component.onCompleted: Qt.callLater(layoutFrame)
 }

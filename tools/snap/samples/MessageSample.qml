@@ -2,7 +2,9 @@
 //   snap --qml tools/snap/samples/MessageSample.qml -o message.png
 import QtQuick
 import QtQuick.Controls.Basic
+import Nimbi.Platform.Ui
 import Nimbi.Components
+import Nimbi.Skins
 
 MessagePopUp {
     id: popup
@@ -12,5 +14,10 @@ MessagePopUp {
         wrapMode: Text.Wrap
         text: "The portal cannot be reached at the moment (503). Please try again later."
     }
-    Button { text: "OK"; onClicked: popup.close() }
+    SkinButton {
+        width: Math.max(implicitWidth, Device.byDensity(200, 150, 100))
+        label: "OK"
+        skin: Component { MessagePopUpButtonSkin {} }
+        onClicked: popup.close()
+    }
 }
