@@ -224,6 +224,9 @@ class TstE2eInformation : public QObject {
         auto* bar = qobject_cast<ui::ButtonBarHost*>(inScreen("buttonBar"));
         QVERIFY(bar);
         QTRY_COMPARE(bar->selectedIndex(), 1);  // consignee notices
+        QCOMPARE(bar->height(), ui::Device::pick(80, 60, 40).toReal());
+        if (ui::Device::isMobile())
+            QTRY_COMPARE(screen()->property("scrollerTop").toInt(), ui::Device::pick(95, 75, 55).toInt());
         QVERIFY(listWith(1));
         QTRY_VERIFY_WITH_TIMEOUT(!rows().isEmpty(), WAIT);
         for (QQuickItem* row : rows()) {
