@@ -195,6 +195,19 @@ class TstE2eInformation : public QObject {
         return titles;
     }
 
+    // The gear of the active screen: a tap opens the callout with the notify
+    // switch, and no settings panel; a second tap closes it.
+    void checkGearCallout() {
+        auto* callout = screen()->property("settingsMenuMobile").value<ui::PopupHost*>();
+        QVERIFY(callout);
+        click(inScreen("btnLeftIcon"));
+        QTRY_VERIFY(callout->isOpen());
+        QVERIFY(callout->findChild<QQuickItem*>(QStringLiteral("notify")));
+        QVERIFY(!screen()->property("sm").value<QQuickItem*>());
+        click(inScreen("btnLeftIcon"));
+        QTRY_VERIFY(!callout->isOpen());
+    }
+
     // The network news tab: the signed-in language's messages, a separator on
     // every row but the first; BACK on mobile leaves the screen.
     void checkNews(const QStringList& expected) {
@@ -203,13 +216,7 @@ class TstE2eInformation : public QObject {
         QQuickItem* list = inScreen("mainGroup");
         QVERIFY(!rowAt(list, 0)->findChild<QQuickItem*>(QStringLiteral("sep"))->isVisible());
         QVERIFY(rowAt(list, 1)->findChild<QQuickItem*>(QStringLiteral("sep"))->isVisible());
-        // The gear: a callout with the notify switch; a second tap closes it.
-        auto* callout = screen()->property("settingsMenuMobile").value<ui::PopupHost*>();
-        click(inScreen("btnLeftIcon"));
-        QTRY_VERIFY(callout->isOpen());
-        QVERIFY(!screen()->property("sm").value<QQuickItem*>());
-        click(inScreen("btnLeftIcon"));
-        QTRY_VERIFY(!callout->isOpen());
+        checkGearCallout();
         if (ui::Device::isMobile()) {
             QTest::keyClick(window(), Qt::Key_Back);
             QTest::qWait(300);
@@ -289,12 +296,7 @@ class TstE2eInformation : public QObject {
     // button on the desktop and by BACK on a phone; then an anomaly detail.
     void checkInfoPro(const QString& recepisse) {
         openTab("HOME_INFO_PRO", "infoPro");
-        auto* callout = screen()->property("settingsMenuMobile").value<ui::PopupHost*>();
-        click(inScreen("btnLeftIcon"));
-        QTRY_VERIFY(callout->isOpen());
-        QVERIFY(!screen()->property("sm").value<QQuickItem*>());
-        click(inScreen("btnLeftIcon"));
-        QTRY_VERIFY(!callout->isOpen());
+        checkGearCallout();
         QQuickItem* list = listWith(1);
         QVERIFY(list);
         QQuickItem* row = rowOf(list, [&](QObject* e) {
