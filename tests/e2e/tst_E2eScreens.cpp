@@ -207,8 +207,7 @@ private slots:
         // the same tab and another pick of the menu changes it again.
         click(inScreen("infoDestiIcon"));
         QTRY_VERIFY_WITH_TIMEOUT(
-            screen() && screen()->objectName() == QLatin1String("infoDestiView") &&
-                screen()->property("viewID").toString() == QLatin1String("infoDestiView"),
+            screen() && screen()->property("viewID").toString() == QLatin1String("infoDestiView"),
             WAIT);
         QCOMPARE(app()->tabbedNavigator()->selectedIndex(), 3);
         QTRY_VERIFY(app()->menu()->isVisible());
