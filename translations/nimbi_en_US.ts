@@ -311,5 +311,177 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="COMMON_BACK">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_KIND">
+        <source>Shipments shown</source>
+        <translation>Shipments shown</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_ALL">
+        <source>All shipments</source>
+        <translation>All shipments</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_ENL">
+        <source>Off-site pick-ups</source>
+        <translation>Off-site pick-ups</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_EXP">
+        <source>My shipments</source>
+        <translation>My shipments</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_RET">
+        <source>Returns</source>
+        <translation>Returns</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_NOTIFY">
+        <source>Tell me about new shipments</source>
+        <translation>Tell me about new shipments</translation>
+    </message>
+    <message id="NOTIF_TITLE">
+        <source>Notices</source>
+        <translation>Notices</translation>
+    </message>
+    <message id="NOTIF_TYPE_ALL">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="NOTIF_TYPE_DEST">
+        <source>Consignee</source>
+        <translation>Consignee</translation>
+    </message>
+    <message id="NOTIF_TYPE_EXPE">
+        <source>Shipper</source>
+        <translation>Shipper</translation>
+    </message>
+    <message id="NOTIF_SETTINGS_TYPE">
+        <source>Notices shown</source>
+        <translation>Notices shown</translation>
+    </message>
+    <message id="NOTIF_HEADER_CURRENT">
+        <source>Notices of a current shipment</source>
+        <translation>Notices of a current shipment</translation>
+    </message>
+    <message id="NOTIF_HEADER_TYPES">
+        <source>Sent to the consignee and the shipper</source>
+        <translation>Sent to the consignee and the shipper</translation>
+    </message>
+    <message id="NOTIF_HEADER_RESULT">
+        <source>Notices of a shipment found</source>
+        <translation>Notices of a shipment found</translation>
+    </message>
+    <message id="SEARCH_TITLE">
+        <source>Search shipments</source>
+        <translation>Search shipments</translation>
+    </message>
+    <message id="SEARCH_ACCOUNT">
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message id="SEARCH_KIND">
+        <source>Consultation</source>
+        <translation>Consultation</translation>
+    </message>
+    <message id="SEARCH_PRESTA">
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message id="SEARCH_FROM">
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message id="SEARCH_TO">
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message id="SEARCH_ZIP">
+        <source>Postcode</source>
+        <translation>Postcode</translation>
+    </message>
+    <message id="SEARCH_CITY">
+        <source>Town</source>
+        <translation>Town</translation>
+    </message>
+    <message id="SEARCH_BUTTON">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="SEARCH_WAIT">
+        <source>Searching…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message id="SEARCH_ERROR_TITLE">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="RESULT_SORT">
+        <source>Sort by</source>
+        <translation>Sort by</translation>
+    </message>
+    <message id="RESULT_SORT_DATE">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="RESULT_SORT_RECEP">
+        <source>Receipt number</source>
+        <translation>Receipt number</translation>
+    </message>
+    <message id="RESULT_ORDER">
+        <source>Order</source>
+        <translation>Order</translation>
+    </message>
+    <message id="RESULT_ORDER_NEW">
+        <source>Newest first</source>
+        <translation>Newest first</translation>
+    </message>
+    <message id="RESULT_ORDER_OLD">
+        <source>Oldest first</source>
+        <translation>Oldest first</translation>
+    </message>
+    <message id="RESULT_SHOW">
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message id="RESULT_SHOW_ALL">
+        <source>All results</source>
+        <translation>All results</translation>
+    </message>
+    <message id="INFO_NOTIFY_RESEAU">
+        <source>Notify me of new network news</source>
+        <translation>Notify me of new network news</translation>
+    </message>
+    <message id="INFO_NOTIFY_DESTI">
+        <source>Notify me of new consignee notices</source>
+        <translation>Notify me of new consignee notices</translation>
+    </message>
+    <message id="INFO_NOTIFY_PRO">
+        <source>Notify me of new anomalies</source>
+        <translation>Notify me of new anomalies</translation>
+    </message>
+    <message id="INFO_ANO_RETURN_DATE">
+        <source>Return date</source>
+        <translation>Return date</translation>
+    </message>
+    <message id="INFO_ANO_DELIVERY">
+        <source>Consignee and delivery address</source>
+        <translation>Consignee and delivery address</translation>
+    </message>
+    <message id="INFO_RESEAU_EMPTY">
+        <source>No network news at the moment.</source>
+        <translation>No network news at the moment.</translation>
+    </message>
+    <message id="INFO_DESTI_EMPTY">
+        <source>No notice in the last seven days.</source>
+        <translation>No notice in the last seven days.</translation>
+    </message>
+    <message id="INFO_PRO_NOTIF_HEADER">
+        <source>Notices of a shipment with an anomaly</source>
+        <translation>Notices of a shipment with an anomaly</translation>
+    </message>
+    <message id="INFO_PRO_EMPTY">
+        <source>No shipment with an anomaly.</source>
+        <translation>No shipment with an anomaly.</translation>
+    </message>
 </context>
 </TS>

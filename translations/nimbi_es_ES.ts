@@ -311,5 +311,177 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="COMMON_BACK">
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_KIND">
+        <source>Shipments shown</source>
+        <translation>Envíos mostrados</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_ALL">
+        <source>All shipments</source>
+        <translation>Todos los envíos</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_ENL">
+        <source>Off-site pick-ups</source>
+        <translation>Recogidas fuera de sede</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_EXP">
+        <source>My shipments</source>
+        <translation>Mis envíos</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_RET">
+        <source>Returns</source>
+        <translation>Devoluciones</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_NOTIFY">
+        <source>Tell me about new shipments</source>
+        <translation>Avisarme de los envíos nuevos</translation>
+    </message>
+    <message id="NOTIF_TITLE">
+        <source>Notices</source>
+        <translation>Avisos</translation>
+    </message>
+    <message id="NOTIF_TYPE_ALL">
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message id="NOTIF_TYPE_DEST">
+        <source>Consignee</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message id="NOTIF_TYPE_EXPE">
+        <source>Shipper</source>
+        <translation>Remitente</translation>
+    </message>
+    <message id="NOTIF_SETTINGS_TYPE">
+        <source>Notices shown</source>
+        <translation>Avisos mostrados</translation>
+    </message>
+    <message id="NOTIF_HEADER_CURRENT">
+        <source>Notices of a current shipment</source>
+        <translation>Avisos de un envío en curso</translation>
+    </message>
+    <message id="NOTIF_HEADER_TYPES">
+        <source>Sent to the consignee and the shipper</source>
+        <translation>Enviados al destinatario y al remitente</translation>
+    </message>
+    <message id="NOTIF_HEADER_RESULT">
+        <source>Notices of a shipment found</source>
+        <translation>Avisos de un envío encontrado</translation>
+    </message>
+    <message id="SEARCH_TITLE">
+        <source>Search shipments</source>
+        <translation>Buscar envíos</translation>
+    </message>
+    <message id="SEARCH_ACCOUNT">
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message id="SEARCH_KIND">
+        <source>Consultation</source>
+        <translation>Consulta</translation>
+    </message>
+    <message id="SEARCH_PRESTA">
+        <source>Service</source>
+        <translation>Servicio</translation>
+    </message>
+    <message id="SEARCH_FROM">
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message id="SEARCH_TO">
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message id="SEARCH_ZIP">
+        <source>Postcode</source>
+        <translation>Código postal</translation>
+    </message>
+    <message id="SEARCH_CITY">
+        <source>Town</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message id="SEARCH_BUTTON">
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="SEARCH_WAIT">
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message id="SEARCH_ERROR_TITLE">
+        <source>Search</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message id="RESULT_SORT">
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message id="RESULT_SORT_DATE">
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message id="RESULT_SORT_RECEP">
+        <source>Receipt number</source>
+        <translation>Número de recibo</translation>
+    </message>
+    <message id="RESULT_ORDER">
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message id="RESULT_ORDER_NEW">
+        <source>Newest first</source>
+        <translation>Más recientes primero</translation>
+    </message>
+    <message id="RESULT_ORDER_OLD">
+        <source>Oldest first</source>
+        <translation>Más antiguos primero</translation>
+    </message>
+    <message id="RESULT_SHOW">
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message id="RESULT_SHOW_ALL">
+        <source>All results</source>
+        <translation>Todos los resultados</translation>
+    </message>
+    <message id="INFO_NOTIFY_RESEAU">
+        <source>Notify me of new network news</source>
+        <translation>Avisarme de las nuevas noticias de la red</translation>
+    </message>
+    <message id="INFO_NOTIFY_DESTI">
+        <source>Notify me of new consignee notices</source>
+        <translation>Avisarme de los nuevos avisos al destinatario</translation>
+    </message>
+    <message id="INFO_NOTIFY_PRO">
+        <source>Notify me of new anomalies</source>
+        <translation>Avisarme de las nuevas anomalías</translation>
+    </message>
+    <message id="INFO_ANO_RETURN_DATE">
+        <source>Return date</source>
+        <translation>Fecha de devolución</translation>
+    </message>
+    <message id="INFO_ANO_DELIVERY">
+        <source>Consignee and delivery address</source>
+        <translation>Destinatario y dirección de entrega</translation>
+    </message>
+    <message id="INFO_RESEAU_EMPTY">
+        <source>No network news at the moment.</source>
+        <translation>No hay noticias de la red por ahora.</translation>
+    </message>
+    <message id="INFO_DESTI_EMPTY">
+        <source>No notice in the last seven days.</source>
+        <translation>Ningún aviso en los últimos siete días.</translation>
+    </message>
+    <message id="INFO_PRO_NOTIF_HEADER">
+        <source>Notices of a shipment with an anomaly</source>
+        <translation>Avisos de un envío con anomalía</translation>
+    </message>
+    <message id="INFO_PRO_EMPTY">
+        <source>No shipment with an anomaly.</source>
+        <translation>Ningún envío con anomalía.</translation>
+    </message>
 </context>
 </TS>

@@ -311,5 +311,177 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message id="COMMON_BACK">
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_KIND">
+        <source>Shipments shown</source>
+        <translation>Expéditions affichées</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_ALL">
+        <source>All shipments</source>
+        <translation>Tous les envois</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_ENL">
+        <source>Off-site pick-ups</source>
+        <translation>Enlèvements hors site</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_EXP">
+        <source>My shipments</source>
+        <translation>Mes expéditions</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_RET">
+        <source>Returns</source>
+        <translation>Retours</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_NOTIFY">
+        <source>Tell me about new shipments</source>
+        <translation>M'avertir des nouvelles expéditions</translation>
+    </message>
+    <message id="NOTIF_TITLE">
+        <source>Notices</source>
+        <translation>Avis</translation>
+    </message>
+    <message id="NOTIF_TYPE_ALL">
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message id="NOTIF_TYPE_DEST">
+        <source>Consignee</source>
+        <translation>Destinataire</translation>
+    </message>
+    <message id="NOTIF_TYPE_EXPE">
+        <source>Shipper</source>
+        <translation>Expéditeur</translation>
+    </message>
+    <message id="NOTIF_SETTINGS_TYPE">
+        <source>Notices shown</source>
+        <translation>Avis affichés</translation>
+    </message>
+    <message id="NOTIF_HEADER_CURRENT">
+        <source>Notices of a current shipment</source>
+        <translation>Avis d'une expédition en cours</translation>
+    </message>
+    <message id="NOTIF_HEADER_TYPES">
+        <source>Sent to the consignee and the shipper</source>
+        <translation>Envoyés au destinataire et à l'expéditeur</translation>
+    </message>
+    <message id="NOTIF_HEADER_RESULT">
+        <source>Notices of a shipment found</source>
+        <translation>Avis d'une expédition trouvée</translation>
+    </message>
+    <message id="SEARCH_TITLE">
+        <source>Search shipments</source>
+        <translation>Rechercher des expéditions</translation>
+    </message>
+    <message id="SEARCH_ACCOUNT">
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message id="SEARCH_KIND">
+        <source>Consultation</source>
+        <translation>Consultation</translation>
+    </message>
+    <message id="SEARCH_PRESTA">
+        <source>Service</source>
+        <translation>Prestation</translation>
+    </message>
+    <message id="SEARCH_FROM">
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message id="SEARCH_TO">
+        <source>To</source>
+        <translation>Au</translation>
+    </message>
+    <message id="SEARCH_ZIP">
+        <source>Postcode</source>
+        <translation>Code postal</translation>
+    </message>
+    <message id="SEARCH_CITY">
+        <source>Town</source>
+        <translation>Ville</translation>
+    </message>
+    <message id="SEARCH_BUTTON">
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message id="SEARCH_WAIT">
+        <source>Searching…</source>
+        <translation>Recherche en cours…</translation>
+    </message>
+    <message id="SEARCH_ERROR_TITLE">
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message id="RESULT_SORT">
+        <source>Sort by</source>
+        <translation>Trier par</translation>
+    </message>
+    <message id="RESULT_SORT_DATE">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="RESULT_SORT_RECEP">
+        <source>Receipt number</source>
+        <translation>Numéro de récépissé</translation>
+    </message>
+    <message id="RESULT_ORDER">
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message id="RESULT_ORDER_NEW">
+        <source>Newest first</source>
+        <translation>Plus récentes d'abord</translation>
+    </message>
+    <message id="RESULT_ORDER_OLD">
+        <source>Oldest first</source>
+        <translation>Plus anciennes d'abord</translation>
+    </message>
+    <message id="RESULT_SHOW">
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message id="RESULT_SHOW_ALL">
+        <source>All results</source>
+        <translation>Tous les résultats</translation>
+    </message>
+    <message id="INFO_NOTIFY_RESEAU">
+        <source>Notify me of new network news</source>
+        <translation>M’avertir des nouvelles infos réseau</translation>
+    </message>
+    <message id="INFO_NOTIFY_DESTI">
+        <source>Notify me of new consignee notices</source>
+        <translation>M’avertir des nouveaux avis destinataires</translation>
+    </message>
+    <message id="INFO_NOTIFY_PRO">
+        <source>Notify me of new anomalies</source>
+        <translation>M’avertir des nouvelles anomalies</translation>
+    </message>
+    <message id="INFO_ANO_RETURN_DATE">
+        <source>Return date</source>
+        <translation>Date de retour</translation>
+    </message>
+    <message id="INFO_ANO_DELIVERY">
+        <source>Consignee and delivery address</source>
+        <translation>Destinataire et adresse de livraison</translation>
+    </message>
+    <message id="INFO_RESEAU_EMPTY">
+        <source>No network news at the moment.</source>
+        <translation>Aucune info réseau pour le moment.</translation>
+    </message>
+    <message id="INFO_DESTI_EMPTY">
+        <source>No notice in the last seven days.</source>
+        <translation>Aucun avis ces sept derniers jours.</translation>
+    </message>
+    <message id="INFO_PRO_NOTIF_HEADER">
+        <source>Notices of a shipment with an anomaly</source>
+        <translation>Avis d’une expédition en anomalie</translation>
+    </message>
+    <message id="INFO_PRO_EMPTY">
+        <source>No shipment with an anomaly.</source>
+        <translation>Aucune expédition en anomalie.</translation>
+    </message>
 </context>
 </TS>

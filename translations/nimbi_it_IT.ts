@@ -311,5 +311,177 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message id="COMMON_BACK">
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_KIND">
+        <source>Shipments shown</source>
+        <translation>Spedizioni mostrate</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_ALL">
+        <source>All shipments</source>
+        <translation>Tutte le spedizioni</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_ENL">
+        <source>Off-site pick-ups</source>
+        <translation>Ritiri fuori sede</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_EXP">
+        <source>My shipments</source>
+        <translation>Le mie spedizioni</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_RET">
+        <source>Returns</source>
+        <translation>Resi</translation>
+    </message>
+    <message id="SUIVI_SETTINGS_NOTIFY">
+        <source>Tell me about new shipments</source>
+        <translation>Avvisami delle nuove spedizioni</translation>
+    </message>
+    <message id="NOTIF_TITLE">
+        <source>Notices</source>
+        <translation>Avvisi</translation>
+    </message>
+    <message id="NOTIF_TYPE_ALL">
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message id="NOTIF_TYPE_DEST">
+        <source>Consignee</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message id="NOTIF_TYPE_EXPE">
+        <source>Shipper</source>
+        <translation>Mittente</translation>
+    </message>
+    <message id="NOTIF_SETTINGS_TYPE">
+        <source>Notices shown</source>
+        <translation>Avvisi mostrati</translation>
+    </message>
+    <message id="NOTIF_HEADER_CURRENT">
+        <source>Notices of a current shipment</source>
+        <translation>Avvisi di una spedizione in corso</translation>
+    </message>
+    <message id="NOTIF_HEADER_TYPES">
+        <source>Sent to the consignee and the shipper</source>
+        <translation>Inviati al destinatario e al mittente</translation>
+    </message>
+    <message id="NOTIF_HEADER_RESULT">
+        <source>Notices of a shipment found</source>
+        <translation>Avvisi di una spedizione trovata</translation>
+    </message>
+    <message id="SEARCH_TITLE">
+        <source>Search shipments</source>
+        <translation>Cerca spedizioni</translation>
+    </message>
+    <message id="SEARCH_ACCOUNT">
+        <source>Account</source>
+        <translation>Conto</translation>
+    </message>
+    <message id="SEARCH_KIND">
+        <source>Consultation</source>
+        <translation>Consultazione</translation>
+    </message>
+    <message id="SEARCH_PRESTA">
+        <source>Service</source>
+        <translation>Servizio</translation>
+    </message>
+    <message id="SEARCH_FROM">
+        <source>From</source>
+        <translation>Dal</translation>
+    </message>
+    <message id="SEARCH_TO">
+        <source>To</source>
+        <translation>Al</translation>
+    </message>
+    <message id="SEARCH_ZIP">
+        <source>Postcode</source>
+        <translation>CAP</translation>
+    </message>
+    <message id="SEARCH_CITY">
+        <source>Town</source>
+        <translation>Città</translation>
+    </message>
+    <message id="SEARCH_BUTTON">
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message id="SEARCH_WAIT">
+        <source>Searching…</source>
+        <translation>Ricerca in corso…</translation>
+    </message>
+    <message id="SEARCH_ERROR_TITLE">
+        <source>Search</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message id="RESULT_SORT">
+        <source>Sort by</source>
+        <translation>Ordina per</translation>
+    </message>
+    <message id="RESULT_SORT_DATE">
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message id="RESULT_SORT_RECEP">
+        <source>Receipt number</source>
+        <translation>Numero di ricevuta</translation>
+    </message>
+    <message id="RESULT_ORDER">
+        <source>Order</source>
+        <translation>Ordine</translation>
+    </message>
+    <message id="RESULT_ORDER_NEW">
+        <source>Newest first</source>
+        <translation>Più recenti prima</translation>
+    </message>
+    <message id="RESULT_ORDER_OLD">
+        <source>Oldest first</source>
+        <translation>Più vecchie prima</translation>
+    </message>
+    <message id="RESULT_SHOW">
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message id="RESULT_SHOW_ALL">
+        <source>All results</source>
+        <translation>Tutti i risultati</translation>
+    </message>
+    <message id="INFO_NOTIFY_RESEAU">
+        <source>Notify me of new network news</source>
+        <translation>Avvisami delle nuove notizie della rete</translation>
+    </message>
+    <message id="INFO_NOTIFY_DESTI">
+        <source>Notify me of new consignee notices</source>
+        <translation>Avvisami dei nuovi avvisi al destinatario</translation>
+    </message>
+    <message id="INFO_NOTIFY_PRO">
+        <source>Notify me of new anomalies</source>
+        <translation>Avvisami delle nuove anomalie</translation>
+    </message>
+    <message id="INFO_ANO_RETURN_DATE">
+        <source>Return date</source>
+        <translation>Data di reso</translation>
+    </message>
+    <message id="INFO_ANO_DELIVERY">
+        <source>Consignee and delivery address</source>
+        <translation>Destinatario e indirizzo di consegna</translation>
+    </message>
+    <message id="INFO_RESEAU_EMPTY">
+        <source>No network news at the moment.</source>
+        <translation>Nessuna notizia della rete per ora.</translation>
+    </message>
+    <message id="INFO_DESTI_EMPTY">
+        <source>No notice in the last seven days.</source>
+        <translation>Nessun avviso negli ultimi sette giorni.</translation>
+    </message>
+    <message id="INFO_PRO_NOTIF_HEADER">
+        <source>Notices of a shipment with an anomaly</source>
+        <translation>Avvisi di una spedizione con anomalia</translation>
+    </message>
+    <message id="INFO_PRO_EMPTY">
+        <source>No shipment with an anomaly.</source>
+        <translation>Nessuna spedizione con anomalia.</translation>
+    </message>
 </context>
 </TS>

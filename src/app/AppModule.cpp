@@ -1,5 +1,6 @@
 #include "app/AppModule.h"
 
+#include "information/views/InformationModule.h"
 #include "shell/views/ShellViews.h"
 #include "tracking/TrackingModule.h"
 
@@ -13,6 +14,7 @@ void registerQmlTypes() {
     done = true;
     shell::registerViewTypes();
     tracking::registerQmlTypes();
+    information::registerQmlTypes();
     qml_register_types_Nimbi_App();
 }
 

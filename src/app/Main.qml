@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Window
 import Nimbi.Views
+import Nimbi.Tracking
 import Nimbi.App
+import Nimbi.Information
 
 // The app's one window: the shell's frame with the areas' screens, the first
 // screen of each tab and the screens that navigation pushes by class name.
@@ -17,12 +19,27 @@ Window {
     TabbedViewNavigatorApplicationSkin {
         anchors.fill: parent
 
-        expeFirstView: Component { EmptyTabView { viewID: "suiviExpeView"; title: qsTrId("HOME_MY_EXPEDITIONS") } }
-        infoReseauFirstView: Component { EmptyTabView { viewID: "infoNetworkView"; title: qsTrId("HOME_INFO_NETWORK") } }
-        infoDestiFirstView: Component { EmptyTabView { viewID: "infoDestiView"; title: qsTrId("HOME_INFO_DESTI") } }
-        infoProFirstView: Component { EmptyTabView { viewID: "infoProView"; title: qsTrId("HOME_INFO_PRO") } }
+        expeFirstView: Component { SuiviExpe {} }
+        infoReseauFirstView: Component { InfoReseau {} }
+        infoDestiFirstView: Component { InfoDesti {} }
+        infoProFirstView: Component { InfoPro {} }
 
         areaScreens: ({
+            "SearchFormExpe": searchFormExpe,
+            "ExpeResult": expeResult,
+            "SuiviExpeNotif": suiviExpeNotif,
+            "ExpeResultNotif": expeResultNotif,
+            "InfoAnomalie": infoAnomalie,
+            "InfoProNotif": infoProNotif
         })
     }
+
+    Component { id: searchFormExpe; SearchFormExpe {} }
+    Component { id: expeResult; ExpeResult {} }
+    // The notices of one shipment are drawn by the information area's notice row.
+    Component { id: suiviExpeNotif; SuiviExpeNotif { itemRenderer: noticeRow } }
+    Component { id: expeResultNotif; ExpeResultNotif { itemRenderer: noticeRow } }
+    Component { id: noticeRow; InfoDestiItemRenderer {} }
+    Component { id: infoAnomalie; InfoAnomalie {} }
+    Component { id: infoProNotif; InfoProNotif {} }
 }

@@ -3,17 +3,22 @@ import Nimbi.Platform.Ui
 import Nimbi.Theme
 import Nimbi.Components
 
-// A tab menu button: a square as thick as the menu (a tenth of the stage's
-// longer side), the item's icon fitted into it, a frame on the selected item
-// and the item's counter in a round badge.
+// A tab menu button: a square as thick as the menu, the item's icon fitted
+// into it, a frame with a soft glow on the selected item and the item's counter
+// in a round badge. On a phone the menu is a tenth of the stage's longer side
+// thick; elsewhere the square takes the thickness of the bar that holds the
+// button (`barThickness`, given by ButtonBarSkin), whatever the window's shape.
 Skin {
     id: skin
 
     readonly property var item: hostComponent ? hostComponent.valueObject : null
     readonly property real stageWidth: Window.width > 0 ? Window.width : 0
     readonly property real stageHeight: Window.height > 0 ? Window.height : 0
+    readonly property real barThickness: hostComponent && hostComponent.barThickness !== undefined
+        ? hostComponent.barThickness : 0
     // The side of the button's square.
-    readonly property real bestSize: Math.max(stageWidth * 0.1, stageHeight * 0.1)
+    readonly property real bestSize: !Device.isMobile && barThickness > 0
+        ? barThickness : Math.max(stageWidth * 0.1, stageHeight * 0.1)
     // Decided once, when the skin is made: a narrow stage gets a small badge
     // drawn off the button's centre.
     property bool narrow: false
@@ -36,11 +41,37 @@ Skin {
         height: skin.bestSize
         color: "transparent"
     }
+    // The glow of the selected item: layered frames fading outwards from the
+    // selection rectangle, as far out as its blur.
+    Item {
+        id: glow
+        objectName: "glowFilter"
+        readonly property real blurX: skin.bestSize * 0.2
+        readonly property real blurY: skin.bestSize * 0.2
+        anchors.fill: selection
+        visible: selection.visible
+        Repeater {
+            model: 4
+            Rectangle {
+                required property int index
+                readonly property real spread: glow.blurX * (index + 1) / 10
+                x: -spread
+                y: -spread
+                width: glow.width + 2 * spread
+                height: glow.height + 2 * spread
+                radius: selection.radius + spread
+                color: "transparent"
+                border.color: "#ffffff"
+                border.width: Math.max(1, glow.blurX / 8)
+                opacity: 0.22 - index * 0.05
+            }
+        }
+    }
     Rectangle {
         id: selection
         objectName: "selection"
         anchors.fill: hitZone
-        anchors.margins: 2
+        anchors.margins: Math.max(2, Math.round(skin.bestSize * 0.08))
         visible: false
         radius: 4
         color: "#26ffffff"

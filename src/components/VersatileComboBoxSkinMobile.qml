@@ -64,6 +64,12 @@ Skin {
             width: parent ? parent.width : 0
             height: parent ? parent.height : 0
 
+            Rectangle {
+                objectName: "listBackground"
+                width: list.width
+                height: list.height
+                color: "#ffffff"
+            }
             ListView {
                 id: list
                 objectName: "lstPopup"
@@ -87,7 +93,9 @@ Skin {
                         x: skin.padding
                         width: parent.width - 2 * skin.padding
                         anchors.verticalCenter: parent.verticalCenter
-                        text: row.label
+                        // An entry's label may end in line feeds that only
+                        // keep the button's height (the all-accounts entry).
+                        text: row.label.replace(/\s+$/, "")
                         font.pixelSize: skin.fontSize
                         color: "#333333"
                         wrapMode: Text.Wrap

@@ -10,16 +10,30 @@ Item {
     property real viewBoxWidth: 16
     property real viewBoxHeight: 16
     default property alias paths: shape.data
+    // A colour other than transparent draws the icon as a flat silhouette in
+    // that colour (what a shadow of the icon is drawn with).
+    property color silhouetteColor: "transparent"
+
+    function applySilhouette() {
+        if (silhouetteColor.a === 0) return
+        for (let i = 0; i < shape.data.length; ++i) {
+            const path = shape.data[i]
+            if (!(path instanceof ShapePath)) continue
+            if (path.fillColor.a > 0) path.fillColor = silhouetteColor
+            if (path.strokeColor.a > 0) path.strokeColor = silhouetteColor
+        }
+    }
+    onSilhouetteColorChanged: applySilhouette()
+    Component.onCompleted: applySilhouette()
 
     implicitWidth: viewBoxWidth
     implicitHeight: viewBoxHeight
 
-    // The GPU renderers draw shapes without antialiasing; a multisampled layer at
-    // the displayed size keeps the edges smooth. The software renderer smooths on
-    // its own.
-    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && width > 0 && height > 0
-    layer.samples: 4
-    layer.smooth: true
+    // Drawn straight into the scene at the size it is shown, however its users
+    // scale it: no offscreen layer of its own, which would be magnified (and
+    // blurred) by a scaled container and cost a texture per icon. The GPU
+    // renderers smooth its edges with the window's multisampling
+    // (ui::requestSmoothShapes); the software renderer smooths on its own.
 
     Shape {
         id: shape

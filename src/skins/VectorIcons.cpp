@@ -32,6 +32,7 @@ const QStringList& vectorIconNames() {
                                    QStringLiteral("calendar_icon"),
                                    QStringLiteral("flag_fr"),
                                    QStringLiteral("flag_uk"),
+                                   QStringLiteral("flag_neutral"),
                                    QStringLiteral("PullDownArrow"),
                                    QStringLiteral("BluePullDownArrow")};
     return names;

@@ -41,11 +41,14 @@ class TstMenuAndTutorial : public QObject {
 
     QList<shell::MenuBarItemVO*> items_;
 
-    QVariantList makeItems(QObject* owner) {
+    QVariantList makeItems(QObject* owner, int count = 4) {
         items_.clear();
         QVariantList list;
-        for (const char* icon :
-             {"HomeWhiteIcon", "SuiviWhiteIcon", "Info_reseauWhiteIcon", "InfoDirectWhiteIcon"}) {
+        static const char* const icons[] = {"HomeWhiteIcon",        "SuiviWhiteIcon",
+                                            "Info_reseauWhiteIcon", "InfoDirectWhiteIcon",
+                                            "Info_destiWhiteIcon",  "IntegrationBLWhiteIcon"};
+        for (const char* icon : icons) {
+            if (list.size() == count) break;
             auto* item = new shell::MenuBarItemVO(owner);
             item->setIcon(QUrl(QStringLiteral("qrc:/Nimbi/Skins/%1.qml").arg(QLatin1String(icon))));
             item->setLabel(QString::fromLatin1(icon));
@@ -56,10 +59,13 @@ class TstMenuAndTutorial : public QObject {
         return list;
     }
     static QQuickItem* button(NimbiButtonBar* bar, int i) { return bar->buttonAt(i); }
-    // An element the skin names (a part or not).
-    static QQuickItem* skinPart(QQuickItem* button, const char* name) {
-        auto* host = qobject_cast<ui::SkinHost*>(button);
-        QQuickItem* skin = host ? host->skinItem() : nullptr;
+    static components::NimbiButtonBarButton* host(QQuickItem* b) {
+        return qobject_cast<components::NimbiButtonBarButton*>(b);
+    }
+    // An element the skin names (a part or not); `of` is a host or a skin.
+    static QQuickItem* skinPart(QQuickItem* of, const char* name) {
+        auto* host = qobject_cast<ui::SkinHost*>(of);
+        QQuickItem* skin = host ? host->skinItem() : of;
         return skin ? skin->property(name).value<QQuickItem*>() : nullptr;
     }
 
@@ -94,7 +100,10 @@ private slots:
         bar->setWidth(80);
         bar->setHeight(480);
         bar->validateNow();
-        QCOMPARE(bar->skinState(), QStringLiteral("vertical"));
+        // The desktop keeps "normal" (its other states are the scroll states);
+        // its skin still lays the left strip as a column.
+        QCOMPARE(bar->skinState(),
+                 platform.startsWith(u"AND") ? QStringLiteral("vertical") : QStringLiteral("normal"));
         QTRY_VERIFY(button(bar, 1)->y() > button(bar, 0)->y());
         QCOMPARE(button(bar, 1)->x(), button(bar, 0)->x());
         // Each button is a square as thick as the bar: a tenth of the longer side.
@@ -105,6 +114,94 @@ private slots:
         QVERIFY(!button(bar, 1)->isVisible());
         QTRY_COMPARE(button(bar, 2)->y(), second);
         QCOMPARE(bar->count(), 4);  // still counted by the selection
+    }
+
+    // Off mobile a button is as thick as the bar that holds it, not a tenth of
+    // the window: a 480 x 800 window's left strip of 48 holds 48 squares, the
+    // selection frame and the icon inside them.
+    void desktopButtonsFitTheStrip() {
+        runtime::Platform::instance().setVersionOverride(QStringLiteral("LNX 12"));
+        test::Scene scene(QSize(480, 800));
+        components::setupEngine(scene.view.engine());
+        QVERIFY(scene.load(MENU_SCENE));
+        auto* bar = scene.find<NimbiButtonBar>("menu");
+        bar->setOrientation(NimbiButtonBar::ORIENTATION_VERTICAL);
+        bar->setY(0);
+        bar->setWidth(48);
+        bar->setHeight(800);
+        bar->setDataProvider(makeItems(bar));
+        QQuickItem* b = button(bar, 1);
+        QTRY_COMPARE(b->width(), 48.0);
+        QCOMPARE(b->height(), 48.0);
+        QTRY_COMPARE(button(bar, 2)->y() - b->y(), 48.0);
+        const QRectF square(0, 0, 48, 48);
+        for (const char* part : {"hitZone", "selection", "iconContainer"}) {
+            QQuickItem* element = skinPart(b, part);
+            if (!element)  // elements that are not parts are found by name
+                element = qobject_cast<ui::SkinHost*>(b)->skinItem()->findChild<QQuickItem*>(
+                    QString::fromLatin1(part));
+            QVERIFY2(element, part);
+            const QRectF r = element->mapRectToItem(b, QRectF(0, 0, element->width(), element->height()));
+            QVERIFY2(square.contains(r), part);
+        }
+        QVERIFY(square.contains(host(b)->iconItem()->mapRectToItem(
+            b, QRectF(0, 0, host(b)->iconItem()->width(), host(b)->iconItem()->height()))));
+    }
+
+    // A desktop menu longer than its strip scrolls: hovering shows where it
+    // stands, the arrow strips scroll it by a page, leaving it ends the hover
+    // states; a menu that fits stays "normal".
+    void desktopMenuScrollsByPage() {
+        runtime::Platform::instance().setVersionOverride(QStringLiteral("LNX 12"));
+        test::Scene scene(QSize(800, 200));
+        components::setupEngine(scene.view.engine());
+        QVERIFY(scene.load(MENU_SCENE));
+        auto* bar = scene.find<NimbiButtonBar>("menu");
+        bar->setOrientation(NimbiButtonBar::ORIENTATION_VERTICAL);
+        bar->setY(0);
+        bar->setWidth(80);
+        bar->setHeight(200);
+        bar->setDataProvider(makeItems(bar, 6));  // 6 x 80 = 480 in a strip of 200
+        QQuickItem* skin = bar->skinItem();
+        QQuickItem* down = skinPart(skin, "bottomScrollButton");
+        QQuickItem* up = skinPart(skin, "topScrollButton");
+        QQuickItem* scrollBar = skinPart(skin, "vScrollBar");
+        QVERIFY(down && up && scrollBar);
+        auto value = [scrollBar] { return scrollBar->property("value").toReal(); };
+        bar->validateNow();
+        QCOMPARE(bar->skinState(), QStringLiteral("normal"));
+        QVERIFY(!down->isVisible());
+
+        QTest::mouseMove(&scene.view, QPoint(40, 100));
+        QTRY_COMPARE(bar->skinState(), QStringLiteral("overedTop"));
+        QTRY_VERIFY(down->isVisible());
+        QVERIFY(!up->isVisible() && scrollBar->isVisible());
+
+        scene.click(down);
+        QCOMPARE(value(), 200.0);
+        QTRY_COMPARE(bar->skinState(), QStringLiteral("overedMiddle"));
+        QTRY_COMPARE(button(bar, 0)->mapToScene(QPointF(0, 0)).y(), -200.0);
+        QTRY_VERIFY(up->isVisible() && down->isVisible());
+        scene.click(down);
+        QCOMPARE(value(), 280.0);  // the end, not a page past it
+        QTRY_COMPARE(bar->skinState(), QStringLiteral("overedBottom"));
+        QTRY_VERIFY(!down->isVisible());
+        // The last button is reachable: its square ends at the strip's end.
+        QTRY_COMPARE(button(bar, 5)->mapToScene(QPointF(0, 80)).y(), 200.0);
+        scene.click(up);
+        QCOMPARE(value(), 80.0);
+        QTRY_COMPARE(bar->skinState(), QStringLiteral("overedMiddle"));
+
+        QTest::mouseMove(&scene.view, QPoint(400, 100));
+        QTRY_COMPARE(bar->skinState(), QStringLiteral("normal"));
+        QTRY_VERIFY(!up->isVisible() && !scrollBar->isVisible());
+
+        bar->setHeight(200);
+        bar->setDataProvider(makeItems(bar, 2));  // fits
+        QTest::mouseMove(&scene.view, QPoint(40, 60));
+        QTest::qWait(50);
+        bar->validateNow();
+        QCOMPARE(bar->skinState(), QStringLiteral("normal"));
     }
 
     // Badges follow the item; the icon fills its share of the square, centred.

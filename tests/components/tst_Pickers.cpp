@@ -1,11 +1,14 @@
-// The list picker on a screen, driven as a user would:
+// The list picker and the date picker on a screen, driven as a user would:
 // taps on the field, the list and the buttons, the device BACK key, and the
-// screen leaving the stage while the list is open.
+// screen leaving the stage while a pop-up is open.
 
 #include "platform/ui/SceneHelpers.h"
 
 #include "components/ComponentsModule.h"
+#include "components/DatePickerEvent.h"
+#include "components/DateSpinnerPopup.h"
 #include "components/DropDownPopUp.h"
+#include "components/VersatileDatePicker.h"
 #include "components/VersatileComboBox.h"
 #include "domain/model/filters/AllComptes.h"
 #include "domain/model/user/Compte.h"
@@ -15,13 +18,17 @@
 #include "platform/ui/KeyRouter.h"
 #include "platform/ui/ViewNavigator.h"
 
+#include "platform/i18n/ResourceManager.h"
+
 #include <QSignalSpy>
 #include <QStyleHints>
 
 using namespace nimbi;
+using components::DateSpinnerPopup;
 using components::VersatileComboBox;
+using components::VersatileDatePicker;
 
-// A screen with list pickers, in a navigator; the
+// A screen with an account picker and a date field, in a navigator; the
 // screen notes its BACK hook, so a key that reaches it shows in `log`.
 static const QByteArray SCENE = R"(
 import QtQuick
@@ -51,6 +58,10 @@ Item {
                     width: parent.width
                     labelField: "name"
                     dataProvider: [ { name: "Lyon", code: 69 }, { name: "Nantes", code: 44 } ]
+                }
+                VersatileDatePicker {
+                    objectName: "dateFrom"
+                    width: parent.width
                 }
                 VersatileComboBox {
                     objectName: "lstModel"
@@ -320,6 +331,190 @@ private slots:
         QCOMPARE(takeLog(root), QStringList{"back"});
     }
 
+    // ---- The date picker.
+
+    static VersatileDatePicker* dateField(test::Scene& scene) {
+        return scene.root->findChild<VersatileDatePicker*>(QStringLiteral("dateFrom"));
+    }
+    static DateSpinnerPopup* spinner(VersatileDatePicker* field) {
+        return qobject_cast<DateSpinnerPopup*>(field->part(QStringLiteral("datePicker")));
+    }
+    static QQuickItem* wheel(DateSpinnerPopup* popup, const char* name) {
+        return qobject_cast<QQuickItem*>(popup->skinItem()->property(name).value<QObject*>());
+    }
+    static QString shortText(QDate day) {
+        return QLocale(i18n::ResourceManager::getInstance()->locale()).toString(day, QLocale::ShortFormat);
+    }
+    // Turns a wheel by `rows` rows (positive: to later values) with a slow drag.
+    static void turn(test::Scene& scene, QQuickItem* wheel, int rows) {
+        const qreal rowHeight = wheel->height() / 3;
+        const QPoint from = test::Scene::centreOf(wheel);
+        const QPoint to = from - QPoint(0, int(rows * rowHeight));
+        QTest::mousePress(&scene.view, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 20; ++i) QTest::mouseMove(&scene.view, from + (to - from) * i / 20, 20);
+        QTest::qWait(200);
+        QTest::mouseRelease(&scene.view, Qt::LeftButton, {}, to, 20);
+        QTRY_VERIFY(!wheel->property("moving").toBool());
+    }
+
+    // A field with no date reads the present moment and shows today; the
+    // calendar button opens the pop-up on today, centred over the application
+    // and not modal, and BACK leaves it open; a turn of the device centres it
+    // again.
+    void dateFieldWithoutDate() {
+        test::Scene scene;
+        QQuickItem* root = start(scene);
+        QVERIFY(root);
+        VersatileDatePicker* field = dateField(scene);
+        QVERIFY(field && !field->hasDate());
+        QVERIFY(qAbs(field->date().secsTo(QDateTime::currentDateTime())) < 5);
+        const QDate today = QDate::currentDate();
+        QCOMPARE(field->dateString(), shortText(today));
+        QCOMPARE(field->part(QStringLiteral("txtDate"))->property("text").toString(), shortText(today));
+
+        scene.click(qobject_cast<QQuickItem*>(field->part(QStringLiteral("bmp"))));
+        QVERIFY(field->datePickerShown());
+        DateSpinnerPopup* popup = spinner(field);
+        QVERIFY(popup->isOpen() && !popup->modal());
+        QCOMPARE(popup->currentDate().date(), today);
+        QCOMPARE(wheel(popup, "daySpinner")->property("currentIndex").toInt(), today.day() - 1);
+        QCOMPARE(wheel(popup, "monthSpinner")->property("currentIndex").toInt(), today.month() - 1);
+        const auto centred = [&] {
+            return popup->position() ==
+                   QPointF(std::floor(std::max(0.0, scene.view.width() - popup->width()) / 2),
+                           std::floor(std::max(0.0, scene.view.height() - popup->height()) / 2));
+        };
+        QVERIFY(popup->width() > 0 && centred());
+
+        QTest::keyClick(&scene.view, Qt::Key_Back);
+        QVERIFY(field->datePickerShown());
+        scene.view.resize(800, 480);
+        QTRY_VERIFY(popup->x() > 100);
+        QVERIFY(centred());
+    }
+
+    // The day wheel's range follows the month and the year, and OK stores the
+    // date the wheels show: 31 January turned to February gives 28 February,
+    // announced once, with the field's text following.
+    void okStoresTheDateShown() {
+        test::Scene scene;
+        QQuickItem* root = start(scene);
+        QVERIFY(root);
+        VersatileDatePicker* field = dateField(scene);
+        field->setDate(QDateTime(QDate(2026, 1, 31), QTime(9, 30)));
+        QSignalSpy selected(field, &VersatileDatePicker::dateSelected);
+        scene.click(qobject_cast<QQuickItem*>(field->part(QStringLiteral("bmp"))));
+        DateSpinnerPopup* popup = spinner(field);
+        QQuickItem* days = wheel(popup, "daySpinner");
+        QCOMPARE(days->property("count").toInt(), 31);
+        QCOMPARE(days->property("currentIndex").toInt(), 30);
+
+        turn(scene, wheel(popup, "monthSpinner"), 1);
+        QCOMPARE(popup->month(), 1);
+        QCOMPARE(popup->day(), 28);
+        QCOMPARE(days->property("count").toInt(), 28);
+        QCOMPARE(days->property("currentIndex").toInt(), 27);
+        turn(scene, days, -2);
+        QCOMPARE(days->property("currentIndex").toInt(), 25);
+
+        int sets = 0;
+        events::EventDispatcher::addEventListener(
+            popup, components::DatePickerEvent::DATE_PICKER_SET, popup,
+            [&sets](events::Event& e) { sets += e.field(QStringLiteral("date")).isValid(); });
+        scene.click(qobject_cast<QQuickItem*>(popup->part(QStringLiteral("okButton"))));
+        QVERIFY(!field->datePickerShown());
+        QTRY_VERIFY(!popup->onStage());
+        QCOMPARE(field->date(), QDateTime(QDate(2026, 2, 26), QTime(9, 30)));
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(sets, 1);
+        QCOMPARE(field->part(QStringLiteral("txtDate"))->property("text").toString(),
+                 shortText(QDate(2026, 2, 26)));
+
+        // Writing a date is announced every time, the same date again too.
+        field->setDate(field->date());
+        field->setDate(field->date());
+        QCOMPARE(selected.count(), 3);
+    }
+
+    // Cancel, or the calendar button pressed again, close the pop-up and
+    // leave the date alone, whatever the wheels show.
+    void closeWithoutDate_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("calendar button") << "calendar button";
+    }
+    void closeWithoutDate() {
+        QFETCH(QString, how);
+        test::Scene scene;
+        QQuickItem* root = start(scene);
+        QVERIFY(root);
+        VersatileDatePicker* field = dateField(scene);
+        const QDateTime day(QDate(2025, 6, 15), QTime(0, 0));
+        field->setDate(day);
+        QSignalSpy selected(field, &VersatileDatePicker::dateSelected);
+        auto* bmp = qobject_cast<QQuickItem*>(field->part(QStringLiteral("bmp")));
+        scene.click(bmp);
+        DateSpinnerPopup* popup = spinner(field);
+        turn(scene, wheel(popup, "daySpinner"), 2);
+        QCOMPARE(popup->day(), 17);
+        scene.click(how == "cancel"
+                        ? qobject_cast<QQuickItem*>(popup->part(QStringLiteral("cancelButton")))
+                        : bmp);
+        QVERIFY(!field->datePickerShown());
+        QVERIFY(!popup->isOpen());
+        QCOMPARE(field->date(), day);
+        QCOMPARE(selected.count(), 0);
+    }
+
+    // The field's screen leaves the stage while the pop-up is open: it closes
+    // as cancelled and the date stays.
+    void datePopupLivesNoLongerThanItsScreen() {
+        test::Scene scene;
+        QQuickItem* root = start(scene);
+        QVERIFY(root);
+        VersatileDatePicker* field = dateField(scene);
+        scene.click(qobject_cast<QQuickItem*>(field->part(QStringLiteral("bmp"))));
+        DateSpinnerPopup* popup = spinner(field);
+        QVERIFY(popup->isOpen());
+        QSignalSpy cancelled(popup, &DateSpinnerPopup::datePickerCancel);
+        QSignalSpy selected(field, &VersatileDatePicker::dateSelected);
+
+        navigator(root)->pushView(root->property("other"));
+        QVERIFY(!field->datePickerShown());
+        QVERIFY(!popup->isOpen());
+        QTRY_VERIFY(!popup->onStage());
+        QCOMPARE(cancelled.count(), 1);
+        QCOMPARE(selected.count(), 0);
+        QVERIFY(!field->hasDate());
+    }
+
+    // The pop-up's day, month and year always make a real date.
+    void spinnerKeepsARealDate_data() {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QDate>("shown");
+        QTest::newRow("31 Jan to February") << QDate(2026, 1, 31) << "month" << 1 << QDate(2026, 2, 28);
+        QTest::newRow("leap February") << QDate(2024, 1, 31) << "month" << 1 << QDate(2024, 2, 29);
+        QTest::newRow("29 Feb to a common year") << QDate(2024, 2, 29) << "year" << 2025 << QDate(2025, 2, 28);
+        QTest::newRow("31 Mar to April") << QDate(2026, 3, 31) << "month" << 3 << QDate(2026, 4, 30);
+        QTest::newRow("day past the month") << QDate(2026, 2, 10) << "day" << 31 << QDate(2026, 2, 28);
+        QTest::newRow("month out of range") << QDate(2026, 5, 10) << "month" << 14 << QDate(2026, 12, 10);
+    }
+    void spinnerKeepsARealDate() {
+        QFETCH(QDate, from);
+        QFETCH(QString, field);
+        QFETCH(int, value);
+        QFETCH(QDate, shown);
+        DateSpinnerPopup popup;
+        popup.setCurrentDate(QDateTime(from, QTime(8, 0)));
+        popup.setProperty(field.toLatin1().constData(), value);
+        QCOMPARE(popup.currentDate(), QDateTime(shown, QTime(8, 0)));
+        QCOMPARE(popup.day(), shown.day());
+        QCOMPARE(popup.month(), shown.month() - 1);
+        QCOMPARE(popup.year(), shown.year());
+        QCOMPARE(popup.daysInMonth(), shown.daysInMonth());
+    }
 };
 
 QTEST_MAIN(TstPickers)

@@ -26,6 +26,7 @@
 #include "shell/ViewNavigatorCustom.h"
 #include "shell/nimbiutils/NimbiColorUtils.h"
 #include "shell/nimbiutils/NimbiIconFactory.h"
+#include "shell/util/Brand.h"
 #include "shell/views/AppRunner.h"
 
 using namespace nimbi;
@@ -143,7 +144,10 @@ private slots:
     // Desktop: the sign-in screen without menu, empty fields; a refused password
     // opens the pop-up with the worded fault, OK closes it.
     void signInScreenAndRefusedPassword() {
+        // The brands' sites come from the settings at start.
+        shell::Brand::tovaline()->setSite(QString());
         QVERIFY(start(QStringLiteral("LNX 12"), QSize(1024, 700)));
+        QCOMPARE(shell::Brand::tovaline()->site(), QStringLiteral("https://www.tovaline.example/"));
         QVERIFY(!app()->menu()->isVisible());
         QCOMPARE(inScreen("txtUsername")->property("text").toString(), QString());
         QVERIFY(!inScreen("chkRemember")->property("checked").toBool());

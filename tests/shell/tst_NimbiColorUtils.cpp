@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/runtime/Platform.h"
+#include "platform/ui/StyleRegistry.h"
 #include "shell/nimbiutils/NimbiColorUtils.h"
 #include "shell/nimbiutils/NimbiFilterUtils.h"
 #include "shell/nimbiutils/ThemeQmlTypes.h"
@@ -179,14 +180,22 @@ private slots:
         QCOMPARE(label.size(), 0);
     }
 
-    // The mobile branch follows the runtime's version string.
+    // The mobile branch follows the runtime's version string. The app's style
+    // declarations take the two styles, so the controls that read them follow.
     void dropDownListStylesOnlyOffMobile() {
+        using nimbi::ui::StyleRegistry;
+        const auto declared = [](NimbiColorUtils* theme) {
+            return StyleRegistry::style(NimbiColorUtils::GLOBAL_STYLE) == theme->globalStyle() &&
+                   StyleRegistry::style(NimbiColorUtils::DROP_DOWN_LIST_STYLE) ==
+                       theme->dropDownListStyle();
+        };
         auto* theme = NimbiColorUtils::getInstance();
         auto& platform = nimbi::runtime::Platform::instance();
         platform.setVersionOverride(QStringLiteral("LNX 12"));
         theme->setCurrentBrand(QStringLiteral("PELLA"));
         QCOMPARE(theme->dropDownListStyle().value("rollOverColor").value<QColor>(),
                  QColor::fromRgb(0xDFE5F9));
+        QVERIFY(declared(theme));
 
         platform.setVersionOverride(QStringLiteral("AND 13"));
         theme->setCurrentBrand(QStringLiteral("TOVAL"));
@@ -194,11 +203,13 @@ private slots:
                  QColor::fromRgb(0xDFE5F9));
         QCOMPARE(theme->globalStyle().value("focusColor").value<QColor>(),
                  QColor::fromRgb(0x0C71B3));
+        QVERIFY(declared(theme));
 
         platform.setVersionOverride(QStringLiteral("WIN 10"));
         theme->setCurrentBrand(QStringLiteral("TOVAL"));
         QCOMPARE(theme->dropDownListStyle().value("selectionColor").value<QColor>(),
                  QColor::fromRgb(0x0C71B3));
+        QVERIFY(declared(theme));
         platform.clearOverrides();
     }
 

@@ -7,6 +7,8 @@
 
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/ui/ActionBar.h"
+#include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
@@ -139,6 +141,128 @@ private slots:
         QCOMPARE(out.title.width(), w);
         QCOMPARE(out.title.y(), std::floor((43 - 20) / 2.0 + 0.5));
         QCOMPARE(out.action, QRectF(480 - action, 0, action, 43));
+    }
+
+    // The bar's states follow what the active screen puts in it; a screen's
+    // own title content stands in the title group in place of the title text,
+    // and the bar's measured width adds up its parts.
+    void actionBarStatesAndTitleContent() {
+        runtime::Platform::instance().setDensityOverride(160);
+        test::Scene scene(QSize(480, 300));
+        shell::setupViews(scene.view.engine());
+        QVERIFY(scene.load(R"(
+import QtQuick
+import Nimbi.Platform.Ui
+Item {
+    ViewNavigator { objectName: "nav"; anchors.fill: parent }
+    property Component plain: View { title: "Shipments" }
+    property Component withAction: View {
+        title: "Shipments"
+        actionContent: [ Rectangle { objectName: "act"; width: 20; height: 20 } ]
+    }
+    property Component withEverything: View {
+        title: "Shipments"
+        navigationContent: [ Rectangle { objectName: "back"; width: 40; height: 20 } ]
+        actionContent: [ Rectangle { width: 20; height: 20 }, Rectangle { width: 20; height: 20 } ]
+        titleContent: [ Rectangle { objectName: "own"; width: 100; height: 30 } ]
+    }
+})"));
+        auto* nav = scene.find<ui::ViewNavigator>("nav");
+        ui::ActionBar* bar = nav->actionBar();
+        auto push = [&](const char* which) {
+            nav->pushView(scene.root->property(which));
+            bar->validateNow();
+        };
+        push("plain");
+        QCOMPARE(bar->skinState(), QStringLiteral("title"));
+        QQuickItem* skin = bar->skinItem();
+        auto part = [skin](const char* name) { return skin->property(name).value<QQuickItem*>(); };
+        QVERIFY(part("titleDisplay")->isVisible());
+        const qreal padding = ActionBarLayout::titlePaddingFor(160);
+        const qreal textWidth = skin->findChild<QQuickItem*>(QStringLiteral("titleText"))->implicitWidth();
+        QCOMPARE(skin->implicitWidth(), 2 * padding + textWidth);
+
+        push("withAction");
+        QCOMPARE(bar->skinState(), QStringLiteral("titleWithAction"));
+        QQuickItem* actions = part("actionGroup");
+        QTRY_COMPARE(actions->implicitWidth(), 20 + padding);  // no gap, the right padding
+        QCOMPARE(skin->implicitWidth(), 2 * padding + textWidth + 20 + padding);
+
+        push("withEverything");
+        QCOMPARE(bar->skinState(), QStringLiteral("titleContentWithActionAndNavigation"));
+        auto* own = scene.root->findChild<QQuickItem*>(QStringLiteral("own"));
+        QVERIFY(own);
+        QCOMPARE(own->parentItem(), part("titleGroup"));
+        QTRY_VERIFY(own->isVisible());
+        QVERIFY(!part("titleDisplay")->isVisible());
+        QTRY_COMPARE(actions->implicitWidth(), 40 + padding);
+        // The title group fills the room between the groups, its content after
+        // the title padding.
+        QTRY_COMPARE(own->mapToItem(skin, QPointF(0, 0)).x(), padding + 40 + padding);
+        QCOMPARE(skin->implicitWidth(), (padding + 40) + (2 * padding + 100) + (40 + padding));
+        QCOMPARE(skin->implicitHeight(), 43.0);
+
+        nav->popView();
+        bar->validateNow();
+        QCOMPARE(bar->skinState(), QStringLiteral("titleWithAction"));
+        QVERIFY(part("titleDisplay")->isVisible());
+    }
+
+    // A language item without an icon is left without one (and without the
+    // icon's shadow); the others get their flag, inset by density on mobile:
+    // 40 high at 240 gives a flag 30 high, 5 from each edge. The sign-in box's
+    // four languages each have a flag, a neutral one for those without a
+    // drawing.
+    void languageBarIcons() {
+        runtime::Platform::instance().setVersionOverride(QStringLiteral("AND 13"));
+        runtime::Platform::instance().setDensityOverride(240);
+        test::Scene scene(QSize(480, 300));
+        shell::setupViews(scene.view.engine());
+        QVERIFY(scene.load(R"(
+import QtQuick
+import Nimbi.Platform.Ui
+import Nimbi.Views
+Item {
+    ButtonBarHost {
+        objectName: "bar"
+        width: 300; height: 40
+        requireSelection: true
+        styleName: "languageBar"
+        dataProvider: [ { label: "fr_FR", icon: "qrc:/Nimbi/Skins/flag_fr.qml" },
+                        { label: "xx_XX" },
+                        "it_IT" ]
+    }
+    LoginBox { objectName: "box"; y: 50; width: 400 }
+})"));
+        auto* bar = scene.find<ui::ButtonBarHost>("bar");
+        QCOMPARE(bar->count(), 3);
+        auto segment = [bar](int i) {
+            return qobject_cast<ui::SkinHost*>(bar->buttonAt(i))->skinItem();
+        };
+        QQuickItem* flag = segment(0)->property("iconDisplay").value<QQuickItem*>();
+        QVERIFY(flag);
+        QCOMPARE(segment(0)->property("iconInset").toReal(), 5.0);
+        QCOMPARE(segment(0)->property("iconFilters").toList().size(), 1);
+        const QRectF box = flag->parentItem()->mapRectToItem(
+            bar->buttonAt(0), QRectF(0, 0, flag->parentItem()->width(), flag->parentItem()->height()));
+        QCOMPARE(box, QRectF(5, 5, 100 - 10, 30));
+        QCOMPARE(flag->height(), 30.0);  // letterboxed: the 3:2 flag is 45 wide
+        QCOMPARE(flag->width(), 45.0);
+        for (int i : {1, 2}) {
+            QVERIFY(!segment(i)->property("iconDisplay").value<QQuickItem*>());
+            QVERIFY(segment(i)->property("iconFilters").toList().isEmpty());
+        }
+
+        auto* box2 = scene.find<QQuickItem>("box");
+        auto* languages = qobject_cast<ui::SkinHost*>(box2)->skinItem()->property(
+            "languageButtonBar").value<ui::ButtonBarHost*>();
+        QVERIFY(languages);
+        QCOMPARE(languages->count(), 4);
+        for (int i = 0; i < 4; ++i) {
+            const QVariantMap item = languages->dataProvider().toList().at(i).toMap();
+            QVERIFY(!item.value(QStringLiteral("icon")).toString().isEmpty());
+            QVERIFY(qobject_cast<ui::SkinHost*>(languages->buttonAt(i))->skinItem());
+        }
     }
 
     void actionBarSizesByDensity() {

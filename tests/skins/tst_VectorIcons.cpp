@@ -76,7 +76,7 @@ private slots:
                                            {"icon_map", {16, 16}}};
         for (const QString& name : nimbi::skins::vectorIconNames())
             QTest::newRow(qPrintable(name)) << name << given.value(name);
-        QCOMPARE(nimbi::skins::vectorIconNames().size(), 31);
+        QCOMPARE(nimbi::skins::vectorIconNames().size(), 32);
     }
     void everyIconLoads() {
         QFETCH(QString, name);

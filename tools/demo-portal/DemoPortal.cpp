@@ -34,6 +34,9 @@ const QString COMMAND_ALIAS = QStringLiteral("flex.messaging.messages.CommandMes
 struct ServiceError {
     QString faultCode;
     QString message;
+    // The service's own error list (each with a description), as the portal's
+    // validation sends it in the exception.
+    QVariantList errors = {};
 };
 
 QString newUuid() {
@@ -340,6 +343,7 @@ void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerRespond
             QVariantMap cause;
             cause.insert(QStringLiteral("message"), error.message);
             cause.insert(QStringLiteral("localizedMessage"), error.message);
+            if (!error.errors.isEmpty()) cause.insert(QStringLiteral("listErrorMessage"), error.errors);
             answer->insert(QStringLiteral("faultCode"), error.faultCode);
             answer->insert(QStringLiteral("faultString"), error.message);
             answer->insert(QStringLiteral("faultDetail"), amf::null());
@@ -517,6 +521,18 @@ QList<amf::ObjectPtr> DemoPortal::matchShipments(const DemoData::User& user,
 
 QVariant DemoPortal::findShipments(const DemoData::User& user, const QString& operation,
                                    const amf::ObjectPtr& filter) const {
+    // The portal refuses markup in the text criteria, and says so in its own words.
+    for (const char* name : {"recepisse", "reference", "destinataire", "ville", "codePostal"}) {
+        const QString text = textOf(filter->value(QLatin1String(name)));
+        if (text.contains(QLatin1Char('<')) || text.contains(QLatin1Char('>'))) {
+            QVariantMap error;
+            error.insert(QStringLiteral("description"),
+                         QStringLiteral("The criterion <%1> holds forbidden characters: %2")
+                             .arg(QLatin1String(name), text));
+            throw ServiceError{QStringLiteral("Server.Processing"),
+                               QStringLiteral("Invalid search criteria"), {error}};
+        }
+    }
     const QList<amf::ObjectPtr> found = matchShipments(user, operation, filter, false);
     const int nb = static_cast<int>(numberOf(filter->value(QStringLiteral("nb"))));
     const int page = std::max(0, static_cast<int>(numberOf(filter->value(QStringLiteral("page")))));

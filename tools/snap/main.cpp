@@ -12,6 +12,9 @@
 // renderer draws it.
 
 #include "app/AppModule.h"
+#include "domain/model/Expedition.h"
+#include "domain/model/InformationDestinataire.h"
+#include "domain/model/InformationReseau.h"
 #include "components/ComponentsModule.h"
 #include "shell/views/ShellViews.h"
 #include "platform/i18n/ResourceManager.h"
@@ -19,6 +22,7 @@
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/PopupHost.h"
 #include "platform/ui/SkinHost.h"
+#include "platform/ui/UiModule.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
 #include "domain/messages/ApplicationMessage.h"
@@ -223,9 +227,16 @@ int main(int argc, char** argv) {
     const int waitMs = parser.value(waitOpt).toInt(&okWait);
     if (!okWait || waitMs < 0) return fail(QStringLiteral("--wait takes milliseconds"));
 
+    // As the app's window: smooth vector icons when OpenGL draws.
+    nimbi::ui::requestSmoothShapes();
     QQuickView view;
     view.setColor(Qt::white);
     nimbi::app::registerQmlTypes();
+    // Records the samples declare, with the fields the portal sends (Nimbi.Samples).
+    qmlRegisterType<nimbi::domain::Expedition>("Nimbi.Samples", 1, 0, "Expedition");
+    qmlRegisterType<nimbi::domain::InformationDestinataire>("Nimbi.Samples", 1, 0,
+                                                            "InformationDestinataire");
+    qmlRegisterType<nimbi::domain::InformationReseau>("Nimbi.Samples", 1, 0, "InformationReseau");
     nimbi::shell::setupViews(view.engine());
     if (parser.isSet(brandOpt))
         nimbi::shell::NimbiColorUtils::getInstance()->setCurrentBrand(parser.value(brandOpt));

@@ -13,6 +13,41 @@ namespace nimbi::i18n {
 struct ResourceKey {
     const char* key;
     int parameterCount;
+    // Shipment screens: panels, notices, the search form and its results.
+    {"COMMON_BACK", 0},
+    {"SUIVI_SETTINGS_KIND", 0},
+    {"SUIVI_SETTINGS_ALL", 0},
+    {"SUIVI_SETTINGS_ENL", 0},
+    {"SUIVI_SETTINGS_EXP", 0},
+    {"SUIVI_SETTINGS_RET", 0},
+    {"SUIVI_SETTINGS_NOTIFY", 0},
+    {"NOTIF_TITLE", 0},
+    {"NOTIF_TYPE_ALL", 0},
+    {"NOTIF_TYPE_DEST", 0},
+    {"NOTIF_TYPE_EXPE", 0},
+    {"NOTIF_SETTINGS_TYPE", 0},
+    {"NOTIF_HEADER_CURRENT", 0},
+    {"NOTIF_HEADER_TYPES", 0},
+    {"NOTIF_HEADER_RESULT", 0},
+    {"SEARCH_TITLE", 0},
+    {"SEARCH_ACCOUNT", 0},
+    {"SEARCH_KIND", 0},
+    {"SEARCH_PRESTA", 0},
+    {"SEARCH_FROM", 0},
+    {"SEARCH_TO", 0},
+    {"SEARCH_ZIP", 0},
+    {"SEARCH_CITY", 0},
+    {"SEARCH_BUTTON", 0},
+    {"SEARCH_WAIT", 0},
+    {"SEARCH_ERROR_TITLE", 0},
+    {"RESULT_SORT", 0},
+    {"RESULT_SORT_DATE", 0},
+    {"RESULT_SORT_RECEP", 0},
+    {"RESULT_ORDER", 0},
+    {"RESULT_ORDER_NEW", 0},
+    {"RESULT_ORDER_OLD", 0},
+    {"RESULT_SHOW", 0},
+    {"RESULT_SHOW_ALL", 0},
 };
 
 inline constexpr ResourceKey RESOURCE_KEYS[] = {
@@ -81,6 +116,16 @@ inline constexpr ResourceKey RESOURCE_KEYS[] = {
     {"TUTO_INFO_DESTI_BODY", 0},
     {"TUTO_INFO_RESEAU_TITLE", 0},
     {"TUTO_INFO_RESEAU_BODY", 0},
+    // Information screens: settings panels, anomaly detail, empty lists, headers.
+    {"INFO_NOTIFY_RESEAU", 0},
+    {"INFO_NOTIFY_DESTI", 0},
+    {"INFO_NOTIFY_PRO", 0},
+    {"INFO_ANO_RETURN_DATE", 0},
+    {"INFO_ANO_DELIVERY", 0},
+    {"INFO_RESEAU_EMPTY", 0},
+    {"INFO_DESTI_EMPTY", 0},
+    {"INFO_PRO_EMPTY", 0},
+    {"INFO_PRO_NOTIF_HEADER", 0},
     // Sign-in screen, pop-ups, home screen, placeholder tabs and tutorial overlay.
     {"LOGIN_TITLE", 0},
     {"LOGIN_BOX_TITLE", 0},

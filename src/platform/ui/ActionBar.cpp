@@ -1,5 +1,7 @@
 #include "platform/ui/ActionBar.h"
 
+#include <algorithm>
+
 namespace nimbi::ui {
 
 ActionBar::ActionBar(QQuickItem* parent) : SkinHost(parent) {}
@@ -13,6 +15,7 @@ void ActionBar::setTitle(const QString& title) {
 QList<SkinHost::PartSpec> ActionBar::skinParts() const {
     auto parts = SkinHost::skinParts();
     parts.append({"titleDisplay", false, PartKind::Item});
+    parts.append({"titleGroup", false, PartKind::Item});
     parts.append({"navigationGroup", false, PartKind::Item});
     parts.append({"actionGroup", false, PartKind::Item});
     return parts;
@@ -24,6 +27,8 @@ void ActionBar::partAdded(const QByteArray& name, QObject* part) {
         actionGroup_ = qobject_cast<QQuickItem*>(part);
     else if (name == "navigationGroup")
         navigationGroup_ = qobject_cast<QQuickItem*>(part);
+    else if (name == "titleGroup")
+        titleGroup_ = qobject_cast<QQuickItem*>(part);
     else
         return;
     emit groupsChanged();
@@ -36,6 +41,8 @@ void ActionBar::partRemoved(const QByteArray& name, QObject* part) {
         actionGroup_ = nullptr;
     else if (name == "navigationGroup")
         navigationGroup_ = nullptr;
+    else if (name == "titleGroup")
+        titleGroup_ = nullptr;
     else
         return;
     emit groupsChanged();
@@ -43,16 +50,33 @@ void ActionBar::partRemoved(const QByteArray& name, QObject* part) {
 }
 
 void ActionBar::setContent(const QList<QQuickItem*>& navigation,
-                           const QList<QQuickItem*>& actions) {
-    for (const auto& i : navigation_)
-        if (i && !navigation.contains(i) && !actions.contains(i)) i->setParentItem(nullptr);
-    for (const auto& i : actions_)
-        if (i && !navigation.contains(i) && !actions.contains(i)) i->setParentItem(nullptr);
-    navigation_.clear();
-    actions_.clear();
-    for (QQuickItem* i : navigation) navigation_.append(i);
-    for (QQuickItem* i : actions) actions_.append(i);
+                           const QList<QQuickItem*>& actions, const QList<QQuickItem*>& title) {
+    auto keeps = [&](QQuickItem* i) {
+        return navigation.contains(i) || actions.contains(i) || title.contains(i);
+    };
+    for (const auto* list : {&navigation_, &actions_, &titleContent_})
+        for (const auto& i : *list)
+            if (i && !keeps(i)) i->setParentItem(nullptr);
+    navigation_ = {navigation.begin(), navigation.end()};
+    actions_ = {actions.begin(), actions.end()};
+    titleContent_ = {title.begin(), title.end()};
     place();
+    invalidateSkinState();
+}
+
+QString ActionBar::currentSkinState() const {
+    auto any = [](const QList<QPointer<QQuickItem>>& list) {
+        return std::any_of(list.begin(), list.end(), [](const auto& i) { return !i.isNull(); });
+    };
+    QString state = any(titleContent_) ? QStringLiteral("titleContent") : QStringLiteral("title");
+    const bool navigation = any(navigation_), action = any(actions_);
+    if (navigation && action)
+        state += QStringLiteral("WithActionAndNavigation");
+    else if (navigation)
+        state += QStringLiteral("WithNavigation");
+    else if (action)
+        state += QStringLiteral("WithAction");
+    return state;
 }
 
 QList<QQuickItem*> ActionBar::actionItems() const {
@@ -67,6 +91,8 @@ void ActionBar::place() {
         if (i) i->setParentItem(navigationGroup_ ? navigationGroup_.data() : this);
     for (const auto& i : actions_)
         if (i) i->setParentItem(actionGroup_ ? actionGroup_.data() : this);
+    for (const auto& i : titleContent_)
+        if (i) i->setParentItem(titleGroup_ ? titleGroup_.data() : this);
 }
 
 }  // namespace nimbi::ui

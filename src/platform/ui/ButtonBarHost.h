@@ -58,6 +58,8 @@ protected:
     void partRemoved(const QByteArray& name, QObject* part) override;
     // Gives a new button its item; subclasses add their own (icons, counters).
     virtual void assignItem(QQuickItem* button, const QVariant& item, int index);
+    // The skin's group holding the buttons (nullptr without one).
+    QQuickItem* dataGroup() const { return dataGroup_; }
 
 private slots:
     void onButtonClicked();

@@ -86,7 +86,16 @@ void SkinButton::mouseUngrabEvent() {
     setPressed(false);
 }
 
+void SkinButton::touchUngrabEvent() {
+    setPressed(false);
+}
+
 void SkinButton::touchEvent(QTouchEvent* event) {
+    if (event->type() == QEvent::TouchCancel) {  // the system took the touch
+        setPressed(false);
+        event->accept();
+        return;
+    }
     if (event->points().isEmpty()) return;
     const QEventPoint& p = event->points().first();
     switch (p.state()) {

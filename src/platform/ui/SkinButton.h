@@ -7,7 +7,8 @@ namespace nimbi::ui {
 // A skinnable button: the whole item is its hit area, transparent parts of the
 // skin included. Skin states "up", "over" (desktop hover), "down" and
 // "disabled", with the suffix "AndSelected" while selected. A toggle button
-// flips `selected` on each click.
+// flips `selected` on each click. A press taken over by another item (a list
+// that starts scrolling under the finger) goes back to the rest look, no click.
 class SkinButton : public SkinHost {
     Q_OBJECT
     QML_ELEMENT
@@ -48,6 +49,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
     void touchEvent(QTouchEvent* event) override;
+    void touchUngrabEvent() override;
     void hoverEnterEvent(QHoverEvent* event) override;
     void hoverLeaveEvent(QHoverEvent* event) override;
 

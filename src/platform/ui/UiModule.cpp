@@ -4,6 +4,7 @@
 #include "platform/ui/Fonts.h"
 
 #include <QQmlEngine>
+#include <QSurfaceFormat>
 
 void qml_register_types_Nimbi_Platform_Ui();
 
@@ -21,6 +22,13 @@ void registerQmlTypes() {
 void setupEngine(QQmlEngine* engine) {
     registerQmlTypes();
     if (engine) engine->addImportPath(QStringLiteral("qrc:/"));
+}
+
+void requestSmoothShapes(int samples) {
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    if (format.samples() >= samples) return;
+    format.setSamples(samples);
+    QSurfaceFormat::setDefaultFormat(format);
 }
 
 }  // namespace nimbi::ui

@@ -66,16 +66,9 @@ void View::updateStage() {
     }
 }
 
-QList<QQuickItem*> View::actionItems() const {
+QList<QQuickItem*> View::present(const QList<QPointer<QQuickItem>>& items) {
     QList<QQuickItem*> out;
-    for (const auto& i : actionContent_)
-        if (i) out.append(i);
-    return out;
-}
-
-QList<QQuickItem*> View::navigationItems() const {
-    QList<QQuickItem*> out;
-    for (const auto& i : navigationContent_)
+    for (const auto& i : items)
         if (i) out.append(i);
     return out;
 }
@@ -86,63 +79,52 @@ void View::adopt(QQuickItem* item) {
     if (!active_) item->setParentItem(nullptr);
 }
 
+QQmlListProperty<QQuickItem> View::barContent(BarContent* which) {
+    return QQmlListProperty<QQuickItem>(this, which, &View::appendContent, &View::countContent,
+                                        &View::contentAt, &View::clearContent);
+}
+
 QQmlListProperty<QQuickItem> View::actionContent() {
-    return QQmlListProperty<QQuickItem>(this, nullptr, &View::appendAction, &View::countAction,
-                                        &View::actionAt, &View::clearAction);
+    static BarContent which{&View::actionContent_, &View::actionContentChanged};
+    return barContent(&which);
 }
 
 QQmlListProperty<QQuickItem> View::navigationContent() {
-    return QQmlListProperty<QQuickItem>(this, nullptr, &View::appendNavigation,
-                                        &View::countNavigation, &View::navigationAt,
-                                        &View::clearNavigation);
+    static BarContent which{&View::navigationContent_, &View::navigationContentChanged};
+    return barContent(&which);
 }
 
-void View::appendAction(QQmlListProperty<QQuickItem>* list, QQuickItem* item) {
+QQmlListProperty<QQuickItem> View::titleContent() {
+    static BarContent which{&View::titleContent_, &View::titleContentChanged};
+    return barContent(&which);
+}
+
+void View::appendContent(QQmlListProperty<QQuickItem>* list, QQuickItem* item) {
     auto* self = static_cast<View*>(list->object);
+    const auto* which = static_cast<const BarContent*>(list->data);
     if (!item) return;
-    self->actionContent_.append(item);
+    (self->*which->items).append(item);
     self->adopt(item);
-    emit self->actionContentChanged();
+    emit(self->*which->changed)();
 }
 
-void View::appendNavigation(QQmlListProperty<QQuickItem>* list, QQuickItem* item) {
+qsizetype View::countContent(QQmlListProperty<QQuickItem>* list) {
+    const auto* which = static_cast<const BarContent*>(list->data);
+    return (static_cast<View*>(list->object)->*which->items).size();
+}
+
+QQuickItem* View::contentAt(QQmlListProperty<QQuickItem>* list, qsizetype i) {
+    const auto* which = static_cast<const BarContent*>(list->data);
+    return (static_cast<View*>(list->object)->*which->items).value(i);
+}
+
+void View::clearContent(QQmlListProperty<QQuickItem>* list) {
     auto* self = static_cast<View*>(list->object);
-    if (!item) return;
-    self->navigationContent_.append(item);
-    self->adopt(item);
-    emit self->navigationContentChanged();
-}
-
-qsizetype View::countAction(QQmlListProperty<QQuickItem>* list) {
-    return static_cast<View*>(list->object)->actionContent_.size();
-}
-
-qsizetype View::countNavigation(QQmlListProperty<QQuickItem>* list) {
-    return static_cast<View*>(list->object)->navigationContent_.size();
-}
-
-QQuickItem* View::actionAt(QQmlListProperty<QQuickItem>* list, qsizetype i) {
-    return static_cast<View*>(list->object)->actionContent_.value(i);
-}
-
-QQuickItem* View::navigationAt(QQmlListProperty<QQuickItem>* list, qsizetype i) {
-    return static_cast<View*>(list->object)->navigationContent_.value(i);
-}
-
-void View::clearAction(QQmlListProperty<QQuickItem>* list) {
-    auto* self = static_cast<View*>(list->object);
-    for (const auto& i : self->actionContent_)
+    const auto* which = static_cast<const BarContent*>(list->data);
+    for (const auto& i : self->*which->items)
         if (i) i->setParentItem(nullptr);
-    self->actionContent_.clear();
-    emit self->actionContentChanged();
-}
-
-void View::clearNavigation(QQmlListProperty<QQuickItem>* list) {
-    auto* self = static_cast<View*>(list->object);
-    for (const auto& i : self->navigationContent_)
-        if (i) i->setParentItem(nullptr);
-    self->navigationContent_.clear();
-    emit self->navigationContentChanged();
+    (self->*which->items).clear();
+    emit(self->*which->changed)();
 }
 
 }  // namespace nimbi::ui

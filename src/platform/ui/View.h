@@ -13,9 +13,9 @@ namespace nimbi::ui {
 // One screen of a view navigator's stack. The navigator makes the top view of
 // its stack the active view; the active view of the selected tab is on the
 // stage (shown in a window). The navigator's action bar shows the active view's
-// `title`, its `navigationContent` on the left and its `actionContent` on the
-// right; those controls belong to the view and stand in the bar while it is
-// active. `viewData` is what the view was pushed with.
+// `title` (or, when the view gives one, its own `titleContent` in its place),
+// its `navigationContent` on the left and its `actionContent` on the right;
+// those controls belong to the view and stand in the bar while it is active. `viewData` is what the view was pushed with.
 class View : public QQuickItem {
     Q_OBJECT
     Q_MOC_INCLUDE("platform/ui/ViewNavigator.h")
@@ -25,6 +25,8 @@ class View : public QQuickItem {
         QQmlListProperty<QQuickItem> actionContent READ actionContent NOTIFY actionContentChanged)
     Q_PROPERTY(QQmlListProperty<QQuickItem> navigationContent READ navigationContent NOTIFY
                    navigationContentChanged)
+    Q_PROPERTY(
+        QQmlListProperty<QQuickItem> titleContent READ titleContent NOTIFY titleContentChanged)
     Q_PROPERTY(bool actionBarVisible READ actionBarVisible WRITE setActionBarVisible NOTIFY
                    actionBarVisibleChanged)
     Q_PROPERTY(QVariant viewData READ viewData WRITE setViewData NOTIFY viewDataChanged)
@@ -40,8 +42,10 @@ public:
     void setTitle(const QString& title);
     QQmlListProperty<QQuickItem> actionContent();
     QQmlListProperty<QQuickItem> navigationContent();
-    QList<QQuickItem*> actionItems() const;
-    QList<QQuickItem*> navigationItems() const;
+    QQmlListProperty<QQuickItem> titleContent();
+    QList<QQuickItem*> actionItems() const { return present(actionContent_); }
+    QList<QQuickItem*> navigationItems() const { return present(navigationContent_); }
+    QList<QQuickItem*> titleItems() const { return present(titleContent_); }
     bool actionBarVisible() const { return actionBarVisible_; }
     void setActionBarVisible(bool visible);
     QVariant viewData() const { return viewData_; }
@@ -58,6 +62,7 @@ signals:
     void titleChanged();
     void actionContentChanged();
     void navigationContentChanged();
+    void titleContentChanged();
     void actionBarVisibleChanged();
     void viewDataChanged();
     void navigatorChanged();
@@ -78,19 +83,23 @@ protected:
 
 private:
     void updateStage();
-    static void appendAction(QQmlListProperty<QQuickItem>* list, QQuickItem* item);
-    static void appendNavigation(QQmlListProperty<QQuickItem>* list, QQuickItem* item);
-    static qsizetype countAction(QQmlListProperty<QQuickItem>* list);
-    static qsizetype countNavigation(QQmlListProperty<QQuickItem>* list);
-    static QQuickItem* actionAt(QQmlListProperty<QQuickItem>* list, qsizetype i);
-    static QQuickItem* navigationAt(QQmlListProperty<QQuickItem>* list, qsizetype i);
-    static void clearAction(QQmlListProperty<QQuickItem>* list);
-    static void clearNavigation(QQmlListProperty<QQuickItem>* list);
+    // One list of bar controls: the items and the signal that announces them.
+    struct BarContent {
+        QList<QPointer<QQuickItem>> View::*items;
+        void (View::*changed)();
+    };
+    QQmlListProperty<QQuickItem> barContent(BarContent* which);
+    static QList<QQuickItem*> present(const QList<QPointer<QQuickItem>>& items);
+    static void appendContent(QQmlListProperty<QQuickItem>* list, QQuickItem* item);
+    static qsizetype countContent(QQmlListProperty<QQuickItem>* list);
+    static QQuickItem* contentAt(QQmlListProperty<QQuickItem>* list, qsizetype i);
+    static void clearContent(QQmlListProperty<QQuickItem>* list);
     void adopt(QQuickItem* item);
 
     QString title_;
     QList<QPointer<QQuickItem>> actionContent_;
     QList<QPointer<QQuickItem>> navigationContent_;
+    QList<QPointer<QQuickItem>> titleContent_;
     bool actionBarVisible_ = true;
     QVariant viewData_;
     QPointer<ViewNavigator> navigator_;

@@ -202,13 +202,14 @@ void ViewNavigator::syncBar() {
     }
     auto refresh = [this, view] {
         actionBar_->setTitle(view->title());
-        actionBar_->setContent(view->navigationItems(), view->actionItems());
+        actionBar_->setContent(view->navigationItems(), view->actionItems(), view->titleItems());
         actionBar_->setVisible(view->actionBarVisible());
         layout();
     };
     viewWatch_ << connect(view, &View::titleChanged, this, refresh)
                << connect(view, &View::actionContentChanged, this, refresh)
                << connect(view, &View::navigationContentChanged, this, refresh)
+               << connect(view, &View::titleContentChanged, this, refresh)
                << connect(view, &View::actionBarVisibleChanged, this, refresh);
     refresh();
 }

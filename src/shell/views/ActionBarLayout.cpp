@@ -29,6 +29,11 @@ ActionBarLayout::Result ActionBarLayout::layout(const Input& in) {
     }
     qreal w = in.width - N - A - L - R;
     if (w <= 0) return out;  // no room: no title at all
+    if (in.titleContentShown) {
+        out.titleGroupShown = true;
+        out.titleGroup = QRectF(x, T, w, C);
+        return out;
+    }
 
     const qreal p = in.titlePaddingLeft, q = in.titlePaddingRight;
     const qreal y = roundHalfUp((C - in.titleHeight) / 2) + T;
@@ -83,6 +88,7 @@ QVariantMap ActionBarLayout::compute(const QVariantMap& m) const {
     in.navigationWidth = num("navigationWidth");
     in.actionShown = m.value(QStringLiteral("actionShown")).toBool();
     in.actionWidth = num("actionWidth");
+    in.titleContentShown = m.value(QStringLiteral("titleContentShown")).toBool();
     in.titlePaddingLeft = num("titlePaddingLeft");
     in.titlePaddingRight = num("titlePaddingRight");
     in.titleAlign = m.value(QStringLiteral("titleAlign"), QStringLiteral("left")).toString();
@@ -93,7 +99,9 @@ QVariantMap ActionBarLayout::compute(const QVariantMap& m) const {
     return {{QStringLiteral("navigation"), r.navigation},
             {QStringLiteral("action"), r.action},
             {QStringLiteral("title"), r.title},
-            {QStringLiteral("titleShown"), r.titleShown}};
+            {QStringLiteral("titleShown"), r.titleShown},
+            {QStringLiteral("titleGroup"), r.titleGroup},
+            {QStringLiteral("titleGroupShown"), r.titleGroupShown}};
 }
 
 }  // namespace nimbi::shell

@@ -9,8 +9,9 @@
 namespace nimbi::shell {
 
 // The layout of the app's action bar (NimbiActionBarSkin): the navigation
-// group on the left, the action group on the right and, between them, the
-// title text, left, right or centred in the room left over.
+// group on the left, the action group on the right and, between them, either
+// the screen's own title content (the title group, over the whole room left
+// over) or the title text, left, right or centred in that room.
 class ActionBarLayout : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +25,7 @@ public:
         qreal navigationWidth = 0;  // preferred
         bool actionShown = false;
         qreal actionWidth = 0;                              // preferred
+        bool titleContentShown = false;
         qreal titlePaddingLeft = 0, titlePaddingRight = 0;  // the title layout's paddings
         QString titleAlign = QStringLiteral("left");        // "left", "center", "right"
         qreal titleWidth = 0;                               // explicit or measured
@@ -35,6 +37,8 @@ public:
         QRectF action;
         bool titleShown = false;
         QRectF title;
+        bool titleGroupShown = false;
+        QRectF titleGroup;
     };
 
     explicit ActionBarLayout(QObject* parent = nullptr) : QObject(parent) {}
@@ -46,7 +50,8 @@ public:
     static qreal titlePaddingFor(int densityClass);
 
     // For the skin: `in` holds the Input's fields by name; the answer holds
-    // navigation, action and title (rects) and titleShown.
+    // navigation, action, title and titleGroup (rects), titleShown and
+    // titleGroupShown.
     Q_INVOKABLE QVariantMap compute(const QVariantMap& in) const;
     Q_INVOKABLE qreal contentHeight(int densityClass) const {
         return contentHeightFor(densityClass);

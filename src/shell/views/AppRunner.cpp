@@ -11,6 +11,7 @@
 #include "platform/storage/LocalStore.h"
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/TabbedNavigator.h"
+#include "platform/ui/UiModule.h"
 #include "shell/MobileAppConfig.h"
 #include "shell/Nimbi.h"
 #include "shell/application/NavigationObjects.h"
@@ -103,6 +104,8 @@ bool AppRunner::start(const Options& options, QString* error) {
     // Before any control exists: the remembered brand's colours.
     Nimbi::preinitialize();
 
+    // The window is made by the main QML: smooth vector icons on the GPU.
+    ui::requestSmoothShapes();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     setupViews(engine_.get());
     events::registerQmlTypes();

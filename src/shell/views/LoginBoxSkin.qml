@@ -117,16 +117,17 @@ Skin {
             width: parent.width
             height: 0
             requireSelection: true
-            dataProvider: skin.hostComponent.locales
+            // One item per locale, labelled with its id, with its flag: the
+            // two languages without a drawing of their own get the neutral one.
+            dataProvider: skin.hostComponent.locales.map(locale => ({
+                label: locale,
+                icon: locale === "fr_FR" ? "qrc:/Nimbi/Skins/flag_fr.qml"
+                    : locale === "en_US" ? "qrc:/Nimbi/Skins/flag_uk.qml"
+                    : "qrc:/Nimbi/Skins/flag_neutral.qml"
+            }))
             selectedIndex: skin.hostComponent.langageIndex
             onChange: skin.hostComponent.languagePicked(selectedIndex)
-            skin: Component {
-                Skin {
-                    property alias dataGroup: row
-                    property Component middleButton: Component { SkinButton { toggle: true } }
-                    Row { id: row }
-                }
-            }
+            skin: Component { LanguageBarSkin {} }
         }
         Item {
             id: extra

@@ -5,8 +5,11 @@ import Nimbi.Views
 
 // The app's action bar: flat, no border and no shadow, a vertical gradient from
 // white to the chrome colour; the navigation group on the left, the action group
-// on the right and between them the title, one line with a shadow one pixel
-// below it, cut with an ellipsis when it does not fit (ActionBarLayout).
+// on the right and between them either the screen's own title content (the
+// title group) or the title, one line with a shadow one pixel below it, cut
+// with an ellipsis when it does not fit (ActionBarLayout). Which of them show
+// follows the host's state: "titleContent..." for the title group, "...Navigation"
+// and "...Action..." for the two groups.
 Skin {
     id: skin
 
@@ -23,24 +26,35 @@ Skin {
 
     readonly property real layoutContentGroupHeight: ActionBarLayout.contentHeight(Device.densityClass)
     readonly property real layoutTitleGroupHorizontalPadding: ActionBarLayout.titlePadding(Device.densityClass)
-    readonly property bool navigationShown: navigationRow.children.length > 0
-    readonly property bool actionShown: actionRow.children.length > 0
+    readonly property bool titleContentShown: state.indexOf("titleContent") >= 0
+    readonly property bool navigationShown: state.indexOf("Navigation") >= 0
+    readonly property bool actionShown: state.indexOf("Action") >= 0
 
     property alias navigationGroup: navigationRow
+    property alias titleGroup: titleRow
     property alias actionGroup: actionRow
     property alias titleDisplay: titleBox
 
+    // The title's measured size: the title group's, or the title text's with
+    // the title layout's paddings.
+    readonly property real titleMeasuredWidth: titleContentShown ? titleRow.implicitWidth
+        : 2 * layoutTitleGroupHorizontalPadding + titleText.implicitWidth
+    readonly property real titleMeasuredHeight: titleContentShown ? titleRow.implicitHeight
+        : titleText.implicitHeight + 1
+    implicitWidth: paddingLeft + (navigationShown ? navigationRow.implicitWidth : 0) + titleMeasuredWidth
+                   + (actionShown ? actionRow.implicitWidth : 0) + paddingRight
     implicitHeight: paddingTop + Math.max(layoutContentGroupHeight, navigationRow.implicitHeight,
-                                          actionRow.implicitHeight, titleText.implicitHeight + 1) + paddingBottom
+                                          actionRow.implicitHeight, titleMeasuredHeight) + paddingBottom
 
     readonly property var placed: ActionBarLayout.compute({
         width: skin.width, height: skin.height,
         paddingLeft: skin.paddingLeft, paddingRight: skin.paddingRight,
         paddingTop: skin.paddingTop, paddingBottom: skin.paddingBottom,
         navigationShown: skin.navigationShown,
-        navigationWidth: navigationRow.implicitWidth + skin.layoutTitleGroupHorizontalPadding,
+        navigationWidth: navigationRow.implicitWidth,
         actionShown: skin.actionShown,
-        actionWidth: actionRow.implicitWidth + skin.layoutTitleGroupHorizontalPadding,
+        actionWidth: actionRow.implicitWidth,
+        titleContentShown: skin.titleContentShown,
         titlePaddingLeft: skin.layoutTitleGroupHorizontalPadding,
         titlePaddingRight: skin.layoutTitleGroupHorizontalPadding,
         titleAlign: skin.titleAlign,
@@ -61,6 +75,7 @@ Skin {
     }
     Item {
         id: navigationBox
+        visible: skin.navigationShown
         x: skin.placed.navigation.x
         y: skin.placed.navigation.y
         width: skin.placed.navigation.width
@@ -68,7 +83,24 @@ Skin {
         Row {
             id: navigationRow
             objectName: "navigationGroup"
-            x: skin.layoutTitleGroupHorizontalPadding
+            leftPadding: skin.layoutTitleGroupHorizontalPadding
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 0
+        }
+    }
+    Item {
+        id: titleGroupBox
+        visible: skin.placed.titleGroupShown
+        x: skin.placed.titleGroup.x
+        y: skin.placed.titleGroup.y
+        width: skin.placed.titleGroup.width
+        height: skin.placed.titleGroup.height
+        clip: true
+        Row {
+            id: titleRow
+            objectName: "titleGroup"
+            leftPadding: skin.layoutTitleGroupHorizontalPadding
+            rightPadding: skin.layoutTitleGroupHorizontalPadding
             anchors.verticalCenter: parent.verticalCenter
             spacing: 0
         }
@@ -111,6 +143,7 @@ Skin {
     }
     Item {
         id: actionBox
+        visible: skin.actionShown
         x: skin.placed.action.x
         y: skin.placed.action.y
         width: skin.placed.action.width
@@ -119,9 +152,21 @@ Skin {
             id: actionRow
             objectName: "actionGroup"
             anchors.right: parent.right
-            anchors.rightMargin: skin.layoutTitleGroupHorizontalPadding
+            rightPadding: skin.layoutTitleGroupHorizontalPadding
             anchors.verticalCenter: parent.verticalCenter
-            spacing: skin.layoutTitleGroupHorizontalPadding / 2
+            spacing: 0
         }
     }
+
+    // The host's states, by what the bar holds.
+    states: [
+        State { name: "title" },
+        State { name: "titleWithNavigation" },
+        State { name: "titleWithAction" },
+        State { name: "titleWithActionAndNavigation" },
+        State { name: "titleContent" },
+        State { name: "titleContentWithNavigation" },
+        State { name: "titleContentWithAction" },
+        State { name: "titleContentWithActionAndNavigation" }
+    ]
 }

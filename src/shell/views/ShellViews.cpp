@@ -27,6 +27,12 @@ void setupViews(QQmlEngine* engine) {
     components::setupEngine(engine);
     ui::StyleRegistry::setSkin(QStringLiteral("nimbi::ui::ActionBar"),
                                QUrl(QStringLiteral("qrc:/Nimbi/Views/NimbiActionBarSkin.qml")));
+    // The notice screens' type bars and the sign-in box's language bar.
+    ui::StyleRegistry::setStyleSkin(
+        QStringLiteral("typeInfoBar"),
+        QUrl(QStringLiteral("qrc:/Nimbi/Skins/ButtonBarTypeInfoSkin.qml")));
+    ui::StyleRegistry::setStyleSkin(QStringLiteral("languageBar"),
+                                    QUrl(QStringLiteral("qrc:/Nimbi/Views/LanguageBarSkin.qml")));
 }
 
 }  // namespace nimbi::shell

@@ -1,11 +1,15 @@
-// Device keys routed by priority, and swipes that leave the scrolling alone.
+// Device keys routed by priority, swipes that leave the scrolling alone, and
+// buttons in a list that the list's scrolling takes the touch from.
 
 #include "SceneHelpers.h"
 
 #include "platform/ui/KeyRouter.h"
+#include "platform/ui/SkinButton.h"
 #include "platform/ui/SwipeDetector.h"
 
 #include <QKeyEvent>
+#include <QPointingDevice>
+#include <QSignalSpy>
 
 using namespace nimbi;
 using ui::DeviceKeyEvent;
@@ -164,6 +168,65 @@ Item {
         QTest::mouseRelease(&scene.view, Qt::LeftButton, {}, QPoint(240, 300), 5);
         QCOMPARE(root->property("log").toStringList(), (QStringList{"list 0,-1", "page 0,-1"}));
         QVERIFY(list->property("contentY").toReal() > 0);
+    }
+
+    // A button pressed in a list goes back to its rest look, without a click,
+    // once the list starts scrolling under the finger or the pointer.
+    void buttonLetGoWhenTheListScrolls_data() {
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("touch") << true;
+        QTest::newRow("mouse") << false;
+    }
+    void buttonLetGoWhenTheListScrolls() {
+        QFETCH(bool, touch);
+        // A finger on a phone, a mouse on the desktop.
+        runtime::Platform::instance().setVersionOverride(touch ? QStringLiteral("AND 13")
+                                                               : QStringLiteral("LNX 12"));
+        test::Scene scene;
+        QVERIFY(scene.load(R"(
+import QtQuick
+import Nimbi.Platform.Ui
+Item {
+    Flickable {
+        objectName: "list"
+        anchors.fill: parent
+        contentHeight: 3000
+        SkinButton { objectName: "button"; y: 300; width: 480; height: 80 }
+    }
+})"));
+        auto* list = scene.find<QQuickItem>("list");
+        auto* button = scene.find<ui::SkinButton>("button");
+        QSignalSpy clicks(button, &ui::SkinButton::clicked);
+        const QPoint start = test::Scene::centreOf(button);
+        static QPointingDevice* finger = QTest::createTouchDevice();
+        auto press = [&](QPoint p) {
+            if (touch)
+                QTest::touchEvent(&scene.view, finger).press(0, p);
+            else
+                QTest::mousePress(&scene.view, Qt::LeftButton, {}, p);
+        };
+        auto move = [&](QPoint p) {
+            if (touch)
+                QTest::touchEvent(&scene.view, finger).move(0, p);
+            else
+                QTest::mouseMove(&scene.view, p, 5);
+        };
+        press(start);
+        QVERIFY(button->pressed());
+        QTRY_COMPARE(button->skinState(), QStringLiteral("down"));
+        // Up the screen, well past the drag threshold, still over the button.
+        for (int dy = 4; dy <= 80; dy += 4) move(start - QPoint(0, dy));
+        QTRY_VERIFY(list->property("dragging").toBool());
+        QTRY_VERIFY(list->property("contentY").toReal() > 0);
+        QVERIFY(!button->pressed());
+        // At rest ("over" while a mouse pointer stays on it).
+        QTRY_VERIFY(button->skinState() == QLatin1String("up") ||
+                    (!touch && button->skinState() == QLatin1String("over")));
+        if (touch)
+            QTest::touchEvent(&scene.view, finger).release(0, start - QPoint(0, 80));
+        else
+            QTest::mouseRelease(&scene.view, Qt::LeftButton, {}, start - QPoint(0, 80), 5);
+        QCOMPARE(clicks.count(), 0);
     }
 };
 

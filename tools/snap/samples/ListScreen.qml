@@ -3,9 +3,11 @@
 //   snap --qml tools/snap/samples/ListScreen.qml --set showSettings=true -o settings.png
 //   snap --qml tools/snap/samples/ListScreen.qml --set pullState=release -o pull.png
 //   snap --qml tools/snap/samples/ListScreen.qml --platform desktop -o desktop.png
+//   snap --qml tools/snap/samples/ListScreen.qml --wait 1400 -o fading-bar.png
 import QtQuick
 import QtQuick.Controls.Basic
 import Nimbi.Components
+import Nimbi.Skins
 
 NimbiView {
     id: screen
@@ -18,9 +20,9 @@ NimbiView {
     settingsMenu: Component {
         SettingsMenu {
             Label { text: "Notify me"; font.bold: true }
-            CheckBox { text: "New messages"; checked: true }
-            RadioButton { text: "All"; checked: true }
-            RadioButton { text: "Today" }
+            NimbiCheckBoxSkin { text: "New messages"; checked: true }
+            NimbiRadioButtonSkin { width: 300; text: "All"; checked: true }
+            NimbiRadioButtonSkin { width: 300; text: "Today" }
         }
     }
     actionContent: [ TutoButton {}, SettingsButton {} ]

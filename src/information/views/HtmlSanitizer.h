@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace nimbi::information {
+
+// The network news come from the server as HTML. They are shown through this
+// filter, which keeps only simple formatting and drops everything else, so that
+// showing a news item never loads anything, runs anything or links anywhere:
+//
+// - kept: p, br, b, strong, i, em, u, ul, ol, li, and font with a plain colour
+//   (#rgb, #rrggbb or a colour name) and a size (1 to 7, or +n / -n);
+// - dropped with their content: script, style, iframe, object, applet, svg,
+//   math, head, title, template, noscript, textarea, select, audio, video,
+//   canvas, frameset, noembed, noframes, xml;
+// - dropped, their text kept: every other element (links and images included),
+//   every other attribute (style, event handlers, addresses), comments,
+//   declarations and processing instructions.
+//
+// Text is decoded (character references included) and written back escaped, so
+// that what was text stays text. The result is well formed: every kept element
+// is closed, in order.
+class HtmlSanitizer {
+public:
+    static QString sanitize(const QString& html);
+};
+
+}  // namespace nimbi::information

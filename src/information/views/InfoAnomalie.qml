@@ -1,0 +1,192 @@
+import QtQuick
+import Nimbi.Platform.Ui
+import Nimbi.Components
+import Nimbi.Skins
+import Nimbi.Information
+
+// The anomaly of one shipment, pushed with that shipment as the screen data:
+// its receipt number as the title, the date, the status and the state in the
+// anomaly colour, the observation when there is one, the consignee's name and
+// delivery address, and a button that opens the address on the map service
+// (disabled without an address). Data that is not a shipment is ignored.
+NimbiView {
+    id: screen
+    objectName: "infoAnomalieView"
+
+    // The shipment shown (an Expedition).
+    property QtObject _data: null
+    property string dfDate: "dd/MM/yyyy"
+    readonly property string dateRetour: _data ? InfoUtils.formatDate(_data.dateRetour, dfDate) : ""
+    property int _paddingGroup: Device.byDensity(16, 12, 8)
+    readonly property color anomalyColour: "#f28920"
+    readonly property string observation: _data && _data.observation ? _data.observation : ""
+    readonly property bool hasObservation: observation.trim().length > 0
+    readonly property string address: _data ? _data.adressDA : ""
+    // Where the map button leads: empty without an address.
+    readonly property string mapUrl: InfoUtils.mapUrl(address)
+
+    property alias btnBack: back
+    property alias mainGroup: group
+    property alias anomalieIcon: icon
+    property alias dateLabel: date
+    property alias statusLabel: status
+    property alias etatLabel: etat
+    property alias obserLabel: obser
+    property alias obserSpacer: obserSpace
+    property alias infoDateLabel: infoDate
+    property alias infoInstLabel: infoInst
+    property alias nomAdressDes: nomAdresse
+    property alias mapButton: map
+
+    hasBack: true
+    title: _data ? "Récépissé n°" + _data.recepisse : ""
+
+    function take(value) { if (InfoUtils.isExpedition(value)) _data = value }
+    onViewDataChanged: take(viewData)
+    Component.onCompleted: take(viewData)
+
+    function goBack() { dispatchApplicationEvent("backFromSearchExpe") }
+    function backKeyPressed(event) { goBack() }
+    function openMap() { if (_data) InfoUtils.openMap(address) }
+
+    navigationContent: [
+        SkinButton {
+            id: back
+            objectName: "btnBack"
+            label: qsTrId("COMMON_BACK")
+            height: Device.byDensity(56, 42, 28)
+            onClicked: screen.goBack()
+        }
+    ]
+
+    Flickable {
+        id: group
+        objectName: "mainGroup"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.height + 2 * screen._paddingGroup
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Component.onCompleted: screen.scrollerContent = group
+
+        Column {
+            id: column
+            x: screen._paddingGroup
+            y: screen._paddingGroup
+            width: group.width - 2 * screen._paddingGroup
+            spacing: screen._paddingGroup
+
+            Row {
+                spacing: screen._paddingGroup
+                Loader {
+                    id: icon
+                    objectName: "anomalieIcon"
+                    width: Device.byDensity(40, 30, 20)
+                    height: width
+                    source: "qrc:/Nimbi/Skins/icon_ano.qml"
+                    onLoaded: { item.width = Qt.binding(() => icon.width); item.height = Qt.binding(() => icon.height) }
+                }
+                Text {
+                    id: date
+                    objectName: "dateLabel"
+                    anchors.verticalCenter: icon.verticalCenter
+                    textFormat: Text.PlainText
+                    font.pixelSize: Device.byDensity(28, 21, 14)
+                    font.bold: true
+                    text: screen._data ? "Le " + InfoUtils.formatDate(screen._data.datrcp, screen.dfDate) : ""
+                }
+            }
+            Text {
+                id: status
+                objectName: "statusLabel"
+                width: column.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                color: screen.anomalyColour
+                font.pixelSize: Device.byDensity(28, 21, 14)
+                font.bold: true
+                text: screen._data ? screen._data.libelleEtat : ""
+            }
+            Text {
+                id: etat
+                objectName: "etatLabel"
+                width: column.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                color: screen.anomalyColour
+                font.pixelSize: Device.byDensity(26, 20, 13)
+                text: screen._data ? screen._data.etat : ""
+            }
+            Text {
+                id: obser
+                objectName: "obserLabel"
+                visible: screen.hasObservation
+                width: column.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                font.pixelSize: Device.byDensity(26, 20, 13)
+                font.italic: true
+                text: screen.hasObservation ? screen.observation : ""
+            }
+            Item {
+                id: obserSpace
+                objectName: "obserSpacer"
+                visible: screen.hasObservation
+                width: 1
+                height: screen._paddingGroup
+            }
+            Text {
+                id: infoDate
+                objectName: "infoDateLabel"
+                width: column.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                color: "#666666"
+                font.pixelSize: Device.byDensity(24, 18, 12)
+                text: qsTrId("INFO_ANO_RETURN_DATE")
+            }
+            Text {
+                objectName: "dateRetourLabel"
+                width: column.width
+                textFormat: Text.PlainText
+                font.pixelSize: Device.byDensity(26, 20, 13)
+                text: screen.dateRetour
+            }
+            Text {
+                id: infoInst
+                objectName: "infoInstLabel"
+                width: column.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                color: "#666666"
+                font.pixelSize: Device.byDensity(24, 18, 12)
+                text: qsTrId("INFO_ANO_DELIVERY")
+            }
+            Row {
+                width: column.width
+                spacing: screen._paddingGroup
+                Text {
+                    id: nomAdresse
+                    objectName: "nomAdressDes"
+                    width: parent.width - map.width - parent.spacing
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    font.pixelSize: Device.byDensity(26, 20, 13)
+                    // A relay point is named by the consignee's name, any other
+                    // delivery by the contact's.
+                    text: screen._data ? (screen._data.isTopRelais() ? screen._data.nomdes : screen._data.nomctc)
+                                         + "\n" + screen.address : ""
+                }
+                SkinButton {
+                    id: map
+                    objectName: "mapButton"
+                    width: Device.byDensity(60, 45, 30)
+                    height: width
+                    enabled: screen.mapUrl.length > 0
+                    skin: Component { MapButtonSkin {} }
+                    onClicked: screen.openMap()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Nimbi.Platform.Ui
+import Nimbi.Theme
+import Nimbi.Events
+import Nimbi.Components
+import Nimbi.Tracking
+import Nimbi.Information
+
+// The info pro tab: the signed-in user's shipments with direct anomalies, one
+// shipment row each, refreshed by pulling down on mobile. A row's notice
+// counter opens the notices of that shipment; its anomaly button reaches the
+// navigation, which opens the anomaly detail. The gear opens a small callout
+// with the area's notify-me switch (a second tap closes it); the screen names
+// no settings panel, so the tap opens the callout only.
+NimbiView {
+    id: screen
+    objectName: "infoPro"
+
+    readonly property string viewID: "infoProView"
+    property QtObject model: null
+
+    property alias mainGroup: list
+    property alias btnLeftIcon: gear
+    property alias tutoButton: tuto
+    property alias notify: notifyBox
+    property Callout settingsMenuMobile: Callout {
+        objectName: "settingsMenuMobile"
+        NotifyCheckBox {
+            id: notifyBox
+            objectName: "notify"
+            model: screen.model
+            text: qsTrId("INFO_NOTIFY_PRO")
+        }
+    }
+
+    title: qsTrId("HOME_INFO_PRO")
+    hasRefresh: true
+    tutoSkin: Component { TutorialInfoProView {} }
+    tutoskinDesktop: Component { TutorialInfoProDesktopView {} }
+    refreshing: model ? model.isRunningSearchInfoPro : false
+
+    function getID() { return viewID }
+    function refreshData() { if (model) model.refreshInfoPro() }
+    // Nothing hears it: BACK leaves the screen as it is.
+    function backKeyPressed(event) { dispatchApplicationEvent("backFromActiveInfo") }
+
+    function toggleSettings() {
+        if (settingsMenuMobile.isOpen) settingsMenuMobile.close()
+        else settingsMenuMobile.open(gear, false)
+    }
+
+    // A row's notice counter: the model is told the shipment and given an empty
+    // notice list before it asks, so the notices screen opens empty and fills
+    // when the answer comes.
+    function _onGoToInfoProNotif(event) {
+        event.stopImmediatePropagation()
+        const expe = event.field("expe")
+        if (!expe || !model) return
+        model.currentRefuniexp = expe.refuniexp
+        model.listInfoProNotif = []
+        model.findInfoProNotif()
+        EventFlow.dispatchEvent(screen, "gotoInfoProExpeNotif", {}, true)
+    }
+
+    function inject() {
+        if (!model && Injection.available) model = Injection.getObject("InfoProPM")
+    }
+    Component.onCompleted: {
+        inject()
+        EventFlow.addEventListener(list, "goToExpeNotif", _onGoToInfoProNotif, false, 0, screen)
+    }
+    Connections {
+        target: Injection
+        function onAvailableChanged() { screen.inject() }
+    }
+
+    actionContent: [
+        BusyIndicator {
+            objectName: "busyIndicator"
+            width: Device.byDensity(48, 36, 24)
+            height: width
+            running: screen.model ? screen.model.isRunningSearchInfoPro : false
+            visible: running
+        },
+        Item { width: Device.byDensity(16, 12, 8); height: 1 },
+        TutoButton {
+            id: tuto
+            objectName: "tutoButton"
+            onClicked: screen.dispatchApplicationEvent("tutorial")
+        },
+        Item { width: Device.byDensity(16, 12, 8); height: 1 },
+        SettingsButton {
+            id: gear
+            objectName: "btnLeftIcon"
+            onClicked: screen.toggleSettings()
+        }
+    ]
+
+    Rectangle { anchors.fill: parent; color: NimbiColorUtils.popUpBoxBgColor }
+
+    ListView {
+        id: list
+        objectName: "mainGroup"
+        anchors.fill: parent
+        topMargin: Device.isMobile ? 0 : 10
+        bottomMargin: Device.isMobile ? 10 : 0
+        clip: true
+        reuseItems: true
+        model: screen.model ? screen.model.listInfoProModel : null
+        delegate: ExpeItemRenderer {
+            required property QtObject record
+            required property int index
+            data: record
+            itemIndex: index
+        }
+        Component.onCompleted: screen.scrollerContent = list
+    }
+    Text {
+        objectName: "emptyText"
+        anchors.centerIn: parent
+        width: parent.width * 0.8
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        visible: list.count === 0 && !screen.refreshing
+        text: qsTrId("INFO_PRO_EMPTY")
+        color: "#666666"
+        font.pixelSize: Device.byDensity(26, 20, 13)
+    }
+}

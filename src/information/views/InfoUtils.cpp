@@ -1,0 +1,72 @@
+#include "information/views/InfoUtils.h"
+
+#include "domain/model/Expedition.h"
+#include "domain/model/InformationDestinataire.h"
+#include "domain/model/InformationReseau.h"
+#include "information/views/HtmlSanitizer.h"
+#include "platform/runtime/AppSettings.h"
+#include "platform/runtime/SystemServices.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QUrl>
+
+namespace nimbi::information {
+
+namespace {
+Q_LOGGING_CATEGORY(lcInfoViews, "nimbi.information.views")
+
+template <typename T>
+bool holds(const QVariant& value) {
+    return qobject_cast<const T*>(value.value<QObject*>()) != nullptr;
+}
+}  // namespace
+
+QString InfoUtils::sanitizeHtml(const QString& html) {
+    return HtmlSanitizer::sanitize(html);
+}
+
+QString InfoUtils::mapHost() {
+    return runtime::AppSettings::instance().text(QStringLiteral("map"), QStringLiteral("host"),
+                                                 QStringLiteral("https://www.google.com"));
+}
+
+QString InfoUtils::mapUrl(const QString& address) {
+    if (address.isEmpty()) return {};
+    QString host = mapHost().trimmed();
+    while (host.endsWith(u'/')) host.chop(1);
+    const QUrl base(host);
+    const QString scheme = base.scheme().toLower();
+    if (!base.isValid() || base.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qCWarning(lcInfoViews) << "the map address is not an http(s) address; [map] host:" << host;
+        return {};
+    }
+    return host + QStringLiteral("/maps?q=") + QString::fromLatin1(address.toUtf8().toPercentEncoding());
+}
+
+bool InfoUtils::openMap(const QString& address) {
+    const QString url = mapUrl(address);
+    if (url.isEmpty()) return false;
+    return runtime::systemServices().openUrl(QUrl(url, QUrl::StrictMode));
+}
+
+bool InfoUtils::isExpedition(const QVariant& value) {
+    return holds<domain::Expedition>(value);
+}
+
+bool InfoUtils::isInformationDestinataire(const QVariant& value) {
+    return holds<domain::InformationDestinataire>(value);
+}
+
+bool InfoUtils::isInformationReseau(const QVariant& value) {
+    return holds<domain::InformationReseau>(value);
+}
+
+QString InfoUtils::formatDate(const QVariant& date, const QString& pattern) {
+    const QDateTime when = date.toDateTime();
+    if (!date.isValid() || date.isNull() || !when.isValid()) return {};
+    return when.toLocalTime().toString(pattern);
+}
+
+}  // namespace nimbi::information

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QVariant>
+
+namespace nimbi::information {
+
+// What the information screens ask of C++: the news text made safe to show, the
+// map search address of a delivery address and its opening, the record checks
+// and the date texts of the rows. A QML singleton of Nimbi.Information.
+class InfoUtils : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit InfoUtils(QObject* parent = nullptr) : QObject(parent) {}
+
+    // The news markup reduced to simple formatting (HtmlSanitizer).
+    Q_INVOKABLE static QString sanitizeHtml(const QString& html);
+
+    // The base address of the map service: `[map] host` of the settings.
+    static QString mapHost();
+    // `mapHost()`, "/maps?q=" and the address percent-encoded as one query value
+    // (UTF-8); empty when the address is empty or the base is not an http(s)
+    // address with a host.
+    Q_INVOKABLE static QString mapUrl(const QString& address);
+    // Opens mapUrl(address) in the browser through the app's opener, which takes
+    // http(s) only; false when there is nothing to open or it was refused.
+    Q_INVOKABLE static bool openMap(const QString& address);
+
+    Q_INVOKABLE static bool isExpedition(const QVariant& value);
+    Q_INVOKABLE static bool isInformationDestinataire(const QVariant& value);
+    Q_INVOKABLE static bool isInformationReseau(const QVariant& value);
+
+    // `date` (a date and time) in `pattern`; the empty text for a missing or
+    // invalid date.
+    Q_INVOKABLE static QString formatDate(const QVariant& date, const QString& pattern);
+};
+
+}  // namespace nimbi::information

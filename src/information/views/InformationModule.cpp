@@ -1,0 +1,17 @@
+#include "information/views/InformationModule.h"
+
+#include "components/ComponentsModule.h"
+
+void qml_register_types_Nimbi_Information();
+
+namespace nimbi::information {
+
+void registerQmlTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    components::registerQmlTypes();
+    qml_register_types_Nimbi_Information();
+}
+
+}  // namespace nimbi::information

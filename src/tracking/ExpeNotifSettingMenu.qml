@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Nimbi.Platform.Ui
+import Nimbi.Components
+import Nimbi.Tracking
+
+// The settings panel of a notices screen: the notice type as three radio
+// buttons over the presentation model named by `modelName`. The selected
+// button follows the model's `currentTypeInfo`; a pick writes it.
+SettingsMenu {
+    id: panel
+    visible: false
+
+    property string modelName
+    property QtObject model: null
+    readonly property real fontSize: Device.byDensity(28, 21, 14)
+
+    function inject() {
+        if (model || !Injection.available || modelName.length === 0) return
+        model = Injection.getObject(modelName)
+    }
+    Component.onCompleted: inject()
+
+    // obsTypeInfo: the model's type onto the group, when the model comes and at
+    // every change; a type no button carries leaves none selected.
+    onModelChanged: onTypeInfoChanged()
+    Connections {
+        target: panel.model
+        function onCurrentTypeInfoChanged() { panel.onTypeInfoChanged() }
+    }
+    function onTypeInfoChanged() {
+        if (!model) return
+        const type = model.currentTypeInfo
+        for (const b of [typeAll, typeDest, typeExpe]) b.checked = b.value === type
+    }
+    function _onItemClick(value) {
+        if (model) model.currentTypeInfo = String(value)
+        onTypeInfoChanged()
+    }
+
+    ButtonGroup { id: radioGrouptypeNotif; objectName: "radioGrouptypeNotif" }
+
+    Text {
+        text: qsTrId("NOTIF_SETTINGS_TYPE")
+        font.pixelSize: panel.fontSize
+        font.bold: true
+    }
+    RadioButton {
+        id: typeAll
+        objectName: "typeAll"
+        readonly property string value: "ALL"
+        ButtonGroup.group: radioGrouptypeNotif
+        text: qsTrId("NOTIF_TYPE_ALL")
+        font.pixelSize: panel.fontSize
+        onClicked: panel._onItemClick(value)
+    }
+    RadioButton {
+        id: typeDest
+        objectName: "typeDest"
+        readonly property string value: "DEST"
+        ButtonGroup.group: radioGrouptypeNotif
+        text: qsTrId("NOTIF_TYPE_DEST")
+        font.pixelSize: panel.fontSize
+        onClicked: panel._onItemClick(value)
+    }
+    RadioButton {
+        id: typeExpe
+        objectName: "typeExpe"
+        readonly property string value: "EXPE"
+        ButtonGroup.group: radioGrouptypeNotif
+        text: qsTrId("NOTIF_TYPE_EXPE")
+        font.pixelSize: panel.fontSize
+        onClicked: panel._onItemClick(value)
+    }
+}

@@ -1,0 +1,141 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Nimbi.Platform.Ui
+import Nimbi.Theme
+import Nimbi.I18n
+import Nimbi.Events
+import Nimbi.Components
+import Nimbi.Tracking
+
+// The search results: the model's shipments, one row each, under a title that
+// counts them; refreshed by the model's timer. A row's notice counter opens
+// that shipment's notices; the back button and BACK return to the search.
+// While the screen is active it follows the model's list: the title is
+// recomputed at each replacement and again each time the screen comes back.
+NimbiView {
+    id: screen
+    objectName: "expeResult"
+
+    property QtObject model: null
+    property alias mainGroup: list
+    property alias btnBack: backButton
+    property alias btnLeftIcon: settingsButton
+    property alias settingsMenuMobile: callout
+
+    hasBack: true
+
+    function inject() {
+        if (model || !Injection.available) return
+        model = Injection.getObject("ExpeditionPM")
+    }
+    Component.onCompleted: {
+        inject()
+        refreshTitle()
+        EventFlow.addEventListener(screen, "goToExpeNotif", _onGoToExpeNotif, false, 0, screen)
+    }
+    Connections {
+        target: Injection
+        function onAvailableChanged() { screen.inject() }
+    }
+
+    // obsListExp: attached while the screen is active, so a screen coming back
+    // from the notices counts the list as it is now.
+    property bool observing: false
+    onViewActivate: { observing = true; refreshTitle() }
+    onViewDeactivate: observing = false
+    Connections {
+        target: screen.model
+        enabled: screen.observing
+        function onListExpeChanged() { screen.refreshTitle() }
+    }
+
+    function refreshTitle() {
+        const shipments = model ? model.listExpe : null
+        const n = shipments ? shipments.length : 0
+        const key = shipments && n <= 1 ? "EXPE_RESULT_TITLE" : "EXPE_RESULTS_TITLE"
+        title = ResourceManager.getString(key, [String(n)])
+    }
+
+    function _onGoToExpeNotif(event) {
+        event.preventDefault()
+        event.stopImmediatePropagation()
+        const expe = event.field("expe")
+        if (!expe || !model) return
+        model.currentRefuniexp = expe.refuniexp
+        model.listSuiviNotif = []
+        model.findSuiviExpeNotif()
+        EventFlow.dispatchEvent(screen, "goToExpeResultNotif", {}, true)
+    }
+
+    function back() { dispatchApplicationEvent("backFromResultExpe") }
+    function backKeyPressed(event) { back() }
+
+    function toggleSettings() {
+        if (callout.isOpen) callout.close()
+        else callout.open(settingsButton, false)
+    }
+
+    navigationContent: [
+        Button {
+            id: backButton
+            objectName: "btnBack"
+            text: qsTrId("COMMON_BACK")
+            font.pixelSize: Device.byDensity(26, 20, 13)
+            onClicked: screen.back()
+        }
+    ]
+    actionContent: [
+        SettingsButton {
+            id: settingsButton
+            objectName: "btnLeftIcon"
+            // The callout, not the screen's panel.
+            onClicked: screen.toggleSettings()
+        }
+    ]
+
+    Rectangle { anchors.fill: parent; color: NimbiColorUtils.popUpBoxBgColor }
+
+    ListView {
+        id: list
+        objectName: "mainGroup"
+        anchors.fill: parent
+        clip: true
+        reuseItems: true
+        model: screen.model ? screen.model.listExpeModel : null
+        delegate: ExpeItemRenderer {
+            required property QtObject record
+            required property int index
+            data: record
+            itemIndex: index
+        }
+        Component.onCompleted: screen.scrollerContent = list
+    }
+
+    property Callout callout: Callout {
+        id: callout
+        objectName: "settingsMenuMobile"
+        readonly property real fontSize: Device.byDensity(26, 20, 13)
+        Rectangle {
+            width: group.implicitWidth + 24
+            height: group.implicitHeight + 24
+            color: "#f2f2f2"
+            border.color: "#b3b3b3"
+            Column {
+                id: group
+                objectName: "settingsGroup"
+                x: 12; y: 12
+                spacing: 4
+                ButtonGroup { id: sortGroup }
+                ButtonGroup { id: orderGroup }
+                Text { text: qsTrId("RESULT_SORT"); font.bold: true; font.pixelSize: callout.fontSize }
+                RadioButton { text: qsTrId("RESULT_SORT_DATE"); checked: true; ButtonGroup.group: sortGroup; font.pixelSize: callout.fontSize }
+                RadioButton { text: qsTrId("RESULT_SORT_RECEP"); ButtonGroup.group: sortGroup; font.pixelSize: callout.fontSize }
+                Text { text: qsTrId("RESULT_ORDER"); font.bold: true; font.pixelSize: callout.fontSize }
+                RadioButton { text: qsTrId("RESULT_ORDER_NEW"); checked: true; ButtonGroup.group: orderGroup; font.pixelSize: callout.fontSize }
+                RadioButton { text: qsTrId("RESULT_ORDER_OLD"); ButtonGroup.group: orderGroup; font.pixelSize: callout.fontSize }
+                Text { text: qsTrId("RESULT_SHOW"); font.bold: true; font.pixelSize: callout.fontSize }
+                RadioButton { text: qsTrId("RESULT_SHOW_ALL"); checked: true; font.pixelSize: callout.fontSize }
+            }
+        }
+    }
+}

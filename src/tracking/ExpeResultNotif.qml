@@ -1,0 +1,13 @@
+import QtQuick
+import Nimbi.Tracking
+
+// The consignee notices of one shipment of the search results.
+ExpeNotifView {
+    objectName: "expeResultNotif"
+    modelName: "ExpeditionPM"
+    listModelName: "listSuiviNotifModel"
+    runningName: "isRunningExpeResultNotif"
+    backEvent: "backFromResultExpe"
+    settingsMenu: Component { ExpeResultNotifSettingMenu {} }
+    headerTexts: [qsTrId("NOTIF_HEADER_RESULT")]
+}

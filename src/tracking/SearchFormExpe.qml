@@ -1,0 +1,192 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Nimbi.Platform.Ui
+import Nimbi.Theme
+import Nimbi.I18n
+import Nimbi.Events
+import Nimbi.Components
+import Nimbi.Tracking
+
+// The shipment search: the search form, checked and sent to the search model;
+// a busy overlay while the search runs, the results screen when they arrive,
+// a pop-up with the model's text when it fails. Leaving for the results keeps
+// the form's filter as the screen data, which fills the form again on the way
+// back (with the period of the last seven days).
+NimbiView {
+    id: screen
+    objectName: "searchFormExpe"
+
+    readonly property string viewID: "searchExpeFormView"
+    function getID() { return viewID }
+
+    property QtObject model: null
+    property QtObject userInfos: null
+    property alias form: searchForm
+    property alias mainGroup: group
+    property alias viewBackground: background
+    property alias busyGroup: busy
+    property alias btnBack: backButton
+    property alias resetButton: reset
+
+    hasBack: true
+    hasReset: true
+    title: qsTrId("SEARCH_TITLE")
+
+    // The view states follow the model's search state; only "loading" shows
+    // something (the busy overlay).
+    states: [
+        State { name: "normal" },
+        State { name: "loading" },
+        State { name: "result" },
+        State { name: "error" }
+    ]
+    readonly property string searchState: model ? model.currentSearchState : ""
+    onSearchStateChanged: applySearchState(searchState)
+    property bool hasTakenState: false
+
+    function applySearchState(next) {
+        if (next.length === 0) return
+        const first = !hasTakenState
+        hasTakenState = true
+        if (first || next === state) {
+            state = next
+            return
+        }
+        state = next
+        if (next === "result") {
+            dispatchApplicationEvent("gotoExpeResult")
+            model.startTimer()
+            model.currentSearchState = "normal"
+        } else if (next === "error") {
+            errorPopup.open(screen, false)
+            model.stopTimer()
+            model.currentSearchState = "normal"
+        }
+    }
+
+    function inject() {
+        if (model || !Injection.available) return
+        model = Injection.getObject("ExpeditionPM")
+        userInfos = Injection.getObject("UserInfos")
+    }
+    Component.onCompleted: {
+        inject()
+        EventFlow.addEventListener(searchForm, "proceedSearch", function (event) { screen.search() },
+                                   false, 0, screen)
+    }
+    Connections {
+        target: Injection
+        function onAvailableChanged() { screen.inject() }
+    }
+    // The form follows the signed-in session.
+    Binding {
+        target: searchForm
+        property: "userSession"
+        value: screen.userInfos ? screen.userInfos.currentUserSession : null
+        when: screen.userInfos !== null && screen.userInfos.currentUserSession !== null
+    }
+
+    function search() {
+        if (!model) return
+        if (!searchForm.isMandatoryFieldsComplete()) {
+            model.currentErrorMessage = qsTrId("LOGIN_ERROR_FIELDS")
+            errorPopup.open(screen, false)
+            return
+        }
+        model.searchExpeditions(searchForm.getData())
+    }
+
+    function back() {
+        if (!Device.isMobile) EventFlow.dispatchEvent(screen, "goToSuiviExpe", {}, true)
+        const from = searchForm.skinItem ? searchForm.skinItem.dateFrom : null
+        const to = searchForm.skinItem ? searchForm.skinItem.dateTo : null
+        const accounts = searchForm.skinItem ? searchForm.skinItem.lstCompte : null
+        if ((from && from.datePickerShown) || (to && to.datePickerShown) || (accounts && accounts.listShown))
+            return
+        dispatchApplicationEvent("backFromSearchExpe")
+    }
+    function backKeyPressed(event) { back() }
+    function reset() { searchForm.reset() }
+
+    // Hand-over: the filter goes with the screen while another one covers it.
+    onViewDeactivate: {
+        viewData = searchForm.getData()
+        Qt.callLater(function () {
+            if (screen.navigator && screen.navigator.activeView === screen) screen.viewData = undefined
+        })
+    }
+    onViewActivate: {
+        if (viewData !== undefined && viewData !== null) searchForm.setData(viewData)
+    }
+
+    navigationContent: [
+        Button {
+            id: backButton
+            objectName: "btnBack"
+            text: qsTrId("COMMON_BACK")
+            font.pixelSize: Device.byDensity(26, 20, 13)
+            onClicked: screen.back()
+        }
+    ]
+    actionContent: [
+        ResetButton {
+            id: reset
+            objectName: "resetButton"
+            onClicked: searchForm.reset()
+        }
+    ]
+
+    Rectangle {
+        id: background
+        objectName: "viewBackground"
+        anchors.fill: parent
+        color: NimbiColorUtils.popUpBoxBgColor
+    }
+
+    Flickable {
+        id: group
+        objectName: "mainGroup"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: searchForm.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        SearchForm {
+            id: searchForm
+            objectName: "form"
+            width: group.width
+            height: skinItem ? skinItem.implicitHeight : 0
+        }
+        Component.onCompleted: screen.scrollerContent = group
+    }
+
+    BusyGroup {
+        id: busy
+        objectName: "busyGroup"
+        anchors.fill: parent
+        z: 5
+        visible: screen.state === "loading"
+        text: qsTrId("SEARCH_WAIT")
+    }
+
+    property MessagePopUp errorPopup: MessagePopUp {
+        objectName: "errorPopup"
+        title: qsTrId("SEARCH_ERROR_TITLE")
+        Text {
+            objectName: "txtError"
+            width: parent ? parent.width : 0
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            font.pixelSize: Device.byDensity(30, 22, 15)
+            color: "#333333"
+            text: screen.model && screen.model.currentErrorMessage ? screen.model.currentErrorMessage : ""
+        }
+        Button {
+            objectName: "errorPopupOkButton"
+            anchors.right: parent ? parent.right : undefined
+            text: qsTrId("POPUP_OK")
+            font.pixelSize: Device.byDensity(30, 22, 15)
+            onClicked: screen.errorPopup.close()
+        }
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Nimbi.Platform.Ui
+import Nimbi.Tracking
+
+// The search form's look: one column of captions and fields, the search button
+// at the bottom. `lstKind` lists the host's consultation kinds and follows them.
+Skin {
+    id: skin
+
+    property alias dateFrom: dateFromField
+    property alias dateTo: dateToField
+    property alias lstCompte: compteField
+    property alias lstKind: kindField
+    property alias lstPrestaComm: prestaField
+    property alias txtRecepisse: recepisseField
+    property alias txtReference: referenceField
+    property alias txtDestName: destNameField
+    property alias txtDestZipCode: zipField
+    property alias txtDestCity: cityField
+    property alias labelRecepisse: recepisseLabel
+    property alias labelRef1: refLabel
+    property alias labelDest: destLabel
+    property alias btnSearch: searchButton
+    property alias contentGroup: extra
+
+    readonly property real fontSize: Device.byDensity(26, 20, 13)
+    readonly property real fieldHeight: Device.byDensity(72, 54, 36)
+    readonly property real margin: Device.byDensity(24, 18, 12)
+
+    implicitWidth: 480
+    implicitHeight: column.implicitHeight + 2 * margin
+
+    component Caption: Text {
+        textFormat: Text.PlainText
+        font.pixelSize: skin.fontSize
+        font.bold: true
+        color: "#4d4d4d"
+        width: column.width
+        elide: Text.ElideRight
+    }
+    component Input: TextField {
+        width: column.width
+        height: skin.fieldHeight
+        font.pixelSize: skin.fontSize
+    }
+
+    Column {
+        id: column
+        x: skin.margin
+        y: skin.margin
+        width: skin.width - 2 * skin.margin
+        spacing: skin.margin / 2
+
+        Caption { text: qsTrId("SEARCH_ACCOUNT") }
+        SearchListField { id: compteField; objectName: "lstCompte"; width: column.width }
+        Caption { text: qsTrId("SEARCH_KIND") }
+        SearchListField {
+            id: kindField
+            objectName: "lstKind"
+            width: column.width
+            dataProvider: skin.hostComponent ? skin.hostComponent.expeditionKindList : []
+        }
+        Caption { text: qsTrId("SEARCH_PRESTA") }
+        SearchListField { id: prestaField; objectName: "lstPrestaComm"; width: column.width }
+        Caption { text: qsTrId("SEARCH_FROM") }
+        SearchDateField { id: dateFromField; objectName: "dateFrom"; width: column.width }
+        Caption { text: qsTrId("SEARCH_TO") }
+        SearchDateField { id: dateToField; objectName: "dateTo"; width: column.width }
+        Caption { id: destLabel; objectName: "labelDest" }
+        Input { id: destNameField; objectName: "txtDestName" }
+        Caption { text: qsTrId("SEARCH_ZIP") }
+        Input { id: zipField; objectName: "txtDestZipCode" }
+        Caption { text: qsTrId("SEARCH_CITY") }
+        Input { id: cityField; objectName: "txtDestCity" }
+        Caption { id: recepisseLabel; objectName: "labelRecepisse" }
+        Input { id: recepisseField; objectName: "txtRecepisse" }
+        Caption { id: refLabel; objectName: "labelRef1" }
+        Input { id: referenceField; objectName: "txtReference" }
+        Button {
+            id: searchButton
+            objectName: "btnSearch"
+            width: column.width
+            height: skin.fieldHeight
+            font.pixelSize: skin.fontSize
+            text: qsTrId("SEARCH_BUTTON")
+        }
+        Item { id: extra; objectName: "contentGroup"; width: column.width; height: childrenRect.height }
+    }
+
+    states: [
+        State { name: "disabled" },
+        State { name: "normal" }
+    ]
+}

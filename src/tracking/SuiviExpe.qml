@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Nimbi.Platform.Ui
+import Nimbi.Theme
+import Nimbi.I18n
+import Nimbi.Events
+import Nimbi.Components
+import Nimbi.Tracking
+
+// The first screen of the tracking tab: the current shipments of the chosen
+// kind, one row each, under a title that names the kind and counts them. The
+// action bar leads to the search, the settings panel (kind, notify flag) and the
+// tutorial; on mobile a pull down reloads the list. A row's notice counter
+// opens the notices of that shipment; its anomaly button reaches the
+// navigation, which opens the anomaly detail.
+NimbiView {
+    id: screen
+    objectName: "suiviExpe"
+
+    readonly property string viewID: "suiviExpeView"
+    function getID() { return viewID }
+
+    property QtObject model: null
+
+    hasRefresh: true
+    hasSearch: true
+    hasBack: false
+    settingsMenu: Component { SuiviExpeSettingMenu {} }
+    // The pull-to-refresh is ready again once the reload has ended.
+    refreshing: model ? model.isRunningSearchExpeditionsEnCours : false
+
+    property alias mainGroup: list
+    property alias searchButtonContainer: searchButton
+
+    signal refreshTitle()
+
+    function inject() {
+        if (model || !Injection.available) return
+        model = Injection.getObject("SuiviExpeditionPM")
+        _refreshTitle()
+    }
+    Component.onCompleted: {
+        inject()
+        _refreshTitle()
+        EventFlow.addEventListener(list, "goToExpeNotif", _onGoToSuiviExpeNotif, false, 0, screen)
+    }
+    Connections {
+        target: Injection
+        function onAvailableChanged() { screen.inject() }
+    }
+
+    // obsListExp: every replacement of the model's list.
+    Connections {
+        target: screen.model
+        function onListExpeEnCoursChanged() { screen.onListExpChanged() }
+    }
+    function onListExpChanged() { _refreshTitle() }
+
+    function titleKey(kind) {
+        if (kind === "EXP") return "EXPE_HOME_TITLE"
+        if (kind === "ENL") return "ENLEV_HOME_TITLE"
+        return "ENVOI_HOME_TITLE"
+    }
+    function _refreshTitle() {
+        if (!model) return
+        const shipments = model.listExpeEnCours
+        if (shipments === undefined || shipments === null) return
+        title = ResourceManager.getString(titleKey(model.currentAffineValue), [String(shipments.length)])
+        EventFlow.dispatchEvent(screen, "refreshTitle", {}, false)
+        refreshTitle()
+    }
+
+    function refreshData() {
+        if (model) model.searchExpeditionsEnCours()
+    }
+
+    function _onGoToSuiviExpeNotif(event) {
+        event.preventDefault()
+        event.stopImmediatePropagation()
+        const expe = event.field("expe")
+        if (!expe || !model) return
+        model.currentRefuniexp = expe.refuniexp
+        model.listSuiviNotif = []
+        model.findSuiviExpeNotif()
+        EventFlow.dispatchEvent(screen, "goToSuiviExpeNotif", {}, true)
+    }
+
+    // The gear opens the panel; it stands first so that the search and tutorial
+    // buttons keep the places the tutorial page points at.
+    actionContent: [
+        SettingsButton {
+            id: settingsButton
+            objectName: "settingsButton"
+        },
+        Item { width: Device.byDensity(16, 12, 8); height: 1 },
+        BusyIndicator {
+            objectName: "busyIndicator"
+            width: Device.byDensity(48, 36, 24)
+            height: width
+            running: screen.model ? screen.model.isRunningSearchExpeditionsEnCours : false
+        },
+        Item { width: Device.byDensity(16, 12, 8); height: 1 },
+        SearchButton {
+            id: searchButton
+            objectName: "searchButtonContainer"
+            onClicked: screen.dispatchApplicationEvent("gotoSearch")
+        },
+        Item { width: Device.byDensity(16, 12, 8); height: 1 },
+        TutoButton {
+            id: tutoButton
+            objectName: "tutoButton"
+            onClicked: screen.dispatchApplicationEvent("tutorial")
+        }
+    ]
+
+    Rectangle { anchors.fill: parent; color: NimbiColorUtils.popUpBoxBgColor }
+
+    ListView {
+        id: list
+        objectName: "mainGroup"
+        anchors.fill: parent
+        // mainLayout: 10 below the list on mobile, 10 above it elsewhere.
+        topMargin: Device.isMobile ? 0 : 10
+        bottomMargin: Device.isMobile ? 10 : 0
+        clip: true
+        reuseItems: true
+        model: screen.model ? screen.model.listExpeEnCoursModel : null
+        delegate: ExpeItemRenderer {
+            required property QtObject record
+            required property int index
+            data: record
+            itemIndex: index
+        }
+        Component.onCompleted: screen.scrollerContent = list
+    }
+}

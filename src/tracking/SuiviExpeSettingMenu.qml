@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Nimbi.Platform.Ui
+import Nimbi.Components
+import Nimbi.Tracking
+
+// The settings panel of the current shipments: the shipment kind (all, off-site
+// pick-ups, own shipments, returns) and whether new shipments are announced.
+// The controls follow the model; a pick writes it.
+SettingsMenu {
+    id: panel
+    objectName: "suiviExpeSettingMenu"
+    visible: false
+
+    property QtObject model: Injection.available ? Injection.getObject("SuiviExpeditionPM") : null
+    readonly property real fontSize: Device.byDensity(28, 21, 14)
+
+    // The value of "all shipments": any text that names no kind.
+    readonly property string allValue: "ALL"
+
+    ButtonGroup { id: kinds }
+
+    Text {
+        objectName: "kindLabel"
+        text: qsTrId("SUIVI_SETTINGS_KIND")
+        font.pixelSize: panel.fontSize
+        font.bold: true
+    }
+    RadioButton {
+        id: affineAll
+        objectName: "affineAll"
+        readonly property string value: panel.allValue
+        ButtonGroup.group: kinds
+        text: qsTrId("SUIVI_SETTINGS_ALL")
+        font.pixelSize: panel.fontSize
+        checked: panel.model ? panel.model.isAffineAll : true
+        onClicked: panel.pick(value)
+    }
+    RadioButton {
+        id: affineEnl
+        objectName: "affineEnl"
+        readonly property string value: "ENL"
+        ButtonGroup.group: kinds
+        text: qsTrId("SUIVI_SETTINGS_ENL")
+        font.pixelSize: panel.fontSize
+        checked: panel.model ? panel.model.isAffineEnl : false
+        onClicked: panel.pick(value)
+    }
+    RadioButton {
+        id: affineExp
+        objectName: "affineExp"
+        readonly property string value: "EXP"
+        ButtonGroup.group: kinds
+        text: qsTrId("SUIVI_SETTINGS_EXP")
+        font.pixelSize: panel.fontSize
+        checked: panel.model ? panel.model.isAffineExp : false
+        onClicked: panel.pick(value)
+    }
+    RadioButton {
+        id: affineRet
+        objectName: "affineRet"
+        readonly property string value: "RET"
+        ButtonGroup.group: kinds
+        text: qsTrId("SUIVI_SETTINGS_RET")
+        font.pixelSize: panel.fontSize
+        checked: panel.model ? panel.model.isAffineRet : false
+        onClicked: panel.pick(value)
+    }
+    CheckBox {
+        id: notify
+        objectName: "notify"
+        text: qsTrId("SUIVI_SETTINGS_NOTIFY")
+        font.pixelSize: panel.fontSize
+        checked: panel.model ? panel.model.isNotified : false
+        onClicked: if (panel.model) panel.model.isNotified = checked
+    }
+
+    function pick(value) {
+        if (model) model.currentAffineValue = value
+        syncFromModel()
+    }
+    // A click breaks the buttons' bindings: the model's flags set them again.
+    function syncFromModel() {
+        if (!model) return
+        affineAll.checked = Qt.binding(() => panel.model.isAffineAll)
+        affineEnl.checked = Qt.binding(() => panel.model.isAffineEnl)
+        affineExp.checked = Qt.binding(() => panel.model.isAffineExp)
+        affineRet.checked = Qt.binding(() => panel.model.isAffineRet)
+        notify.checked = Qt.binding(() => panel.model.isNotified)
+    }
+    Connections {
+        target: panel.model
+        function onIsNotifiedChanged() { panel.syncFromModel() }
+    }
+}

@@ -1,0 +1,25 @@
+// The info pro list with a stand-in model:
+//   snap --qml tools/snap/samples/InfoProScreen.qml --size 480x800 -o infopro.png
+import QtQuick
+import Nimbi.Theme
+import Nimbi.Information
+
+InfoPro {
+    id: screen
+    property string brand: "PELLA"
+    property bool showSettings: false
+    onBrandChanged: NimbiIconFactory.currentBrand = brand
+    Component.onCompleted: NimbiIconFactory.currentBrand = brand
+
+    property SampleInformation sample: SampleInformation {}
+    model: QtObject {
+        property var listInfoProModel: screen.sample.anomalyRows
+        property bool isRunningSearchInfoPro: false
+        property bool isNotified: true
+        function refreshInfoPro() {}
+    }
+    Timer {
+        interval: 1; running: screen.showSettings
+        onTriggered: screen.toggleSettings()
+    }
+}

@@ -1,0 +1,26 @@
+// The network news with a stand-in model (the last message carries hostile
+// markup, shown without it); --set showSettings=true opens the gear's callout:
+//   snap --qml tools/snap/samples/NetworkNewsScreen.qml --size 480x800 -o news.png
+import QtQuick
+import Nimbi.Theme
+import Nimbi.Information
+
+InfoReseau {
+    id: screen
+    property string brand: "PELLA"
+    property bool showSettings: false
+    onBrandChanged: NimbiIconFactory.currentBrand = brand
+    Component.onCompleted: NimbiIconFactory.currentBrand = brand
+
+    property SampleInformation sample: SampleInformation {}
+    model: QtObject {
+        property var listReseauModel: screen.sample.newsRows
+        property bool isRunningSearchInformation: false
+        property bool isNotified: true
+        function refreshInfoReseau() {}
+    }
+    Timer {
+        interval: 1; running: screen.showSettings
+        onTriggered: screen.toggleSettings()
+    }
+}
