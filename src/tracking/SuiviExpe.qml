@@ -26,6 +26,8 @@ NimbiView {
     hasSearch: true
     hasBack: false
     settingsMenu: Component { SuiviExpeSettingMenu {} }
+    tutoSkin: Component { TutorialSuiviExpeView {} }
+    tutoskinDesktop: Component { TutorialSuiviExpeDesktopView {} }
     // The pull-to-refresh is ready again once the reload has ended.
     refreshing: model ? model.isRunningSearchExpeditionsEnCours : false
 

@@ -11,6 +11,8 @@
 
 #include "components/NimbiButtonBar.h"
 #include "components/TutorialViewBase.h"
+#include "domain/messages/ApplicationMessage.h"
+#include "domain/model/user/UserSession.h"
 #include "platform/container/Configuration.h"
 #include "platform/container/Container.h"
 #include "platform/runtime/AppSettings.h"
@@ -19,8 +21,6 @@
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
-#include "domain/messages/ApplicationMessage.h"
-#include "domain/model/user/UserSession.h"
 #include "shell/NavigationController.h"
 #include "shell/Nimbi.h"
 #include "shell/application/NavigationObjects.h"
@@ -281,8 +281,7 @@ private slots:
     void phone_data() {
         QTest::addColumn<int>("first");
         QTest::addColumn<bool>("quitWithBack");
-        for (int i = 0; i < 4; ++i)
-            QTest::newRow(AREAS[i].viewId) << i << (i % 2 == 0);
+        for (int i = 0; i < 4; ++i) QTest::newRow(AREAS[i].viewId) << i << (i % 2 == 0);
     }
     void phone() {
         QFETCH(int, first);
