@@ -216,11 +216,7 @@ private slots:
     void initTestCase() {
         nimbi::app::registerQmlTypes();
         QVERIFY(m_dir.isValid());
-        const QString src = qEnvironmentVariable("NIMBI_SOURCE_DIR");
-        QVERIFY(m_portal.start({QStringLiteral("--settings"),
-                                src + QStringLiteral("/config/nimbi.ini"), QStringLiteral("--data"),
-                                src + QStringLiteral("/tools/demo-portal/data/demo.json"),
-                                QStringLiteral("--quiet")}));
+        QVERIFY(m_portal.startWithDemoData());
         storage::LocalStore::setStorageDirectory(m_dir.path());
         storage::SecureStore::setDefaultStore(&m_secure);
     }
