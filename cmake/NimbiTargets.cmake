@@ -39,8 +39,10 @@ function(nimbi_add_test name)
       NIMBI_SOURCE_DIR=${PROJECT_SOURCE_DIR} ${ARG_ENVIRONMENT})
   if("opengl" IN_LIST ARG_LABELS)
     # Shader effects need a real OpenGL context: these run on the X server
-    # that scripts/test starts with xvfb-run.
-    set(env NIMBI_SOURCE_DIR=${PROJECT_SOURCE_DIR} QT_QPA_PLATFORM=xcb ${ARG_ENVIRONMENT})
+    # that scripts/test starts with xvfb-run, with Qt Quick's default renderer
+    # (scripts/test asks every other test for the software one).
+    set(env NIMBI_SOURCE_DIR=${PROJECT_SOURCE_DIR} QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=
+        ${ARG_ENVIRONMENT})
   endif()
   set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "${env}")

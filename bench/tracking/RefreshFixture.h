@@ -18,6 +18,7 @@ inline QVariant statusRow(const QString& situ, const QString& justif, const QStr
     auto row = domain::field::makeRecord<domain::TbWebLibelleEtatDTO>();
     row->setLibelleEtatId(id);
     row->setLibelle(label);
+    row->setLibelleColis(label);
     row->setEtat(label);
     return domain::field::item(row);
 }
@@ -29,8 +30,9 @@ inline QVariant shipmentWithStatus(double refuniexp, int i) {
     e->setRecepisse(QStringLiteral("R%1").arg(refuniexp));
     e->setNomdes(QStringLiteral("Consignee %1").arg(i));
     e->setCpsdes(QStringLiteral("75%1").arg(i % 100, 3, 10, QLatin1Char('0')));
-    e->setCodsit(i % 2 ? QStringLiteral("LIV") : QStringLiteral("ENC"));
-    e->setCodjus(QStringLiteral("CFM"));
+    // The tracking event's codes, which decide the status when no time says otherwise.
+    e->setSueCodsit(i % 2 ? QStringLiteral("LIV") : QStringLiteral("ENC"));
+    e->setSueCodjus(QStringLiteral("CFM"));
     e->setClDateHorsSit(QDateTime::currentDateTime());
     return domain::field::item(e);
 }

@@ -5,7 +5,8 @@
 // responder, the model's handler, the merge and status labels, the list model's
 // difference, the view's changes) to the next frame drawn. Also printed: the part spent
 // before control returns to the event loop, the time of a frame with nothing changed,
-// and the delegates created and alive.
+// and the delegates created and alive. With NIMBI_BENCH_GRAB=<file.png> it saves the
+// window after the last refresh.
 //
 // A timing program, not a test. Software renderer (the default here):
 //     bench_refreshframe [iterations [--no-reuse]]
@@ -170,6 +171,9 @@ int main(int argc, char** argv) {
     std::printf("  a frame with nothing changed: median %.2f ms\n", idleFrame.at(0.5));
     std::printf("  delegates created per refresh: %.0f (delegates alive: %d)\n", created.at(0.5),
                 root->property("alive").toInt());
+    // NIMBI_BENCH_GRAB=<file.png>: the window after the last refresh, to look at.
+    if (const QString grab = qEnvironmentVariable("NIMBI_BENCH_GRAB"); !grab.isEmpty())
+        view.grabWindow().save(grab);
     delete root;
     return 0;
 }

@@ -3,6 +3,10 @@
 #include "components/DatePickerEvent.h"
 #include "platform/events/EventDispatcher.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlInfo>
+
 #include <algorithm>
 
 namespace nimbi::components {
@@ -11,12 +15,23 @@ DateSpinnerPopup::DateSpinnerPopup(QQuickItem* parent) : ui::PopupHost(parent) {
     setCentred(true);
 }
 
-QList<ui::SkinHost::PartSpec> DateSpinnerPopup::skinParts() const {
-    auto parts = ui::PopupHost::skinParts();
-    parts.append({"currentDateLabel", false, PartKind::Item});
-    parts.append({"okButton", false, PartKind::Item});
-    parts.append({"cancelButton", false, PartKind::Item});
-    return parts;
+void DateSpinnerPopup::componentComplete() {
+    ui::PopupHost::componentComplete();
+    QQmlEngine* engine = qmlEngine(this);
+    if (!engine || content_) return;
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/Nimbi/Components/DateSpinnerContent.qml")));
+    QObject* made = component.createWithInitialProperties(
+        {{QStringLiteral("popup"), QVariant::fromValue(this)}}, qmlContext(this));
+    content_ = qobject_cast<QQuickItem*>(made);
+    if (!content_) {
+        delete made;
+        qmlWarning(this) << "cannot make the spinner: " << component.errorString();
+        return;
+    }
+    content_->setParent(this);
+    QQmlListProperty<QObject> list = content();
+    list.append(&list, content_);
+    emit spinnerContentChanged();
 }
 
 void DateSpinnerPopup::setLocaleVariable(const QString& locale) {

@@ -22,10 +22,14 @@ namespace nimbi::components {
 //   are also dispatched as DatePickerEvent on the pop-up (not bubbling).
 //   localeVariable is kept for the users that set it; the pop-up speaks the
 //   application's locale.
+//
+// The pop-up makes its own content (DateSpinnerContent.qml: the date in words,
+// the three wheels, OK and cancel, as `spinnerContent`); its skin draws the
+// frame around it.
 class DateSpinnerPopup : public ui::PopupHost {
     Q_OBJECT
     QML_ELEMENT
-    Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Components/DateSpinnerPopupSkin.qml")
+    Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Skins/DateSpinnerPopupSkin.qml")
     Q_PROPERTY(QString localeVariable READ localeVariable WRITE setLocaleVariable NOTIFY
                    localeVariableChanged)
     Q_PROPERTY(QDateTime currentDate READ currentDate WRITE setCurrentDate NOTIFY
@@ -34,6 +38,7 @@ class DateSpinnerPopup : public ui::PopupHost {
     Q_PROPERTY(int month READ month WRITE setMonth NOTIFY currentDateChanged)
     Q_PROPERTY(int year READ year WRITE setYear NOTIFY currentDateChanged)
     Q_PROPERTY(int daysInMonth READ daysInMonth NOTIFY daysInMonthChanged)
+    Q_PROPERTY(QQuickItem* spinnerContent READ spinnerContent NOTIFY spinnerContentChanged)
 
 public:
     explicit DateSpinnerPopup(QQuickItem* parent = nullptr);
@@ -49,6 +54,7 @@ public:
     int year() const { return year_; }
     void setYear(int year) { setYearMonthDay(year, month_, day_); }
     int daysInMonth() const;
+    QQuickItem* spinnerContent() const { return content_; }
 
     // Shows the given day (month 0 to 11), brought back into its month; the
     // time of day of the current date is kept.
@@ -60,11 +66,12 @@ signals:
     void localeVariableChanged();
     void currentDateChanged();
     void daysInMonthChanged();
+    void spinnerContentChanged();
     void datePickerSet(const QDateTime& date);
     void datePickerCancel();
 
 protected:
-    QList<PartSpec> skinParts() const override;
+    void componentComplete() override;
 
 private:
     QString localeVariable_ = QStringLiteral("fr_FR");
@@ -72,6 +79,7 @@ private:
     int day_ = 0;
     int month_ = 0;
     int year_ = 0;
+    QPointer<QQuickItem> content_;
 };
 
 }  // namespace nimbi::components

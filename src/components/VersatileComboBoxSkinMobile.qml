@@ -1,14 +1,14 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Theme
 import Nimbi.Components
+import Nimbi.Skins as Skins
 
 // The list picker's look: a field-like button showing the chosen entry, and
 // the full-stage pop-up with the list of entries and a close button under it.
 // What opens and closes the list, and when, is the host's.
 Skin {
-    id: skin
+    id: root
 
     property alias btnSelect: button
     property alias myAlert: alert
@@ -22,43 +22,21 @@ Skin {
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
 
-    Button {
+    // The chosen entry's text (an account's takes three lines); the prompt
+    // until there is one.
+    SkinButton {
         id: button
         objectName: "btnSelect"
         anchors.fill: parent
-        // The chosen entry's text (an account's takes three lines); the prompt
-        // until there is one.
-        text: skin.hostComponent.label.length > 0 ? skin.hostComponent.label
-                                                  : skin.hostComponent.prompt
-        font.pixelSize: skin.fontSize
-        leftPadding: skin.padding
-        topPadding: skin.padding / 2
-        bottomPadding: skin.padding / 2
-        // The label never runs under the drop-down segment, at any width.
-        rightPadding: Math.max(skin.padding + buttonSkin.segmentMargin,
-                               buttonSkin.segmentWidth + skin.padding / 2)
-        implicitWidth: 240
-        implicitHeight: Math.max(buttonSkin.implicitHeight,
-                                 contentItem.implicitHeight + topPadding + bottomPadding)
-        contentItem: Text {
-            objectName: "btnSelectLabel"
-            text: button.text
-            font: button.font
-            color: skin.hostComponent.label.length > 0 ? "#333333" : "#8c8c8c"
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            maximumLineCount: 3
-        }
-        background: ComboBoxButtonSkin {
-            id: buttonSkin
-            control: button
-        }
+        label: root.hostComponent.label.length > 0 ? root.hostComponent.label
+                                                   : root.hostComponent.prompt
+        skin: Component { Skins.ComboBoxButtonSkin {} }
     }
 
     DropDownPopUp {
         id: alert
         objectName: "myAlert"
-        title: skin.hostComponent.prompt
+        title: root.hostComponent.prompt
 
         Item {
             width: parent ? parent.width : 0
@@ -77,26 +55,26 @@ Skin {
                 height: parent.height - closeBar.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: skin.hostComponent.entries
-                currentIndex: skin.hostComponent.listIndex
+                model: root.hostComponent.entries
+                currentIndex: root.hostComponent.listIndex
                 delegate: Rectangle {
                     id: row
                     required property int index
                     required property string label
                     objectName: "row" + index
                     width: ListView.view.width
-                    height: Math.max(skin.rowHeight, rowText.implicitHeight + skin.padding)
+                    height: Math.max(root.rowHeight, rowText.implicitHeight + root.padding)
                     color: ListView.isCurrentItem ? NimbiColorUtils.popUpBoxBgColor
                          : rowArea.pressed ? "#eeeeee" : "#ffffff"
                     Text {
                         id: rowText
-                        x: skin.padding
-                        width: parent.width - 2 * skin.padding
+                        x: root.padding
+                        width: parent.width - 2 * root.padding
                         anchors.verticalCenter: parent.verticalCenter
                         // An entry's label may end in line feeds that only
                         // keep the button's height (the all-accounts entry).
                         text: row.label.replace(/\s+$/, "")
-                        font.pixelSize: skin.fontSize
+                        font.pixelSize: root.fontSize
                         color: "#333333"
                         wrapMode: Text.Wrap
                     }
@@ -109,8 +87,8 @@ Skin {
                     MouseArea {
                         id: rowArea
                         anchors.fill: parent
-                        onClicked: skin.hostComponent.listTapped(row.index)
-                        onDoubleClicked: skin.hostComponent.listDoubleTapped()
+                        onClicked: root.hostComponent.listTapped(row.index)
+                        onDoubleClicked: root.hostComponent.listDoubleTapped()
                     }
                 }
             }
@@ -118,31 +96,16 @@ Skin {
                 id: closeBar
                 anchors.bottom: parent.bottom
                 width: parent.width
-                height: closeBtn.implicitHeight + skin.padding
+                height: root.rowHeight + root.padding
                 color: "#f3f3f3"
-                Button {
+                SkinButton {
                     id: closeBtn
                     objectName: "closeButton"
                     anchors.centerIn: parent
-                    width: parent.width - 2 * skin.padding
-                    implicitHeight: skin.rowHeight
-                    text: qsTrId("LIST_PICKER_CLOSE")
-                    font.pixelSize: skin.fontSize
-                    font.bold: true
-                    contentItem: Text {
-                        text: closeBtn.text
-                        font: closeBtn.font
-                        color: NimbiColorUtils.datePickerButtonTextColor
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    background: Rectangle {
-                        radius: Device.byDensity(12, 6, 6) / 2
-                        gradient: Gradient {
-                            GradientStop { position: 0; color: closeBtn.down ? NimbiColorUtils.datePickerButtonColorTwo : NimbiColorUtils.datePickerButtonColorOne }
-                            GradientStop { position: 1; color: closeBtn.down ? NimbiColorUtils.datePickerButtonColorOne : NimbiColorUtils.datePickerButtonColorTwo }
-                        }
-                    }
+                    width: parent.width - 2 * root.padding
+                    height: root.rowHeight
+                    label: qsTrId("LIST_PICKER_CLOSE")
+                    skin: Component { Skins.BlueButtonSkin {} }
                 }
             }
         }

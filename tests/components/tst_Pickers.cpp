@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.first(), QStringLiteral("Transports du Nord et de la Picardie réunis SARL").left(35));
         QCOMPARE(lines.last(), QStringLiteral("Lille"));
-        QCOMPARE(part(picker, "btnSelect")->property("text").toString(), picker->label());
+        QCOMPARE(part(picker, "btnSelect")->property("label").toString(), picker->label());
     }
 
     // A tap on the entry already chosen leaves the list open; a double tap on
@@ -265,6 +265,18 @@ private slots:
         picker->setSelectedItem(QVariant::fromValue(&stranger));
         QCOMPARE(picker->label(), QStringLiteral("In progress"));
         QCOMPARE(changed.count(), 4);
+
+        // The lists of the session hold shared records: the entries are the
+        // records themselves, and a shared pointer selects its record.
+        auto shared = QSharedPointer<QObject>(new domain::Compte);
+        qobject_cast<domain::Compte*>(shared.data())->setNom(QStringLiteral("Shared"));
+        picker->setDataProvider(QVariantList{QVariant::fromValue(QSharedPointer<QObject>(new domain::AllComptes)),
+                                             QVariant::fromValue(shared)});
+        QCOMPARE(picker->count(), 2);
+        picker->setSelectedItem(QVariant::fromValue(shared));
+        QCOMPARE(picker->selectedIndex(), 1);
+        QCOMPARE(picker->selectedItem().value<QObject*>(), shared.data());
+        QCOMPARE(picker->label().section(u'\n', 0, 0), QStringLiteral("Shared"));
     }
 
     // A JS array labelled by a field, and a list model whose rows are maps of
@@ -339,8 +351,10 @@ private slots:
     static DateSpinnerPopup* spinner(VersatileDatePicker* field) {
         return qobject_cast<DateSpinnerPopup*>(field->part(QStringLiteral("datePicker")));
     }
-    static QQuickItem* wheel(DateSpinnerPopup* popup, const char* name) {
-        return qobject_cast<QQuickItem*>(popup->skinItem()->property(name).value<QObject*>());
+    static QQuickItem* spinnerPart(DateSpinnerPopup* popup, const char* name) {
+        return popup->spinnerContent()
+                   ? popup->spinnerContent()->property(name).value<QQuickItem*>()
+                   : nullptr;
     }
     static QString shortText(QDate day) {
         return QLocale(i18n::ResourceManager::getInstance()->locale()).toString(day, QLocale::ShortFormat);
@@ -377,8 +391,8 @@ private slots:
         DateSpinnerPopup* popup = spinner(field);
         QVERIFY(popup->isOpen() && !popup->modal());
         QCOMPARE(popup->currentDate().date(), today);
-        QCOMPARE(wheel(popup, "daySpinner")->property("currentIndex").toInt(), today.day() - 1);
-        QCOMPARE(wheel(popup, "monthSpinner")->property("currentIndex").toInt(), today.month() - 1);
+        QCOMPARE(spinnerPart(popup, "daySpinner")->property("currentIndex").toInt(), today.day() - 1);
+        QCOMPARE(spinnerPart(popup, "monthSpinner")->property("currentIndex").toInt(), today.month() - 1);
         const auto centred = [&] {
             return popup->position() ==
                    QPointF(std::floor(std::max(0.0, scene.view.width() - popup->width()) / 2),
@@ -405,11 +419,11 @@ private slots:
         QSignalSpy selected(field, &VersatileDatePicker::dateSelected);
         scene.click(qobject_cast<QQuickItem*>(field->part(QStringLiteral("bmp"))));
         DateSpinnerPopup* popup = spinner(field);
-        QQuickItem* days = wheel(popup, "daySpinner");
+        QQuickItem* days = spinnerPart(popup, "daySpinner");
         QCOMPARE(days->property("count").toInt(), 31);
         QCOMPARE(days->property("currentIndex").toInt(), 30);
 
-        turn(scene, wheel(popup, "monthSpinner"), 1);
+        turn(scene, spinnerPart(popup, "monthSpinner"), 1);
         QCOMPARE(popup->month(), 1);
         QCOMPARE(popup->day(), 28);
         QCOMPARE(days->property("count").toInt(), 28);
@@ -421,7 +435,7 @@ private slots:
         events::EventDispatcher::addEventListener(
             popup, components::DatePickerEvent::DATE_PICKER_SET, popup,
             [&sets](events::Event& e) { sets += e.field(QStringLiteral("date")).isValid(); });
-        scene.click(qobject_cast<QQuickItem*>(popup->part(QStringLiteral("okButton"))));
+        scene.click(spinnerPart(popup, "okButton"));
         QVERIFY(!field->datePickerShown());
         QTRY_VERIFY(!popup->onStage());
         QCOMPARE(field->date(), QDateTime(QDate(2026, 2, 26), QTime(9, 30)));
@@ -455,10 +469,10 @@ private slots:
         auto* bmp = qobject_cast<QQuickItem*>(field->part(QStringLiteral("bmp")));
         scene.click(bmp);
         DateSpinnerPopup* popup = spinner(field);
-        turn(scene, wheel(popup, "daySpinner"), 2);
+        turn(scene, spinnerPart(popup, "daySpinner"), 2);
         QCOMPARE(popup->day(), 17);
         scene.click(how == "cancel"
-                        ? qobject_cast<QQuickItem*>(popup->part(QStringLiteral("cancelButton")))
+                        ? spinnerPart(popup, "cancelButton")
                         : bmp);
         QVERIFY(!field->datePickerShown());
         QVERIFY(!popup->isOpen());

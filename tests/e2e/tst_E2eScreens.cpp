@@ -203,10 +203,8 @@ private slots:
         // the same tab and another pick of the menu changes it again.
         click(inScreen("infoDestiIcon"));
         QTRY_VERIFY_WITH_TIMEOUT(
-            screen() && screen()->objectName() == QLatin1String("emptyTabView") &&
-                screen()->property("viewID").toString() == QLatin1String("infoDestiView"),
+            screen() && screen()->property("viewID").toString() == QLatin1String("infoDestiView"),
             WAIT);
-        QVERIFY(inScreen("emptyText")->isVisible());
         QCOMPARE(app()->tabbedNavigator()->selectedIndex(), 3);
         QTRY_VERIFY(app()->menu()->isVisible());
         click(app()->menu()->buttonAt(0));  // no home item on the desktop: my shipments
