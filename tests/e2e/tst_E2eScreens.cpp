@@ -197,10 +197,7 @@ private slots:
     void initTestCase() {
         nimbi::app::registerQmlTypes();
         QVERIFY(m_dir.isValid());
-        const QString src = qEnvironmentVariable("NIMBI_SOURCE_DIR");
-        QVERIFY(m_portal.start({QStringLiteral("--settings"),
-                                src + QStringLiteral("/config/nimbi.ini"), QStringLiteral("--data"),
-                                src + QStringLiteral("/tools/demo-portal/data/demo.json")}));
+        QVERIFY(m_portal.startWithDemoData());
         storage::LocalStore::setStorageDirectory(m_dir.path());
         storage::SecureStore::setDefaultStore(&m_secure);
     }
@@ -331,15 +328,18 @@ private slots:
             WAIT);
         QCOMPARE(app()->tabbedNavigator()->selectedIndex(), 1);
 
-        // The tutorial asked for on a screen without a page: the overlay stays
-        // hidden; quitting it ends the tutorial.
+        // The tutorial of my shipments: the overlay shows the screen's desktop
+        // page; quitting it ends the tutorial.
         events::Event tutorial(QStringLiteral("tutorial"));
         events::EventDispatcher::dispatchEvent(app(), tutorial);
         QVERIFY(app()->tutoVisible());
-        QTRY_VERIFY(!app()->tutoView()->isVisible());
+        QTRY_VERIFY(app()->tutoView()->isVisible());
+        QTRY_VERIFY(app()->tutoView()->findChild<QQuickItem*>(
+            QStringLiteral("tutorialSuiviExpeDesktopView")));
         events::Event quit(QStringLiteral("quitTuto"));
         events::EventDispatcher::dispatchEvent(app()->tutoView(), quit);
         QVERIFY(!app()->tutoVisible());
+        QVERIFY(!app()->tutoView()->isVisible());
 
         QTRY_COMPARE(m_secure.entries().value(TOVAL_USER), TOVAL_PASSWORD);
         storage::LocalStore::flushAll();
