@@ -1,5 +1,6 @@
 import QtQuick
 import Nimbi.Platform.Ui
+import Nimbi.Skins
 import Nimbi.Tracking
 
 // The three-segment bar that chooses the notice type of a notice list. The
@@ -31,5 +32,5 @@ ButtonBarHost {
 
     onChange: if (selectedIndex >= 0) typeChosen(types[selectedIndex])
 
-    skin: Component { TypeBarSkin {} }
+    skin: Component { ButtonBarTypeInfoSkin {} }
 }
