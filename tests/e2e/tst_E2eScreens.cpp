@@ -217,15 +217,16 @@ private slots:
             WAIT);
         QCOMPARE(app()->tabbedNavigator()->selectedIndex(), 1);
 
-        // The tutorial asked for on a screen without a page: the overlay stays
-        // hidden; quitting it ends the tutorial.
+        // The tutorial asked for on the current shipments, which have a page:
+        // the overlay covers the window; quitting it ends the tutorial.
         events::Event tutorial(QStringLiteral("tutorial"));
         events::EventDispatcher::dispatchEvent(app(), tutorial);
         QVERIFY(app()->tutoVisible());
-        QTRY_VERIFY(!app()->tutoView()->isVisible());
+        QTRY_VERIFY(app()->tutoView()->isVisible());
         events::Event quit(QStringLiteral("quitTuto"));
         events::EventDispatcher::dispatchEvent(app()->tutoView(), quit);
         QVERIFY(!app()->tutoVisible());
+        QTRY_VERIFY(!app()->tutoView()->isVisible());
 
         QTRY_COMPARE(m_secure.entries().value(TOVAL_USER), TOVAL_PASSWORD);
         storage::LocalStore::flushAll();
