@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QSet>
 #include <QUrlQuery>
 #include <QUuid>
 #include <algorithm>
@@ -590,10 +591,16 @@ QVariant DemoPortal::findNews(const amf::ObjectPtr& filter) const {
     const QString language = textOf(filter->value(QStringLiteral("langue"))).left(2).toLower();
     QDateTime at = dateOf(filter->value(QStringLiteral("date")));
     if (!at.isValid()) at = QDateTime::currentDateTimeUtc();
+    // As the information service does, the messages the app already holds
+    // (their codes in infosTpsIds) are not sent again.
+    QSet<qint64> held;
+    for (const QVariant& code : filter->value(QStringLiteral("infosTpsIds")).toList())
+        held.insert(code.toLongLong());
     QList<amf::ObjectPtr> found;
     for (const amf::ObjectPtr& item : data_.news) {
         if (!language.isEmpty() && textOf(item->value(QStringLiteral("langue"))) != language)
             continue;
+        if (held.contains(item->value(QStringLiteral("codeInformation")).toLongLong())) continue;
         const QDateTime from = dateOf(item->value(QStringLiteral("dateDebut")));
         const QDateTime to = dateOf(item->value(QStringLiteral("dateFin")));
         if (from.isValid() && from > at) continue;
