@@ -101,7 +101,8 @@ class TstE2eTutorial : public QObject {
         }
         return found;
     }
-    int menuIndexOf(int tab) const { return ui::Device::isMobile() ? tab : tab - 1; }
+    // Menu and tab indexes are the same, on the desktop too.
+    static int menuIndexOf(int tab) { return tab; }
     void tap(QQuickItem* item) {
         QVERIFY(item);
         QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow(item).center().toPoint());
@@ -186,11 +187,7 @@ class TstE2eTutorial : public QObject {
 
     // From every list screen: its page, then next through the four areas.
     void tourFromEachArea(bool quitWithBack) {
-        // Off mobile the menu's first item (shipments) is selected while home
-        // shows: the user reaches it last.
-        const QList<int> order =
-            ui::Device::isMobile() ? QList<int>{0, 1, 2, 3} : QList<int>{1, 2, 3, 0};
-        for (int first : order) {
+        for (int first = 0; first < 4; ++first) {
             openArea(AREAS[first]);
             if (QTest::currentTestFailed()) return;
             tap(named(screen(), "tutoButton"));

@@ -193,7 +193,8 @@ class TstTutorialFrame : public QObject {
         app = nullptr;
     }
 
-    int menuIndexOf(int tab) const { return ui::Device::isMobile() ? tab : tab - 1; }
+    // Menu and tab indexes are the same, on the desktop too.
+    static int menuIndexOf(int tab) { return tab; }
     ui::View* screen() const { return app->activeView(); }
     QQuickItem* screenButton(const char* name) const {
         return screen() ? screen()->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
@@ -385,9 +386,7 @@ private slots:
         start(QStringLiteral("LNX 12"), QSize(1000, 700));
         if (QTest::currentTestFailed()) return;
         QCOMPARE(menu->orientation(), NimbiButtonBar::ORIENTATION_VERTICAL);
-        // The desktop menu has no home item: its first item (shipments) is
-        // selected while home shows, so the user reaches it last.
-        for (int first : {1, 2, 3, 0}) {
+        for (int first = 0; first < 4; ++first) {
             openArea(AREAS[first]);
             if (QTest::currentTestFailed()) return;
             scene->click(screenButton("tutoButton"));
