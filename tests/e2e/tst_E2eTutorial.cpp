@@ -101,7 +101,7 @@ class TstE2eTutorial : public QObject {
         }
         return found;
     }
-    // Menu and tab indexes are the same, on the desktop too.
+    // The menu has its home item on the desktop too: menu index = tab index.
     static int menuIndexOf(int tab) { return tab; }
     void tap(QQuickItem* item) {
         QVERIFY(item);
@@ -187,7 +187,11 @@ class TstE2eTutorial : public QObject {
 
     // From every list screen: its page, then next through the four areas.
     void tourFromEachArea(bool quitWithBack) {
-        for (int first = 0; first < 4; ++first) {
+        // Off mobile the menu's first item (shipments) is selected while home
+        // shows: the user reaches it last.
+        const QList<int> order =
+            ui::Device::isMobile() ? QList<int>{0, 1, 2, 3} : QList<int>{1, 2, 3, 0};
+        for (int first : order) {
             openArea(AREAS[first]);
             if (QTest::currentTestFailed()) return;
             tap(named(screen(), "tutoButton"));

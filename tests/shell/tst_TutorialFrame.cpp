@@ -193,7 +193,7 @@ class TstTutorialFrame : public QObject {
         app = nullptr;
     }
 
-    // Menu and tab indexes are the same, on the desktop too.
+    // The menu has its home item on the desktop too: menu index = tab index.
     static int menuIndexOf(int tab) { return tab; }
     ui::View* screen() const { return app->activeView(); }
     QQuickItem* screenButton(const char* name) const {
@@ -386,7 +386,8 @@ private slots:
         start(QStringLiteral("LNX 12"), QSize(1000, 700));
         if (QTest::currentTestFailed()) return;
         QCOMPARE(menu->orientation(), NimbiButtonBar::ORIENTATION_VERTICAL);
-        for (int first = 0; first < 4; ++first) {
+        // Any order: the home item is the one selected while home shows.
+        for (int first : {1, 2, 3, 0}) {
             openArea(AREAS[first]);
             if (QTest::currentTestFailed()) return;
             scene->click(screenButton("tutoButton"));
