@@ -228,26 +228,23 @@ void BM_EncodeGenericPacket(benchmark::State& state) {
     report(state, typedPacketBytes().size());
 }
 
-void BM_DecodeAnonymousPage(benchmark::State& state) {
-    const QByteArray& bytes = anonymousValueBytes();
+// Decodes one bare AMF3 value of `records` records, over and over.
+void decodeValue(benchmark::State& state, const QByteArray& bytes, int records) {
     const Options o = options();
     for (auto _ : state) {
         Reader3 r(bytes, o);
         QVariant v = r.read();
         benchmark::DoNotOptimize(v);
     }
-    report(state, bytes.size());
+    report(state, bytes.size(), records);
+}
+
+void BM_DecodeAnonymousPage(benchmark::State& state) {
+    decodeValue(state, anonymousValueBytes(), PAGE);
 }
 
 void BM_DecodeLargePage(benchmark::State& state) {
-    const QByteArray& bytes = largeValueBytes();
-    const Options o = options();
-    for (auto _ : state) {
-        Reader3 r(bytes, o);
-        QVariant v = r.read();
-        benchmark::DoNotOptimize(v);
-    }
-    report(state, bytes.size(), LARGE_PAGE);
+    decodeValue(state, largeValueBytes(), LARGE_PAGE);
 }
 
 void BM_EncodeAnonymousPage(benchmark::State& state) {
