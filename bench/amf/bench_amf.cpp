@@ -1,6 +1,7 @@
 // Decoding and encoding speed of a page of 500 shipment-like records, as
 // typed records (registered classes), as generic typed objects (no
-// registry) and as anonymous objects. With NIMBI_BENCH_WRITE=<dir> the
+// registry) and as anonymous objects, and decoding one large page of 20,000
+// anonymous records in one array. With NIMBI_BENCH_WRITE=<dir> the
 // benchmark also writes the pages it measures, so that other
 // implementations can be timed on the same bytes (bench/amf/bench_js.js).
 
@@ -168,9 +169,22 @@ const QByteArray& anonymousValueBytes() {
     return bytes;
 }
 
-void report(benchmark::State& state, qsizetype bytes) {
+constexpr int LARGE_PAGE = 20000;
+
+// The large page that amfdump and the JavaScript decoder are timed on as
+// whole processes: one dense array of 20,000 anonymous records.
+const QByteArray& largeValueBytes() {
+    static const QByteArray bytes = [] {
+        QByteArray b = Writer3::encode(anonymousBody(LARGE_PAGE), options());
+        writeFile(QStringLiteral("anonymous-20000.amf3"), b);
+        return b;
+    }();
+    return bytes;
+}
+
+void report(benchmark::State& state, qsizetype bytes, int records = PAGE) {
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
-    state.SetItemsProcessed(int64_t(state.iterations()) * PAGE);
+    state.SetItemsProcessed(int64_t(state.iterations()) * records);
     state.counters["bytes"] = double(bytes);
 }
 
@@ -214,15 +228,23 @@ void BM_EncodeGenericPacket(benchmark::State& state) {
     report(state, typedPacketBytes().size());
 }
 
-void BM_DecodeAnonymousPage(benchmark::State& state) {
-    const QByteArray& bytes = anonymousValueBytes();
+// Decodes one bare AMF3 value of `records` records, over and over.
+void decodeValue(benchmark::State& state, const QByteArray& bytes, int records) {
     const Options o = options();
     for (auto _ : state) {
         Reader3 r(bytes, o);
         QVariant v = r.read();
         benchmark::DoNotOptimize(v);
     }
-    report(state, bytes.size());
+    report(state, bytes.size(), records);
+}
+
+void BM_DecodeAnonymousPage(benchmark::State& state) {
+    decodeValue(state, anonymousValueBytes(), PAGE);
+}
+
+void BM_DecodeLargePage(benchmark::State& state) {
+    decodeValue(state, largeValueBytes(), LARGE_PAGE);
 }
 
 void BM_EncodeAnonymousPage(benchmark::State& state) {
@@ -243,6 +265,7 @@ BENCHMARK(BM_DecodeGenericPacket)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeGenericPacket)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeAnonymousPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeAnonymousPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeLargePage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // A running app keeps a warm heap; without this glibc hands the top of
@@ -253,11 +276,9 @@ int main(int argc, char** argv) {
     // The pages are built (and written out) before timing starts.
     typedPacketBytes();
     anonymousValueBytes();
-    // A large page for whole-process timings (amfdump --amf3 --check beside
-    // the JavaScript decoder): one dense array of 20,000 records.
-    if (qEnvironmentVariableIsSet("NIMBI_BENCH_WRITE"))
-        writeFile(QStringLiteral("anonymous-20000.amf3"),
-                  Writer3::encode(anonymousBody(20000), options()));
+    // The large page for whole-process timings (amfdump --amf3 --check
+    // beside the JavaScript decoder) is written out when asked for.
+    if (qEnvironmentVariableIsSet("NIMBI_BENCH_WRITE")) largeValueBytes();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

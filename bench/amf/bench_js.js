@@ -1,6 +1,8 @@
 // Times the independent JavaScript implementation (amf3-ts) on the page
 // that bench_amf writes (NIMBI_BENCH_WRITE=<dir>): decoding its bytes and
-// encoding the decoded value back, in MB/s and records/s.
+// encoding the decoded value back, in MB/s and records/s; and decoding the
+// large page (anonymous-20000.amf3) when it is there. Its encoder is very
+// slow on this page: NIMBI_BENCH_NO_ENCODE=1 leaves the encode out.
 //   node bench/amf/bench_js.js <dir> [seconds]
 // amf3-ts is looked up under $NIMBI_NPM_DIR (the interop test's scratch
 // folder, build/test/npm-interop, by default); install it there with
@@ -17,7 +19,7 @@ const seconds = Number(process.argv[3] || 3);
 const RECORDS = 500;
 const bytes = fs.readFileSync(path.join(dir, 'anonymous-page.amf3'));
 
-function time(label, fn, size) {
+function time(label, fn, size, records = RECORDS) {
   // Warm up the JIT for half a second (or one run, when a run is slower).
   const warm = process.hrtime.bigint();
   do fn(); while (Number(process.hrtime.bigint() - warm) / 1e9 < 0.5);
@@ -31,10 +33,17 @@ function time(label, fn, size) {
   } while (elapsed < seconds);
   const perRun = elapsed / n;
   console.log(`${label}: ${(perRun * 1e3).toFixed(3)} ms/page, ` +
-              `${(size / perRun / 1048576).toFixed(2)} MB/s, ${Math.round(RECORDS / perRun)} records/s (${n} runs)`);
+              `${(size / perRun / 1048576).toFixed(2)} MB/s, ${Math.round(records / perRun)} records/s (${n} runs)`);
 }
 
 const [read, value] = AMF3.parse(bytes);
 if (read !== bytes.length || value.length !== RECORDS) throw new Error('unexpected page');
 time('amf3-ts decode anonymous page', () => AMF3.parse(bytes), bytes.length);
-time('amf3-ts encode anonymous page', () => AMF3.stringify(value), bytes.length);
+// The large page (one array of 20,000 records) that amfdump is timed on.
+const largePath = path.join(dir, 'anonymous-20000.amf3');
+if (fs.existsSync(largePath)) {
+  const large = fs.readFileSync(largePath);
+  time('amf3-ts decode anonymous-20000', () => AMF3.parse(large), large.length, 20000);
+}
+if (!process.env.NIMBI_BENCH_NO_ENCODE)
+  time('amf3-ts encode anonymous page', () => AMF3.stringify(value), bytes.length);

@@ -202,16 +202,19 @@ QByteArray JsonDump::packet(const Packet& packet) {
     return out_;
 }
 
+// Walks the held containers in place (no copy of a list, map or pointer per
+// value), so that --check times the decode rather than the count.
 qsizetype JsonDump::countValues(const QVariant& v) {
     qsizetype n = 1;
     const QMetaType type = v.metaType();
     if (type.id() == QMetaType::QVariantList) {
-        for (const QVariant& item : v.toList()) n += countValues(item);
+        for (const QVariant& item : *static_cast<const QVariantList*>(v.constData()))
+            n += countValues(item);
     } else if (type.id() == QMetaType::QVariantMap) {
-        const QVariantMap map = v.toMap();
+        const QVariantMap& map = *static_cast<const QVariantMap*>(v.constData());
         for (auto it = map.constBegin(); it != map.constEnd(); ++it) n += countValues(it.value());
     } else if (type == QMetaType::fromType<ObjectPtr>()) {
-        const ObjectPtr o = toObject(v);
+        const Object* o = static_cast<const ObjectPtr*>(v.constData())->get();
         for (qsizetype i = 0; o && i < o->memberCount(); ++i) n += countValues(o->valueAt(i));
     }
     return n;

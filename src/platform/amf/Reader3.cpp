@@ -83,16 +83,18 @@ Reader3::Reader3(ByteInput& input) : in_(&input), registry_(input.options().regi
 // that they do not grow step by step: a guess from the bytes left (every
 // entry takes a few bytes of input). It is charged against the allocation
 // bound and takes at most a quarter of what the bound still allows, so it
-// never makes a decode fail by itself.
+// never makes a decode fail by itself. Room that is reserved but never
+// filled costs address space only: the memory is not touched.
 void Reader3::reserveTables() {
-    constexpr qint64 entry = qint64(sizeof(QString) + sizeof(Slot));
+    constexpr qint64 entry = qint64(sizeof(QString) + sizeof(qint64) + sizeof(Held) / 4);
     const qint64 guess =
-        qMin<qint64>(qMin<qint64>(in_->left() / 32, in_->budgetLeft() / (4 * entry)), 1 << 16);
+        qMin<qint64>(qMin<qint64>(in_->left() / 24, in_->budgetLeft() / (4 * entry)), 1 << 20);
     tablesReserved_ = true;
     if (guess < 64) return;
     in_->charge(guess * entry);
     strings_.reserve(size_t(guess));
     objects_.reserve(size_t(guess));
+    held_.reserve(size_t(guess / 4));
 }
 
 Reader3::~Reader3() = default;
@@ -111,26 +113,36 @@ void Reader3::reset() {
     strings_.clear();
     stringCount_ = 0;
     objects_.clear();
+    held_.clear();
     traits_.clear();
 }
 
 // The slot of a date whose 8 bytes start at the current position.
 inline void Reader3::dateSlot() {
     if (Q_UNLIKELY(!tablesReserved_)) reserveTables();
-    Slot& slot = objects_.emplace_back();
-    slot.dateAt = in_->pos();
+    objects_.push_back(in_->pos());
 }
 
+// The table entry of a value still being read; returns its index in `held_`.
 int Reader3::openSlot(QVariant value) {
     in_->charge(OBJECT_COST);
     if (!tablesReserved_) reserveTables();
-    objects_.push_back(Slot{std::move(value), -1, true});
-    return int(objects_.size() - 1);
+    const int index = int(held_.size());
+    held_.push_back(Held{std::move(value), true});
+    objects_.push_back(~qint64(index));
+    return index;
 }
 
 void Reader3::closeSlot(int slot, const QVariant& value) {
-    objects_[slot].value = value;
-    objects_[slot].open = false;
+    held_[slot].value = value;
+    held_[slot].open = false;
+}
+
+// The table entry of a value read whole.
+void Reader3::heldSlot(const QVariant& value) {
+    if (!tablesReserved_) reserveTables();
+    objects_.push_back(~qint64(held_.size()));
+    held_.push_back(Held{value, false});
 }
 
 QVariant Reader3::reference(quint32 index, qsizetype start) {
@@ -138,8 +150,9 @@ QVariant Reader3::reference(quint32 index, qsizetype start) {
         in_->failAt(
             start, DecodeError::BadReference,
             QStringLiteral("object reference %1 of %2").arg(index).arg(qsizetype(objects_.size())));
-    const Slot& slot = objects_[index];
-    if (slot.dateAt >= 0) return dateAt(ByteInput::f64At(in_->at(slot.dateAt)));
+    const qint64 entry = objects_[index];
+    if (entry >= 0) return dateAt(ByteInput::f64At(in_->at(entry)));
+    const Held& slot = held_[size_t(~entry)];
     if (!slot.open) return slot.value;
     if (slot.value.metaType() == QMetaType::fromType<ObjectPtr>())
         return QVariant::fromValue(WeakObjectPtr(slot.value.value<ObjectPtr>()));
@@ -165,7 +178,7 @@ const QString& Reader3::readNewString(qsizetype len) {
     const unsigned char* p = in_->take(len);
     in_->charge(2 * len);
     if (!tablesReserved_) reserveTables();
-    strings_.push_back(StringCodec::decode(p, len));
+    strings_.push_back(texts_.decode(p, len));
     stringCount_ = quint32(strings_.size());
     return strings_.back();
 }
@@ -213,8 +226,8 @@ QVariant Reader3::readValue() {
             in_->charge(2 * len);
             QVariant v = marker == 0x0C
                              ? QVariant(QByteArray(reinterpret_cast<const char*>(p), len))
-                             : QVariant(StringCodec::decode(p, len));
-            objects_.push_back(Slot{v, -1, false});
+                             : QVariant(texts_.decode(p, len));
+            heldSlot(v);
             return v;
         }
         case 0x08: {
@@ -392,14 +405,14 @@ QVariant Reader3::readObject(qsizetype start) {
             }
         }
         // The slot already holds the record: only mark it complete.
-        objects_[slot].open = false;
-        return objects_[slot].value;
+        held_[slot].open = false;
+        return held_[slot].value;
     }
     auto object = ObjectPtr::create(traits->alias, traits->dynamic);
     const int slot = openSlot(holding(std::move(object)));
-    readMembers(*traits, *static_cast<const ObjectPtr*>(objects_[slot].value.constData())->get());
-    objects_[slot].open = false;
-    return objects_[slot].value;
+    readMembers(*traits, *static_cast<const ObjectPtr*>(held_[slot].value.constData())->get());
+    held_[slot].open = false;
+    return held_[slot].value;
 }
 
 // Room for `room` member values, charged against the allocation bound when

@@ -10,6 +10,7 @@
 
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Options.h"
+#include "platform/amf/StringCodec.h"
 #include "platform/amf/Value.h"
 
 namespace nimbi::amf {
@@ -51,11 +52,12 @@ private:
         QList<QStringList> shapes;
         int nextShape = 0;
     };
-    struct Slot {
+    // The object table: one word per entry. A date (most entries of a page
+    // of records) is kept as the offset of its 8 bytes, >= 0, and decoded
+    // again when referenced, which few are; any other entry is ~index into
+    // `held_`, the values that have an identity on the wire.
+    struct Held {
         QVariant value;
-        // A date is kept as the offset of its 8 bytes and decoded again when
-        // referenced, which few are.
-        qsizetype dateAt = -1;
         bool open = false;
     };
 
@@ -82,13 +84,16 @@ private:
     void dateSlot();
     void reserveTables();
     void closeSlot(int slot, const QVariant& value);
+    void heldSlot(const QVariant& value);
 
     std::unique_ptr<ByteInput> own_;
     ByteInput* in_;
     const ClassRegistry* registry_;
     std::vector<QString> strings_;
     quint32 stringCount_ = 0;
-    std::vector<Slot> objects_;
+    std::vector<qint64> objects_;
+    std::vector<Held> held_;
+    TextBlock texts_;
     std::deque<Traits> traits_;
     bool tablesReserved_ = false;
     bool lastArrayCollection_ = false;

@@ -3,16 +3,20 @@
 namespace nimbi::amf {
 
 QString StringCodec::decode(const unsigned char* p, qsizetype n) {
+    QString s(n, Qt::Uninitialized);
+    s.truncate(decodeInto(p, n, reinterpret_cast<char16_t*>(s.data())));
+    return s;
+}
+
+qsizetype StringCodec::decodeInto(const unsigned char* p, qsizetype n, char16_t* out) {
     // Never more UTF-16 units than bytes. ASCII, the common case, is widened
     // in the same pass that looks for anything else.
-    QString s(n, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(s.data());
     qsizetype i = 0;
     while (i < n && p[i] < 0x80) {
         out[i] = p[i];
         ++i;
     }
-    if (i == n) return s;
+    if (i == n) return n;
     qsizetype o = i;
     auto cont = [&](qsizetype k) { return k < n && (p[k] & 0xC0) == 0x80; };
     while (i < n) {
@@ -46,7 +50,26 @@ QString StringCodec::decode(const unsigned char* p, qsizetype n) {
             ++i;
         }
     }
-    s.truncate(o);
+    return o;
+}
+
+QString TextBlock::decode(const unsigned char* p, qsizetype n) {
+    // A long text gets its own allocation, so that it never keeps a block
+    // alive for the sake of a few bytes, nor a block for its own sake.
+    if (n + 1 > BLOCK_UNITS / 8) return StringCodec::decode(p, n);
+    if (n + 1 > room_) {
+        auto [header, data] = QTypedArrayData<char16_t>::allocate(BLOCK_UNITS);
+        if (!header) qBadAlloc();
+        block_ = QStringPrivate(header, data, 0);
+        next_ = data;
+        room_ = BLOCK_UNITS;
+    }
+    const qsizetype len = StringCodec::decodeInto(p, n, next_);
+    next_[len] = u'\0';
+    block_.d_ptr()->ref();
+    QString s(QStringPrivate(block_.d_ptr(), next_, len));
+    next_ += len + 1;
+    room_ -= len + 1;
     return s;
 }
 

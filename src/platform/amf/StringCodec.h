@@ -14,9 +14,29 @@ namespace nimbi::amf {
 class StringCodec {
 public:
     static QString decode(const unsigned char* p, qsizetype n);
+    // Decodes into `out`, which has room for `n` units; returns how many it wrote.
+    static qsizetype decodeInto(const unsigned char* p, qsizetype n, char16_t* out);
     static qsizetype encodedLength(const QString& s, bool surrogatePairs);
     // Appends exactly encodedLength(s, surrogatePairs) bytes.
     static void append(QByteArray& out, const QString& s, bool surrogatePairs);
+};
+
+// Decodes the short texts of one message into shared blocks: each text is a
+// QString of its own that points into a block of a few kilobytes, which the
+// texts share (reference-counted, like any QString data), so a page of
+// records costs one allocation per block instead of one per text. A block is
+// freed when the last text in it goes. A text that is changed later detaches
+// as usual; a text that is the block's last holder may grow in place over the
+// room of texts already gone.
+class TextBlock {
+public:
+    QString decode(const unsigned char* p, qsizetype n);
+
+private:
+    static constexpr qsizetype BLOCK_UNITS = 8192;
+    QStringPrivate block_;
+    char16_t* next_ = nullptr;
+    qsizetype room_ = 0;
 };
 
 }  // namespace nimbi::amf

@@ -102,6 +102,7 @@ private slots:
     void recordFieldsFromTheWire();
     void registryAliasesFromSettings();
     void lenientStrings();
+    void decodedTextsStayApart();
     void supplementaryCharacters();
     void amf0Values();
     void vectorsAndDictionaries();
@@ -798,6 +799,31 @@ void TestAmfCodec::lenientStrings() {
         Reader0 r(amf0);
         QVERIFY2(r.read().toString() == c.text, c.name);
     }
+}
+
+void TestAmfCodec::decodedTextsStayApart() {
+    // The short texts of one value share storage: changing one, keeping one
+    // past everything else, or growing the last holder of that storage must
+    // leave every other text as it was decoded.
+    QVariantList items;
+    for (int i = 0; i < 2000; ++i) items.append(QStringLiteral("t%1").arg(i));
+    QVariantList decoded = decode3(encode3(items)).toList();
+    QCOMPARE(decoded, items);
+    QString first = decoded[0].toString();
+    QString second = decoded[1].toString();
+    first.append(QStringLiteral("-changed"));
+    second[0] = QLatin1Char('x');
+    QCOMPARE(decoded[0].toString(), QStringLiteral("t0"));
+    QCOMPARE(decoded[1].toString(), QStringLiteral("t1"));
+    QCOMPARE(decoded[2].toString(), QStringLiteral("t2"));
+    QString kept = decoded[1000].toString();
+    decoded.clear();
+    QCOMPARE(kept, QStringLiteral("t1000"));
+    kept.append(QString(5000, QLatin1Char('y')));
+    QCOMPARE(kept.size(), 5005);
+    QCOMPARE(kept.left(6), QStringLiteral("t1000y"));
+    QCOMPARE(first, QStringLiteral("t0-changed"));
+    QCOMPARE(second, QStringLiteral("x1"));
 }
 
 void TestAmfCodec::supplementaryCharacters() {
