@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Nimbi.Platform.Ui
 
 // The button that opens a list picker: a field-like body with the chosen
@@ -70,22 +69,27 @@ Skin {
     }
     // Triangle: 20 px tall at every density, half the segment wide, on the
     // button's vertical middle.
-    Shape {
+    // Painted, so it shows the same on every renderer.
+    Canvas {
         id: triangle
         objectName: "triangle"
         readonly property real g: skin.segmentWidth
         readonly property real segmentLeft: skin.width - g
         readonly property real middle: skin.height / 2
         anchors.fill: parent
-        ShapePath {
-            fillColor: "#666666"
-            strokeColor: "transparent"
-            strokeWidth: -1
-            startX: triangle.segmentLeft + triangle.g / 4
-            startY: triangle.middle - 10
-            PathLine { x: triangle.segmentLeft + 3 * triangle.g / 4; y: triangle.middle - 10 }
-            PathLine { x: triangle.segmentLeft + triangle.g / 2; y: triangle.middle + 10 }
-            PathLine { x: triangle.segmentLeft + triangle.g / 4; y: triangle.middle - 10 }
+        onGChanged: requestPaint()
+        onMiddleChanged: requestPaint()
+        onWidthChanged: requestPaint()
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            ctx.fillStyle = "#666666"
+            ctx.beginPath()
+            ctx.moveTo(segmentLeft + g / 4, middle - 10)
+            ctx.lineTo(segmentLeft + 3 * g / 4, middle - 10)
+            ctx.lineTo(segmentLeft + g / 2, middle + 10)
+            ctx.closePath()
+            ctx.fill()
         }
     }
     // The chosen entry's text, one line per line of the label, each cut short

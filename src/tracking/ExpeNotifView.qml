@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
+import Nimbi.Skins
 import Nimbi.Theme
 import Nimbi.Components
 import Nimbi.Tracking
@@ -129,7 +130,7 @@ NimbiView {
             requireSelection: false
             dataProvider: screen.typeItems
             onChange: screen._onItemClick()
-            skin: Component { TypeBarSkin {} }
+            skin: Component { ButtonBarTypeInfoSkin {} }
         }
         Repeater {
             model: screen.headerTexts

@@ -77,6 +77,7 @@ private:
     QVariant firstViewData_;
     QList<QPointer<View>> stack_;
     bool active_ = true;
+    bool barShown_ = false;
     bool complete_ = false;
     ActionBar* actionBar_;
     QString label_;

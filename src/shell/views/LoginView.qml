@@ -26,6 +26,8 @@ NimbiView {
     property string storeLangage: ""
     property int _langageIndex: 1
     property bool formRestored: false
+    property bool startScreen: false
+    property bool awaitingCredentials: false
 
     property alias loginBox: box
     property alias loginGroup: group
@@ -73,16 +75,38 @@ NimbiView {
     }
 
     // Once, when the model is there: the remembered fields, then auto-login.
+    // The screen shown at start takes the remembered password too and may sign
+    // in by itself; the fresh one a sign-off brings takes the user name only.
     function restoreForm() {
         if (formRestored || !model || !model.som) return
         formRestored = true
+        startScreen = model.takeStartScreen()
         if (!Device.isMobile) box.focusUsername()
+        awaitingCredentials = true
         model.som.credentialsRestored.connect(credentialsArrived)
-        model.som.restoreCredentials()
+        model.som.restoreCredentials(startScreen)
+    }
+
+    // At every sign-off: the screen starts afresh, as a new one would. The
+    // typed fields and flags go, the page view is reported again, and the form
+    // is filled from what the device remembers (the user name only).
+    function reset() {
+        if (awaitingCredentials && model && model.som)
+            model.som.credentialsRestored.disconnect(credentialsArrived)
+        awaitingCredentials = false
+        box.username = ""
+        box.password = ""
+        if (box.skinItem && box.skinItem.txtUsername) box.skinItem.txtUsername.text = ""
+        if (box.skinItem && box.skinItem.txtPassword) box.skinItem.txtPassword.text = ""
+        box.isRememberMeSelected = false
+        box.isLaunchAtStartUpSelected = false
+        formRestored = false
+        if (model) injectionComplete()
     }
 
     function credentialsArrived(credentials) {
         if (model && model.som) model.som.credentialsRestored.disconnect(credentialsArrived)
+        awaitingCredentials = false
         // Only a remembered user name ticks remember-me: a store holding a
         // notify flag alone must not make the next sign-in keep the password.
         if (credentials && credentials.username) {
@@ -91,9 +115,11 @@ NimbiView {
             box.password = credentials.password ? credentials.password : ""
             storeLangage = credentials.langage ? credentials.langage : ""
         }
+        // The form holds the password now: the store's copy goes.
+        if (model && model.som) model.som.forgetRestoredPassword()
         if (model && model.som && model.som.restoreAutoLogin()) {
             box.isLaunchAtStartUpSelected = true
-            if (state === "normal") signIn()
+            if (startScreen && state === "normal") signIn()
         }
     }
 
@@ -171,8 +197,10 @@ NimbiView {
         active: screen.onStage
         onKeyDown: (event) => {
             if (event.key !== DeviceKey.Enter) return
+            // A pop-up open over the screen has the key: its own is closed,
+            // another one (the server-error pop-up) keeps the form from it.
             if (screen.errorPopup.isOpen) screen.closeError()
-            else screen.signIn()
+            else if (screen.takesInput()) screen.signIn()
         }
     }
 
