@@ -106,7 +106,9 @@ NimbiView {
         topMargin: Device.isMobile ? 0 : 10
         bottomMargin: Device.isMobile ? 10 : 0
         clip: true
-        reuseItems: true
+        // No pooled rows: a pooled row keeps the record it last showed, which a
+        // refresh may have freed by the time the row is taken again.
+        reuseItems: false
         model: screen.model ? screen.model.listInfoProModel : null
         delegate: ExpeItemRenderer {
             required property QtObject record
