@@ -10,11 +10,11 @@
 // after the last refresh.
 //
 // The row and the cache buffer are chosen on the command line: "--row plain" (default),
-// "lazy" or "real" (the screen's ExpeItemRenderer), and "--cache all" (default: every
+// "lazy", "real" (the screen's ExpeItemRenderer) or "real-noindex", and "--cache all" (default: every
 // row's delegate exists) or "screen" (the view's default buffer, as on the screen).
 //
 // A timing program, not a test. Software renderer (the default here):
-//     bench_refreshframe [iterations] [--no-reuse] [--row plain|lazy|real]
+//     bench_refreshframe [iterations] [--no-reuse] [--row plain|lazy|real|real-noindex]
 //                        [--cache all|screen]
 // OpenGL on an X server:
 //     xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb
@@ -116,6 +116,15 @@ const char* const REAL_ROW = R"(ExpeItemRenderer {
             Component.onDestruction: scene.alive--
         })";
 
+// "real-noindex": the same row given its record only, to weigh the row's place in the
+// list (every removal renumbers every live row after it).
+const char* const REAL_NO_INDEX_ROW = R"(ExpeItemRenderer {
+            required property QtObject record
+            data: record
+            Component.onCompleted: { scene.created++; scene.alive++ }
+            Component.onDestruction: scene.alive--
+        })";
+
 struct Figures {
     std::vector<double> values;
     void add(double ms) { values.push_back(ms); }
@@ -143,8 +152,12 @@ int main(int argc, char** argv) {
         else if (qstrcmp(argv[i], "--row") == 0 && i + 1 < argc) rowName = argv[++i];
         else if (qstrcmp(argv[i], "--cache") == 0 && i + 1 < argc) cacheName = argv[++i];
     }
-    const char* row = rowName == "lazy" ? LAZY_ROW : rowName == "real" ? REAL_ROW : PLAIN_ROW;
-    if (rowName != "plain" && rowName != "lazy" && rowName != "real") {
+    const char* row = rowName == "lazy"           ? LAZY_ROW
+                      : rowName == "real"         ? REAL_ROW
+                      : rowName == "real-noindex" ? REAL_NO_INDEX_ROW
+                                                  : PLAIN_ROW;
+    if (rowName != "plain" && rowName != "lazy" && rowName != "real" &&
+        rowName != "real-noindex") {
         std::fprintf(stderr, "unknown row %s\n", rowName.constData());
         return 2;
     }
