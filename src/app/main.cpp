@@ -28,17 +28,16 @@ using namespace nimbi;
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
-    QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Nimbi"));
     QGuiApplication::setOrganizationName(QStringLiteral("Velmar"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Nimbi, the Velmar portal's companion app."));
-    parser.addHelpOption();
+    const QCommandLineOption helpOption = parser.addHelpOption();
     parser.addOption(runtime::AppSettings::commandLineOption());
     const QCommandLineOption hostOption(
         QStringLiteral("service-host"),
-        QStringLiteral("The portal to talk to (scheme, host and port), in place of the "
+        QStringLiteral("The portal to talk to (scheme, host and port, no path), in place of the "
                        "settings' [service] host."),
         QStringLiteral("URL"));
     const QCommandLineOption selfTestOption(
@@ -46,7 +45,22 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Start, show the first screen and end after its first frame."));
     parser.addOption(hostOption);
     parser.addOption(selfTestOption);
-    parser.process(app);
+    // The options are read before the window system is asked for: the help and
+    // a wrong option need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "nimbi: %s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(helpOption)) {
+        QString help = parser.helpText();
+        help.replace(QStringLiteral("<executable_name>"), QStringLiteral("nimbi"));
+        std::fputs(qPrintable(help), stdout);
+        return 0;
+    }
+
+    QGuiApplication app(argc, argv);
 
     nimbi::app::registerQmlTypes();
     shell::AppRunner runner;

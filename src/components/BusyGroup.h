@@ -13,7 +13,9 @@ class BusyGroup : public ui::SkinContainer {
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
 
 public:
-    explicit BusyGroup(QQuickItem* parent = nullptr) : ui::SkinContainer(parent) {}
+    // While shown it also keeps swipes and device keys from the screens
+    // beneath (NimbiView::takesInput).
+    explicit BusyGroup(QQuickItem* parent = nullptr);
 
     QString text() const { return text_; }
     void setText(const QString& text) {

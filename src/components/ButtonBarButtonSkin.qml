@@ -16,9 +16,19 @@ Skin {
     readonly property real stageHeight: Window.height > 0 ? Window.height : 0
     readonly property real barThickness: hostComponent && hostComponent.barThickness !== undefined
         ? hostComponent.barThickness : 0
-    // The side of the button's square.
-    readonly property real bestSize: !Device.isMobile && barThickness > 0
-        ? barThickness : Math.max(stageWidth * 0.1, stageHeight * 0.1)
+    // The side of the button's square, taken afresh whenever the stage or the
+    // bar changes while the button is on the stage; off the stage it keeps the
+    // last one.
+    property real bestSize: 0
+    function resize() {
+        if (stageWidth <= 0 || stageHeight <= 0) return
+        const side = !Device.isMobile && barThickness > 0
+            ? barThickness : Math.max(stageWidth * 0.1, stageHeight * 0.1)
+        if (side !== bestSize) bestSize = side
+    }
+    onStageWidthChanged: resize()
+    onStageHeightChanged: resize()
+    onBarThicknessChanged: resize()
     // Decided once, when the skin is made: a narrow stage gets a small badge
     // drawn off the button's centre.
     property bool narrow: false
@@ -32,7 +42,10 @@ Skin {
     property alias counterGroup: counter
     property alias itemCounter: counterText
 
-    Component.onCompleted: narrow = stageWidth > 0 && stageWidth < 400
+    Component.onCompleted: {
+        narrow = stageWidth > 0 && stageWidth < 400
+        resize()
+    }
 
     Rectangle {
         id: hitZone

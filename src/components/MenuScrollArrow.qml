@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Shapes
 import Nimbi.Theme
 
-// A scroll strip of the desktop menu (ButtonBarSkin): the bar's dark colour
-// fading out towards the buttons, with a white chevron; a click scrolls the menu
-// by one page (the bar wires `clicked`).
+// A scroll strip of the desktop menu (ButtonBarSkin): a band darker than the
+// bar over the buttons' edge, with a white chevron; a click scrolls the menu by
+// one page (the bar wires `clicked`).
 Item {
     id: strip
 
@@ -13,21 +13,19 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop {
-                position: 0
-                color: strip.pointsUp ? NimbiColorUtils.buttonBarGradientDarkColor : "transparent"
-            }
-            GradientStop {
-                position: 1
-                color: strip.pointsUp ? "transparent" : NimbiColorUtils.buttonBarGradientDarkColor
-            }
-        }
-        opacity: area.pressed ? 1 : 0.85
+        color: Qt.darker(NimbiColorUtils.buttonBarGradientDarkColor, area.pressed ? 1.9 : 1.6)
+        opacity: 0.92
+    }
+    // A light edge towards the buttons.
+    Rectangle {
+        width: parent.width
+        height: 1
+        y: strip.pointsUp ? parent.height - 1 : 0
+        color: "#80ffffff"
     }
     Shape {
         id: chevron
-        readonly property real side: Math.min(strip.width, strip.height) * 0.6
+        readonly property real side: Math.min(strip.width * 0.5, strip.height * 1.2)
         width: side
         height: side / 2
         anchors.centerIn: parent

@@ -7,6 +7,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/KeyRouter.h"
 #include "platform/ui/PopupHost.h"
+#include "platform/ui/PopupLayer.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/StyleRegistry.h"
 #include "platform/ui/SwipeDetector.h"
@@ -187,16 +188,44 @@ void NimbiView::stageLeft() {
     if (sm_) sm_->setVisible(false);
 }
 
+namespace {
+
+QList<QPointer<QQuickItem>>& inputCovers() {
+    static QList<QPointer<QQuickItem>> covers;
+    return covers;
+}
+
+}  // namespace
+
+void NimbiView::addInputCover(QQuickItem* cover) {
+    inputCovers().removeAll(nullptr);
+    inputCovers().append(cover);
+}
+
+bool NimbiView::takesInput() const {
+    QQuickWindow* w = window();
+    if (!w || !isVisible() || !isEnabled()) return false;
+    if (ui::PopupLayer::modalOpenIn(w)) return false;
+    inputCovers().removeAll(nullptr);
+    for (const auto& cover : std::as_const(inputCovers()))
+        if (cover->window() == w && cover->isVisible() && cover->width() > 0 &&
+            cover->height() > 0)
+            return false;
+    return true;
+}
+
 void NimbiView::onDeviceKey(ui::DeviceKeyEvent& event) {
     if (event.key() != ui::DeviceKey::Back && event.key() != ui::DeviceKey::Menu) return;
     // BACK never leaves the app and MENU does nothing: the screens give BACK its meaning.
     event.preventDefault();
+    if (!takesInput()) return;
     if (event.key() == ui::DeviceKey::Back && event.type() == ui::DeviceKeyEvent::KEY_UP)
         QMetaObject::invokeMethod(this, "backKeyPressed", Qt::DirectConnection,
                                   Q_ARG(QVariant, QVariant::fromValue<QObject*>(&event)));
 }
 
 void NimbiView::onSwipe(int offsetX, int offsetY) {
+    if (!takesInput()) return;
     // Horizontal first, then, independently, vertical.
     if (offsetX == -1) callHook("swipeToLeft");
     if (offsetX == 1) callHook("swipeToRight");

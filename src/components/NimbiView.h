@@ -119,6 +119,14 @@ public:
     QString viewId() const;
 
     Q_INVOKABLE void displaySettingsMenu();
+
+    // Whether user input may reach this screen now: it is shown and enabled,
+    // and no modal pop-up, busy overlay or tutorial overlay covers it. Swipes,
+    // BACK, MENU and ENTER go to a screen only then; a key pressed while a
+    // pop-up is open is the pop-up's.
+    Q_INVOKABLE bool takesInput() const;
+    // An overlay that, while visible, covers every screen of its window.
+    static void addInputCover(QQuickItem* cover);
     // Dispatches an event on the application object; false when a listener
     // prevented its default action.
     Q_INVOKABLE bool dispatchApplicationEvent(const QString& type, const QVariantMap& fields = {},

@@ -113,12 +113,11 @@ void TutorialContract::fill(TutorialViewBase* page, NimbiButtonBar* menu,
         searchHeight = item->height();
         searchX = item->x();
         searchY = inRoot(item, root).y();
-        if (std::isnan(offset) && item->parentItem())
-            offset = inRoot(item->parentItem(), root).x();
+        if (std::isnan(offset) && item->parentItem()) offset = inRoot(item->parentItem(), root).x();
     }
     // Only what changed is written: every write lays the page out again.
-    auto put = [page](qreal (TutorialViewBase::*get)() const,
-                      void (TutorialViewBase::*set)(qreal), qreal v) {
+    auto put = [page](qreal (TutorialViewBase::*get)() const, void (TutorialViewBase::*set)(qreal),
+                      qreal v) {
         const qreal now = (page->*get)();
         if (now == v || (std::isnan(now) && std::isnan(v))) return;
         (page->*set)(v);

@@ -117,8 +117,8 @@ TutorialLayout::MobilePlan TutorialLayout::mobile(const MobileInput& in) {
 
     plan.actionText.width = w / 2;
     plan.actionText.right = 10;
-    plan.actionText.top = tracking ? c.searchHeight + in.actionPicture.height() + 10
-                                   : in.actionPicture.height() + 10;
+    plan.actionText.top =
+        tracking ? c.searchHeight + in.actionPicture.height() + 10 : in.actionPicture.height() + 10;
 
     plan.prevButton.left = 10;
     plan.prevButton.top = h / 2;
@@ -129,21 +129,21 @@ TutorialLayout::MobilePlan TutorialLayout::mobile(const MobileInput& in) {
 
     const qreal pw = in.menuPicture.width(), ph = in.menuPicture.height();
     switch (in.page) {
-    case Page::SuiviExpe:
-        plan.menuPicture.left = tabLeft + tabWidth + 5;
-        plan.menuPicture.bottom = 5;
-        break;
-    case Page::InfoPro:
-    case Page::InfoDesti:
-        plan.menuPicture.left = tabLeft - pw * 0.5;
-        plan.menuPicture.bottom = stripTop + 5;
-        break;
-    case Page::InfoReseau:
-        // Mirrored about its left edge: it spans the same room as the others.
-        plan.menuPicture.scaleX = -1;
-        plan.menuPicture.left = tabLeft + pw * 0.5;
-        plan.menuPicture.bottom = stripTop + 5;
-        break;
+        case Page::SuiviExpe:
+            plan.menuPicture.left = tabLeft + tabWidth + 5;
+            plan.menuPicture.bottom = 5;
+            break;
+        case Page::InfoPro:
+        case Page::InfoDesti:
+            plan.menuPicture.left = tabLeft - pw * 0.5;
+            plan.menuPicture.bottom = stripTop + 5;
+            break;
+        case Page::InfoReseau:
+            // Mirrored about its left edge: it spans the same room as the others.
+            plan.menuPicture.scaleX = -1;
+            plan.menuPicture.left = tabLeft + pw * 0.5;
+            plan.menuPicture.bottom = stripTop + 5;
+            break;
     }
 
     plan.tabTexts.width = w / 2;
@@ -163,20 +163,20 @@ TutorialLayout::MobilePlan TutorialLayout::mobile(const MobileInput& in) {
 
     // The tab's white icon, centred on the strip inside the tab's button.
     switch (in.page) {
-    case Page::SuiviExpe:
-        plan.menuCopy.width = plan.menuCopy.height = 0.7 * m;
-        plan.menuCopy.left = tabLeft + plan.menuCopy.width / 4;
-        break;
-    case Page::InfoPro:
-        plan.menuCopy.width = plan.menuCopy.height = 0.6 * m;
-        plan.menuCopy.left = tabLeft + plan.menuCopy.width / 3;
-        break;
-    case Page::InfoDesti:
-    case Page::InfoReseau:
-        plan.menuCopy.width = 0.72 * m;
-        plan.menuCopy.height = 0.5 * m;
-        plan.menuCopy.left = tabLeft + plan.menuCopy.width / 4;
-        break;
+        case Page::SuiviExpe:
+            plan.menuCopy.width = plan.menuCopy.height = 0.7 * m;
+            plan.menuCopy.left = tabLeft + plan.menuCopy.width / 4;
+            break;
+        case Page::InfoPro:
+            plan.menuCopy.width = plan.menuCopy.height = 0.6 * m;
+            plan.menuCopy.left = tabLeft + plan.menuCopy.width / 3;
+            break;
+        case Page::InfoDesti:
+        case Page::InfoReseau:
+            plan.menuCopy.width = 0.72 * m;
+            plan.menuCopy.height = 0.5 * m;
+            plan.menuCopy.left = tabLeft + plan.menuCopy.width / 4;
+            break;
     }
     plan.menuCopy.bottom = tabMiddle - plan.menuCopy.height / 2;
 
@@ -211,27 +211,27 @@ TutorialLayout::DesktopPlan TutorialLayout::desktop(const DesktopInput& in) {
     const qreal ph = in.menuPicture.height();
     plan.menuText.width = w / 2;
     switch (in.page) {
-    case Page::SuiviExpe:
-        plan.menuPicture.left = 5;
-        plan.menuPicture.top = row + 40 + group.height + in.groupLabelHeight;
-        plan.menuText.left = 20;
-        plan.menuText.top = row + ph + 40 + group.height + in.groupLabelHeight;
-        break;
-    case Page::InfoPro:
-        plan.menuPicture.left = mw + 5;
-        plan.menuPicture.top = row - ph / 2 + 40;
-        plan.menuText.horizontalCenter = true;
-        plan.menuText.top = row - ph;
-        break;
-    case Page::InfoDesti:
-    case Page::InfoReseau:
-        // Mirrored about its top edge: it rises from the row's top.
-        plan.menuPicture.scaleY = -1;
-        plan.menuPicture.left = mw + 5;
-        plan.menuPicture.top = row + 40;
-        plan.menuText.horizontalCenter = true;
-        plan.menuText.top = row + ph + 40;
-        break;
+        case Page::SuiviExpe:
+            plan.menuPicture.left = 5;
+            plan.menuPicture.top = row + 40 + group.height + in.groupLabelHeight;
+            plan.menuText.left = 20;
+            plan.menuText.top = row + ph + 40 + group.height + in.groupLabelHeight;
+            break;
+        case Page::InfoPro:
+            plan.menuPicture.left = mw + 5;
+            plan.menuPicture.top = row - ph / 2 + 40;
+            plan.menuText.horizontalCenter = true;
+            plan.menuText.top = row - ph;
+            break;
+        case Page::InfoDesti:
+        case Page::InfoReseau:
+            // Mirrored about its top edge: it rises from the row's top.
+            plan.menuPicture.scaleY = -1;
+            plan.menuPicture.left = mw + 5;
+            plan.menuPicture.top = row + 40;
+            plan.menuText.horizontalCenter = true;
+            plan.menuText.top = row + ph + 40;
+            break;
     }
     return plan;
 }

@@ -80,10 +80,10 @@ public:
         Page page = Page::SuiviExpe;
         qreal width = 0, height = 0;
         bool hasMenu = false, hasSelectedItem = false, hasMenuPicture = true;
-        qreal menuWidth = 0;   // mw
-        qreal rowHeight = 0;   // r, of the menu's column
-        int index = 0;         // i
-        QRectF tab;            // the selected menu button; null when not known
+        qreal menuWidth = 0;  // mw
+        qreal rowHeight = 0;  // r, of the menu's column
+        int index = 0;        // i
+        QRectF tab;           // the selected menu button; null when not known
         QSizeF actionPicture, menuPicture;
         qreal groupLabelHeight = 0;  // the menu item copy's label
     };

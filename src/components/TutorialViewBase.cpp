@@ -2,6 +2,9 @@
 
 #include "components/GeometryWatch.h"
 #include "components/NimbiButtonBar.h"
+#include "components/NimbiView.h"
+#include "components/PullDownToRefresh.h"
+#include "components/SettingsMenu.h"
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/Device.h"
@@ -15,6 +18,8 @@ namespace nimbi::components {
 TutorialViewBase::TutorialViewBase(QQuickItem* parent)
     : ui::SkinContainer(parent), menuItemWatch_(new GeometryWatch(this)) {
     connect(menuItemWatch_, &GeometryWatch::changed, this, &TutorialViewBase::updateMenuItemRect);
+    // The overlay, while shown, keeps swipes and keys from the screen beneath.
+    NimbiView::addInputCover(this);
 }
 
 TutorialViewBase::~TutorialViewBase() {

@@ -372,25 +372,6 @@ MenuBarItemVO* NavigationController::buildMenuBarItem(const QString& labelKey,
     return item;
 }
 
-void NavigationController::gotoLogin() {
-    if (!m_mainViewController) return;
-    ViewNavigatorCustom* first = m_mainViewController->loginNavigator();
-    const quint64 before = m_activations;
-    // Repeated lost-session faults: one sign-in screen is enough.
-    if (viewIdOf(first->activeView()) != LOGIN_VIEW) {
-        const QVariant screen = m_mainViewController->screen(QStringLiteral("LoginView"));
-        if (screen.isValid())
-            first->pushView(screen);
-        else if (first->firstView())
-            first->pushView(QVariant::fromValue<QObject*>(first->firstView()));
-    }
-    selectTab(0);
-    // A sign-in screen already on display hears of the lost session at once.
-    if (m_activations == before && invalidSession() &&
-        viewIdOf(m_mainViewController->activeView()) == LOGIN_VIEW)
-        showInvalidSession(m_mainViewController->activeView());
-}
-
 void NavigationController::onLogin() {
     refreshButtonBarDataProvider();
     if (!m_mainViewController) return;
@@ -409,12 +390,16 @@ void NavigationController::onLogin() {
 void NavigationController::onLogoff() {
     if (!m_mainViewController) return;
     navigate([this](const Release&) {
-        // Whatever tab the user was on: the first tab, at its sign-in screen.
+        // Whatever tab the user was on: the first tab, with a new sign-in
+        // screen that holds nothing typed before, filled only from what the
+        // device remembers.
         if (m_mainViewController->tutoVisible()) {
             Event quit(QUIT_TUTO);
             _hideTutorial(quit);
         }
-        m_mainViewController->loginNavigator()->popToFirstView();
+        ViewNavigatorCustom* first = m_mainViewController->loginNavigator();
+        const QVariant screen = m_mainViewController->screen(QStringLiteral("LoginView"));
+        if (!screen.isValid() || !first->resetToView(screen)) first->popToFirstView();
         selectTab(0);
         return false;
     });

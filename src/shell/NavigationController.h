@@ -57,7 +57,6 @@ protected:
     MenuBarItemVO* buildMenuBarItem(const QString& labelKey, const QString& iconId,
                                     bool hasCounter = false, int count = 0,
                                     double scale = 60) override;
-    void gotoLogin() override;
     void onLogin() override;
     void onLogoff() override;
     void displayErrorPopup() override;

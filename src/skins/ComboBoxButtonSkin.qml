@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Nimbi.Platform.Ui
 
 // The button that opens a list picker: a field-like body with the chosen
@@ -7,16 +6,31 @@ import Nimbi.Platform.Ui
 // triangle. The label never runs under the segment: its right margin is the
 // base margin plus 35 / 30 / 25 px, and at least the segment's width, at any
 // width of the button. Greys are the same for every brand.
-Skin {
+//
+// It serves a skinnable button (SkinButton: the skin draws the host's label and
+// takes the host's states) or, as the background of a Qt Quick Controls Button
+// (`control`), the button's face alone: that button then keeps its label clear
+// of the segment with a right padding of at least labelRightMargin.
+Item {
     id: skin
+
+    // The skinnable button drawn, when the skin is a SkinButton's.
+    property Item hostComponent: null
+    // The Controls button drawn, when the skin is its background.
+    property Item control: null
+    opacity: control && !control.enabled ? 0.5 : 1
 
     readonly property real cornerRadius: Device.byDensity(12, 6, 6)
     // The base skin's label margins.
     readonly property real baseMargin: Device.byDensity(16, 12, 8)
     readonly property real segmentWidth: width / 10
-    readonly property real labelRightMargin: Math.max(baseMargin + Device.byDensity(35, 30, 25),
+    readonly property real labelRightMargin: Math.max(baseMargin + segmentMargin,
                                                       segmentWidth + baseMargin)
-    readonly property bool pressed: state === "down" || state === "downAndSelected"
+    // What the label area leaves free on the right, over the base margin.
+    readonly property real segmentMargin: Device.byDensity(35, 30, 25)
+    readonly property bool pressed: control ? control.down === true
+                                            : state === "down" || state === "downAndSelected"
+    readonly property bool down: pressed
 
     property alias labelDisplay: label
 
@@ -70,22 +84,27 @@ Skin {
     }
     // Triangle: 20 px tall at every density, half the segment wide, on the
     // button's vertical middle.
-    Shape {
+    // Painted, so it shows the same on every renderer.
+    Canvas {
         id: triangle
         objectName: "triangle"
         readonly property real g: skin.segmentWidth
         readonly property real segmentLeft: skin.width - g
         readonly property real middle: skin.height / 2
         anchors.fill: parent
-        ShapePath {
-            fillColor: "#666666"
-            strokeColor: "transparent"
-            strokeWidth: -1
-            startX: triangle.segmentLeft + triangle.g / 4
-            startY: triangle.middle - 10
-            PathLine { x: triangle.segmentLeft + 3 * triangle.g / 4; y: triangle.middle - 10 }
-            PathLine { x: triangle.segmentLeft + triangle.g / 2; y: triangle.middle + 10 }
-            PathLine { x: triangle.segmentLeft + triangle.g / 4; y: triangle.middle - 10 }
+        onGChanged: requestPaint()
+        onMiddleChanged: requestPaint()
+        onWidthChanged: requestPaint()
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            ctx.fillStyle = "#666666"
+            ctx.beginPath()
+            ctx.moveTo(segmentLeft + g / 4, middle - 10)
+            ctx.lineTo(segmentLeft + 3 * g / 4, middle - 10)
+            ctx.lineTo(segmentLeft + g / 2, middle + 10)
+            ctx.closePath()
+            ctx.fill()
         }
     }
     // The chosen entry's text, one line per line of the label, each cut short
@@ -93,7 +112,9 @@ Skin {
     Column {
         id: label
         objectName: "labelDisplay"
-        property string text: skin.hostComponent ? skin.hostComponent.label : ""
+        visible: skin.control === null
+        property string text: skin.hostComponent && skin.hostComponent.label !== undefined
+                              ? skin.hostComponent.label : ""
         x: skin.baseMargin
         width: Math.max(0, skin.width - x - skin.labelRightMargin)
         anchors.verticalCenter: parent.verticalCenter

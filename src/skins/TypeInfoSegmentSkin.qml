@@ -60,7 +60,7 @@ Skin {
         text: skin.hostComponent ? skin.hostComponent.label : ""
         color: skin.labelColor
         font.bold: true
-        font.pixelSize: Math.max(11, Math.round(skin.height * 0.32))
+        font.pixelSize: Math.max(12, Math.round(skin.height * 0.28))
     }
 
     states: [

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
+import Nimbi.Skins
 import Nimbi.Theme
 import Nimbi.Components
 import Nimbi.Tracking
@@ -129,7 +130,7 @@ NimbiView {
             requireSelection: false
             dataProvider: screen.typeItems
             onChange: screen._onItemClick()
-            skin: Component { TypeBarSkin {} }
+            skin: Component { ButtonBarTypeInfoSkin {} }
         }
         Repeater {
             model: screen.headerTexts
@@ -166,7 +167,9 @@ NimbiView {
         width: screen.width
         height: Math.max(screen.height - y, 0)
         clip: true
-        reuseItems: true
+        // No pooled rows: a pooled row keeps the record it last showed, which a
+        // refresh may have freed by the time the row is taken again.
+        reuseItems: false
         model: screen.model && screen.listModelName.length > 0 ? screen.model[screen.listModelName] : null
         delegate: Loader {
             required property QtObject record

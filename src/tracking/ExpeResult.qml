@@ -100,7 +100,9 @@ NimbiView {
         objectName: "mainGroup"
         anchors.fill: parent
         clip: true
-        reuseItems: true
+        // No pooled rows: a pooled row keeps the record it last showed, which a
+        // refresh may have freed by the time the row is taken again.
+        reuseItems: false
         model: screen.model ? screen.model.listExpeModel : null
         delegate: ExpeItemRenderer {
             required property QtObject record

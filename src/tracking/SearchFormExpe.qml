@@ -40,9 +40,12 @@ NimbiView {
         State { name: "result" },
         State { name: "error" }
     ]
-    readonly property string searchState: model ? model.currentSearchState : ""
-    onSearchStateChanged: applySearchState(searchState)
     property bool hasTakenState: false
+    onModelChanged: if (model) applySearchState(model.currentSearchState)
+    Connections {
+        target: screen.model
+        function onCurrentSearchStateChanged() { screen.applySearchState(screen.model.currentSearchState) }
+    }
 
     function applySearchState(next) {
         if (next.length === 0) return

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
+import Nimbi.Components
 import Nimbi.Tracking
 
 // The search form's look: one column of captions and fields, the search button
@@ -53,20 +54,34 @@ Skin {
         spacing: skin.margin / 2
 
         Caption { text: qsTrId("SEARCH_ACCOUNT") }
-        SearchListField { id: compteField; objectName: "lstCompte"; width: column.width }
+        VersatileComboBox {
+            id: compteField
+            objectName: "lstCompte"
+            width: column.width
+            height: skin.fieldHeight
+            prompt: qsTrId("SEARCH_ACCOUNT")
+        }
         Caption { text: qsTrId("SEARCH_KIND") }
-        SearchListField {
+        VersatileComboBox {
             id: kindField
             objectName: "lstKind"
             width: column.width
+            height: skin.fieldHeight
+            prompt: qsTrId("SEARCH_KIND")
             dataProvider: skin.hostComponent ? skin.hostComponent.expeditionKindList : []
         }
         Caption { text: qsTrId("SEARCH_PRESTA") }
-        SearchListField { id: prestaField; objectName: "lstPrestaComm"; width: column.width }
+        VersatileComboBox {
+            id: prestaField
+            objectName: "lstPrestaComm"
+            width: column.width
+            height: skin.fieldHeight
+            prompt: qsTrId("SEARCH_PRESTA")
+        }
         Caption { text: qsTrId("SEARCH_FROM") }
-        SearchDateField { id: dateFromField; objectName: "dateFrom"; width: column.width }
+        VersatileDatePicker { id: dateFromField; objectName: "dateFrom"; width: column.width; height: skin.fieldHeight }
         Caption { text: qsTrId("SEARCH_TO") }
-        SearchDateField { id: dateToField; objectName: "dateTo"; width: column.width }
+        VersatileDatePicker { id: dateToField; objectName: "dateTo"; width: column.width; height: skin.fieldHeight }
         Caption { id: destLabel; objectName: "labelDest" }
         Input { id: destNameField; objectName: "txtDestName" }
         Caption { text: qsTrId("SEARCH_ZIP") }

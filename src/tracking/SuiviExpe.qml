@@ -26,6 +26,8 @@ NimbiView {
     hasSearch: true
     hasBack: false
     settingsMenu: Component { SuiviExpeSettingMenu {} }
+    tutoSkin: Component { TutorialSuiviExpeView {} }
+    tutoskinDesktop: Component { TutorialSuiviExpeDesktopView {} }
     // The pull-to-refresh is ready again once the reload has ended.
     refreshing: model ? model.isRunningSearchExpeditionsEnCours : false
 
@@ -123,7 +125,9 @@ NimbiView {
         topMargin: Device.isMobile ? 0 : 10
         bottomMargin: Device.isMobile ? 10 : 0
         clip: true
-        reuseItems: true
+        // No pooled rows: a pooled row keeps the record it last showed, which a
+        // refresh may have freed by the time the row is taken again.
+        reuseItems: false
         model: screen.model ? screen.model.listExpeEnCoursModel : null
         delegate: ExpeItemRenderer {
             required property QtObject record

@@ -22,8 +22,8 @@ bool same(qreal a, qreal b) {
 
 // Compares the constraints of a place that a case names; NaN: not applied.
 #define CHECK_PLACE(place, l, r, t, b, w, h)                                                  \
-    do {                                                                                       \
-        const Place& p_ = (place);                                                             \
+    do {                                                                                      \
+        const Place& p_ = (place);                                                            \
         QVERIFY2(same(p_.left, l), qPrintable(QStringLiteral("left %1").arg(p_.left)));       \
         QVERIFY2(same(p_.right, r), qPrintable(QStringLiteral("right %1").arg(p_.right)));    \
         QVERIFY2(same(p_.top, t), qPrintable(QStringLiteral("top %1").arg(p_.top)));          \

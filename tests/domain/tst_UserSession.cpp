@@ -117,44 +117,10 @@ private slots:
         QCOMPARE(session.getNum(UserSession::NUM_EXPE), 20.0);
     }
 
-    // What the list models get: the default for a value that would break a
-    // timer or a list, and a period a timer can take.
-    void usableParameters_data() {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<double>("seconds");
-        QTest::addColumn<int>("interval");
-        QTest::addColumn<int>("size");
-        const double nan = std::numeric_limits<double>::quiet_NaN();
-        const double inf = std::numeric_limits<double>::infinity();
-        const int intMax = std::numeric_limits<int>::max();
-        QTest::newRow("plain") << 30.0 << 30.0 << 30000 << 30;
-        QTest::newRow("zero") << 0.0 << 60.0 << 60000 << 20;
-        QTest::newRow("negative") << -5.0 << 60.0 << 60000 << 20;
-        QTest::newRow("not a number") << nan << 60.0 << 60000 << 20;
-        QTest::newRow("infinite") << inf << 60.0 << 60000 << 20;
-        QTest::newRow("beyond a timer") << 5e6 << 5e6 << intMax << 5000000;
-        QTest::newRow("beyond an int") << 1e12 << 1e12 << intMax << intMax;
-        QTest::newRow("fraction") << 2.5 << 2.5 << 2500 << 2;
-        QTest::newRow("below one") << 0.0001 << 0.0001 << 1 << 20;
-    }
-
-    void usableParameters() {
-        QFETCH(double, value);
-        QFETCH(double, seconds);
-        QFETCH(int, interval);
-        QFETCH(int, size);
-        UserSession session;
-        session.setWebParametersDTO(QVariantList{parameter(u"REFRESH_EXPE_C"_qs, value),
-                                                 parameter(u"EXTRACT_EXPE"_qs, value)});
-        QCOMPARE(session.refreshPeriodSeconds(UserSession::TIMER_EXPE_C), seconds);
-        QCOMPARE(session.refreshIntervalMs(UserSession::TIMER_EXPE_C), interval);
-        QCOMPARE(session.listSize(UserSession::NUM_EXPE), size);
-    }
-
     void missingParameterGivesDefaults() {
         UserSession session;
-        QCOMPARE(session.refreshIntervalMs(UserSession::TIMER_INFP), 60000);
-        QCOMPARE(session.listSize(UserSession::NUM_INFOP), 20);
+        QCOMPARE(session.getTimer(UserSession::TIMER_INFP), 60.0);
+        QCOMPARE(session.getNum(UserSession::NUM_INFOP), 20.0);
     }
 
     void captions() {

@@ -35,6 +35,16 @@ public:
         return true;
     }
 
+    // Starts the portal as the app's own settings describe it, with the demo
+    // data set (what `scripts/demo` runs).
+    bool startWithDemoData() {
+        const QString src = qEnvironmentVariable("NIMBI_SOURCE_DIR");
+        return start({QStringLiteral("--settings"), src + QStringLiteral("/config/nimbi.ini"),
+                      QStringLiteral("--data"),
+                      src + QStringLiteral("/tools/demo-portal/data/demo.json"),
+                      QStringLiteral("--quiet")});
+    }
+
     void stop() {
         if (process_.state() == QProcess::NotRunning) return;
         process_.terminate();

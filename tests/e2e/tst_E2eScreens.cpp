@@ -1,18 +1,25 @@
 // The app as a user sees it, against the demo portal started on a loopback
 // port: the sign-in screen, a refused password, a remembered sign-in that the
 // next start fills in, the home screen with the brand's theme and one tile per
-// area, BACK signing off, a lost session and an unavailable server; on the
-// desktop and, with the runtime's mobile override, on a phone held upright and
-// turned.
+// area, BACK signing off, a sign-off that leaves nothing typed behind (also
+// with the portal stopped), a lost session and an unavailable server heard
+// once, swipes and keys kept from a screen under a pop-up, refreshes that
+// leave the badges alone; on the desktop and, with the runtime's mobile
+// override, on a phone held upright and turned.
 
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/AppModule.h"
 #include "e2e/PortalProcess.h"
+#include "platform/container/Container.h"
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/runtime/Platform.h"
@@ -22,12 +29,15 @@
 #include "platform/ui/PopupHost.h"
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
+#include "platform/ui/ViewNavigator.h"
+#include "platform/ui/ActionBar.h"
 #include "shell/Nimbi.h"
 #include "shell/ViewNavigatorCustom.h"
 #include "shell/nimbiutils/NimbiColorUtils.h"
 #include "shell/nimbiutils/NimbiIconFactory.h"
 #include "shell/util/Brand.h"
 #include "shell/views/AppRunner.h"
+#include "shell/views/pms/WelcomePM.h"
 
 using namespace nimbi;
 
@@ -47,11 +57,11 @@ class TstE2eScreens : public QObject {
     storage::MemorySecureStore m_secure;
     std::unique_ptr<shell::AppRunner> m_app;
 
-    bool start(const QString& platform, QSize size) {
+    bool start(const QString& platform, QSize size, e2e::PortalProcess* portal = nullptr) {
         runtime::Platform::instance().setVersionOverride(platform);
         m_app = std::make_unique<shell::AppRunner>();
         QString error;
-        const QUrl endpoint(m_portal.url());
+        const QUrl endpoint((portal ? portal : &m_portal)->url());
         if (!m_app->start(
                 {qEnvironmentVariable("NIMBI_SOURCE_DIR") + QStringLiteral("/config/nimbi.ini"),
                  QStringLiteral("http://127.0.0.1:%1").arg(endpoint.port()), nimbi::app::MAIN_QML},
@@ -111,6 +121,67 @@ class TstE2eScreens : public QObject {
         // only show once the form is scrolled).
         QTest::keyClick(window(), Qt::Key_Return);
     }
+    // The calls a portal has logged so far (one line each after the first).
+    static int calls(const e2e::PortalProcess& portal) {
+        return int(portal.output().count('\n')) - 1;
+    }
+    static int calls(const e2e::PortalProcess& portal, const char* operation) {
+        int n = 0;
+        for (const QByteArray& line : portal.output().split('\n'))
+            if (line.startsWith(QByteArray(operation) + ' ')) ++n;
+        return n;
+    }
+    // The demo data set with every refresh period at `seconds`, in the test's
+    // folder.
+    QString dataWithRefresh(int seconds) {
+        QFile in(qEnvironmentVariable("NIMBI_SOURCE_DIR") +
+                 QStringLiteral("/tools/demo-portal/data/demo.json"));
+        if (!in.open(QIODevice::ReadOnly)) return {};
+        QJsonObject root = QJsonDocument::fromJson(in.readAll()).object();
+        QJsonArray users = root.value(QStringLiteral("users")).toArray();
+        for (auto u = users.begin(); u != users.end(); ++u) {
+            QJsonObject user = u->toObject();
+            QJsonObject session = user.value(QStringLiteral("session")).toObject();
+            QJsonArray parameters = session.value(QStringLiteral("webParametersDTO")).toArray();
+            for (auto p = parameters.begin(); p != parameters.end(); ++p) {
+                QJsonObject parameter = p->toObject();
+                const QString id = parameter.value(QStringLiteral("paramid"))
+                                       .toObject()
+                                       .value(QStringLiteral("identifiant"))
+                                       .toString();
+                if (id.startsWith(QLatin1String("REFRESH_")))
+                    parameter.insert(QStringLiteral("valeurNum"), seconds);
+                *p = parameter;
+            }
+            session.insert(QStringLiteral("webParametersDTO"), parameters);
+            user.insert(QStringLiteral("session"), session);
+            *u = user;
+        }
+        root.insert(QStringLiteral("users"), users);
+        const QString path = m_dir.filePath(QStringLiteral("refresh-%1s.json").arg(seconds));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly)) return {};
+        out.write(QJsonDocument(root).toJson());
+        return path;
+    }
+    // A portal of its own, on the demo data set with 2 s refresh periods.
+    bool startFastPortal(e2e::PortalProcess& portal) {
+        const QString data = dataWithRefresh(2);
+        return !data.isEmpty() &&
+               portal.start({QStringLiteral("--settings"),
+                             qEnvironmentVariable("NIMBI_SOURCE_DIR") +
+                                 QStringLiteral("/config/nimbi.ini"),
+                             QStringLiteral("--data"), data});
+    }
+    // A horizontal swipe across the window's middle, by mouse.
+    void swipe(int dx) {
+        const QPoint from(window()->width() / 2 - dx / 2, window()->height() / 2);
+        QTest::mousePress(window(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseMove(window(), from + QPoint(dx * i / 4, 0), 10);
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, from + QPoint(dx, 0), 10);
+    }
+
     // Every file under `root` that holds `text`.
     static QStringList filesHolding(const QString& root, const QByteArray& text) {
         QStringList found;
@@ -126,11 +197,7 @@ private slots:
     void initTestCase() {
         nimbi::app::registerQmlTypes();
         QVERIFY(m_dir.isValid());
-        const QString src = qEnvironmentVariable("NIMBI_SOURCE_DIR");
-        QVERIFY(m_portal.start({QStringLiteral("--settings"),
-                                src + QStringLiteral("/config/nimbi.ini"), QStringLiteral("--data"),
-                                src + QStringLiteral("/tools/demo-portal/data/demo.json"),
-                                QStringLiteral("--quiet")}));
+        QVERIFY(m_portal.startWithDemoData());
         storage::LocalStore::setStorageDirectory(m_dir.path());
         storage::SecureStore::setDefaultStore(&m_secure);
     }
@@ -170,10 +237,54 @@ private slots:
         QVERIFY(screenIs("loginView"));
     }
 
+    // Desktop, without remember-me: signing off brings a new sign-in screen
+    // that holds nothing of the last user; pressing "Sign in" sends nothing.
+    void signOffLeavesNothingBehind() {
+        signIn(PELLA_USER, PELLA_PASSWORD, false);
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
+        click(inScreen("btnActionDisconnect"));
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
+        QCOMPARE(app()->loginNavigator()->length(), 1);
+        QCOMPARE(inScreen("txtUsername")->property("text").toString(), QString());
+        QCOMPARE(inScreen("txtPassword")->property("text").toString(), QString());
+        QVERIFY(!inScreen("chkRemember")->property("checked").toBool());
+        // The lists' requests asked before the sign-off may still be on their way.
+        QTest::qWait(1000);
+        const int before = calls(m_portal);
+        QTest::keyClick(window(), Qt::Key_Return);
+        ui::PopupHost* error = popup(screen(), "errorPopup");
+        QTRY_VERIFY(error->isOpen());
+        QTest::qWait(500);
+        QCOMPARE(calls(m_portal), before);
+        click(error->findChild<QQuickItem*>(QStringLiteral("errorPopupOkButton")));
+        QTRY_VERIFY(!error->onStage());
+        stop();
+    }
+
+    // A sign-off while the portal is stopped still signs the user off.
+    void signOffWithThePortalStopped() {
+        e2e::PortalProcess own;
+        QVERIFY(own.start({QStringLiteral("--settings"),
+                           qEnvironmentVariable("NIMBI_SOURCE_DIR") +
+                               QStringLiteral("/config/nimbi.ini"),
+                           QStringLiteral("--quiet")}));
+        QVERIFY(start(QStringLiteral("LNX 12"), QSize(1024, 700), &own));
+        signIn(PELLA_USER, PELLA_PASSWORD, false);
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
+        own.stop();
+        click(inScreen("btnActionDisconnect"));
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
+        QCOMPARE(inScreen("txtPassword")->property("text").toString(), QString());
+        stop();
+    }
+
     // Desktop, remember-me: the home screen in the brand's theme with its logos,
     // one tile per area (info pro for a user holding it), the menu along the left
-    // edge without a home item; the password only in the secure store.
+    // edge with its home item; the password only in the secure store. Each area
+    // opened from the menu shows its action bar at once; the menu leads home,
+    // and the sign-off leaves the remembered user name only.
     void rememberedSignInShowsHome() {
+        QVERIFY(start(QStringLiteral("LNX 12"), QSize(1024, 700)));
         signIn(TOVAL_USER, TOVAL_PASSWORD, true);
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
         QCOMPARE(shell::NimbiColorUtils::getInstance()->currentBrand(), QStringLiteral("TOVAL"));
@@ -201,7 +312,7 @@ private slots:
         QCOMPARE(app()->menu()->x(), 0.0);
         QCOMPARE(app()->menu()->width(), window()->width() / 10.0);
         QCOMPARE(app()->tabbedNavigator()->x(), app()->menu()->width());
-        QCOMPARE(app()->menu()->count(), 5);
+        QCOMPARE(app()->menu()->count(), 6);
 
         // A tile opens its area's tab (two deferred steps later); the menu shows
         // the same tab and another pick of the menu changes it again.
@@ -211,26 +322,55 @@ private slots:
             WAIT);
         QCOMPARE(app()->tabbedNavigator()->selectedIndex(), 3);
         QTRY_VERIFY(app()->menu()->isVisible());
-        click(app()->menu()->buttonAt(0));  // no home item on the desktop: my shipments
+        click(app()->menu()->buttonAt(1));  // my shipments: menu index = tab index
         QTRY_VERIFY_WITH_TIMEOUT(
             screen() && screen()->property("viewID").toString() == QLatin1String("suiviExpeView"),
             WAIT);
         QCOMPARE(app()->tabbedNavigator()->selectedIndex(), 1);
 
-        // The tutorial asked for on a screen without a page: the overlay stays
-        // hidden; quitting it ends the tutorial.
+        // The tutorial of my shipments: the overlay shows the screen's desktop
+        // page; quitting it ends the tutorial.
         events::Event tutorial(QStringLiteral("tutorial"));
         events::EventDispatcher::dispatchEvent(app(), tutorial);
         QVERIFY(app()->tutoVisible());
-        QTRY_VERIFY(!app()->tutoView()->isVisible());
+        QTRY_VERIFY(app()->tutoView()->isVisible());
+        QTRY_VERIFY(app()->tutoView()->findChild<QQuickItem*>(
+            QStringLiteral("tutorialSuiviExpeDesktopView")));
         events::Event quit(QStringLiteral("quitTuto"));
         events::EventDispatcher::dispatchEvent(app()->tutoView(), quit);
         QVERIFY(!app()->tutoVisible());
+        QVERIFY(!app()->tutoView()->isVisible());
 
         QTRY_COMPARE(m_secure.entries().value(TOVAL_USER), TOVAL_PASSWORD);
         storage::LocalStore::flushAll();
         QCOMPARE(filesHolding(m_dir.path(), TOVAL_PASSWORD.toUtf8()), QStringList());
         QCOMPARE(filesHolding(QDir::homePath(), TOVAL_PASSWORD.toUtf8()), QStringList());
+
+        // Each area from the menu: its screen comes under its action bar, drawn
+        // at once, without the window being resized.
+        const char* areas[] = {"suiviExpeView", "infoNetworkView", "infoDestiView",
+                               "infoProView"};
+        for (int tab = 1; tab <= 4; ++tab) {
+            click(app()->menu()->buttonAt(tab));
+            QTRY_VERIFY_WITH_TIMEOUT(screen() && screen()->isActive() &&
+                                         screen()->property("viewID").toString() ==
+                                             QLatin1String(areas[tab - 1]),
+                                     WAIT);
+            QCOMPARE(app()->tabbedNavigator()->selectedIndex(), tab);
+            ui::ActionBar* bar = app()->navigatorAt(tab)->actionBar();
+            QVERIFY2(bar->isVisible() && bar->height() > 0, areas[tab - 1]);
+            QCOMPARE(screen()->y(), bar->height());
+            QCOMPARE(bar->title(), screen()->title());
+        }
+        // Home from the menu, then the disconnect button.
+        click(app()->menu()->buttonAt(0));
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
+        QCOMPARE(app()->tabbedNavigator()->selectedIndex(), 0);
+        click(inScreen("btnActionDisconnect"));
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
+        QTRY_COMPARE(inScreen("txtUsername")->property("text").toString(), TOVAL_USER);
+        QCOMPARE(inScreen("txtPassword")->property("text").toString(), QString());
+        QVERIFY(inScreen("chkRemember")->property("checked").toBool());
         stop();
     }
 
@@ -267,44 +407,85 @@ private slots:
         stop();
     }
 
-    // A turned phone: the menu stands along the left edge. The portal loses
-    // every session: the next call (the sign-off) brings a fresh sign-in screen
-    // with the lost-session notice.
-    void lostSessionBackToSignIn() {
-        QVERIFY(start(QStringLiteral("AND 13"), QSize(800, 480)));
+    // A phone: a swipe and BACK over an open pop-up act on nothing beneath:
+    // the refused sign-in's pop-up keeps the form, the server-error pop-up
+    // keeps the home screen from signing off.
+    void swipeAndBackOverAPopUpActOnNothing() {
+        QVERIFY(start(QStringLiteral("AND 13"), QSize(480, 800)));
+        signIn(PELLA_USER, QStringLiteral("not-the-password"), false);
+        ui::PopupHost* error = popup(screen(), "errorPopup");
+        QTRY_VERIFY_WITH_TIMEOUT(error->isOpen(), WAIT);
+        const int logins = calls(m_portal, "login");
+        swipe(-300);  // to the left: what signs in on this screen
+        QTest::keyClick(window(), Qt::Key_Back);  // what leaves the app here
+        QTest::qWait(500);
+        QCOMPARE(calls(m_portal, "login"), logins);
+        QVERIFY(screenIs("loginView"));
+        QVERIFY(error->isOpen());
+        click(error->findChild<QQuickItem*>(QStringLiteral("errorPopupOkButton")));
+        QTRY_VERIFY(!error->onStage());
+
+        signIn(PELLA_USER, PELLA_PASSWORD, false);
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
+        app()->openServerErrorPopup();
+        const int logoffs = calls(m_portal, "logoff");
+        swipe(300);  // to the right: what signs off on this screen
+        QTest::keyClick(window(), Qt::Key_Back);
+        QTest::qWait(500);
+        QCOMPARE(calls(m_portal, "logoff"), logoffs);
+        QVERIFY(screenIs("welcomeView"));
+        app()->closeServerErrorPopup();
+        // Uncovered, the screen hears BACK again.
+        QTest::keyClick(window(), Qt::Key_Back);
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
+        stop();
+    }
+
+    // A turned phone, refreshes every 2 s: the menu stands along the left edge.
+    // The portal loses every session: the app signs the user off at the first
+    // fault, the fresh sign-in screen shows the notice once, and nothing more
+    // goes to the portal.
+    void lostSessionSignsOffAndGoesQuiet() {
+        e2e::PortalProcess fast;
+        QVERIFY(startFastPortal(fast));
+        QVERIFY(start(QStringLiteral("AND 13"), QSize(800, 480), &fast));
         signIn(PELLA_USER, PELLA_PASSWORD, false);
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
         QCOMPARE(shell::NimbiColorUtils::getInstance()->currentBrand(), QStringLiteral("PELLA"));
-        QVERIFY(!inScreen("infoProIcon") || inScreen("infoProIcon")->isVisible());
         QTRY_VERIFY(app()->menu()->isVisible());
         QCOMPARE(app()->menu()->property("orientation").toString(), QStringLiteral("vertical"));
         QCOMPARE(app()->menu()->width(), 80.0);
+        QTest::qWait(2500);  // a round of refreshes
 
-        QVERIFY(m_portal.admin(QStringLiteral("dropSessions=1")));
-        click(inScreen("btnActionDisconnect"));
+        QVERIFY(fast.admin(QStringLiteral("dropSessions=1")));
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
         ui::PopupHost* notice = popup(screen(), "errorPopup");
         QTRY_VERIFY(notice->isOpen());
         QCOMPARE(
             notice->findChild<QQuickItem*>(QStringLiteral("txtError"))->property("text").toString(),
             QStringLiteral("InvalidSession"));
-        // Every list model's next request meets the lost session too; each time
-        // the notice comes back until the user has closed the last one.
-        QTest::qWait(1500);
-        for (int i = 0; i < 10 && notice->isOpen(); ++i) {
-            click(notice->findChild<QQuickItem*>(QStringLiteral("errorPopupOkButton")));
-            QTRY_VERIFY(!notice->onStage());
-            QTest::qWait(300);
-        }
-        QVERIFY(!notice->isOpen());
-        // One sign-in screen over the home screen, however many faults came.
-        QVERIFY(app()->loginNavigator()->length() <= 3);
+        QSignalSpy closed(notice, &ui::PopupHost::closed);
+        QSignalSpy opened(notice, &ui::PopupHost::opened);
+        QTest::qWait(500);  // what was still under way has come back
+        const int seen = calls(fast);
+        QTest::qWait(10000);
+        QCOMPARE(calls(fast), seen);
+        QVERIFY(notice->isOpen());
+        QCOMPARE(closed.count() + opened.count(), 0);
+        QCOMPARE(app()->loginNavigator()->length(), 1);
+        auto* home = m_app->container()->get<shell::WelcomePM>();
+        for (const char* id : {"infoNetworkView", "infoDestiView", "infoProView"})
+            QCOMPARE(home->counter(QString::fromLatin1(id)), 0);
+        click(notice->findChild<QQuickItem*>(QStringLiteral("errorPopupOkButton")));
+        QTRY_VERIFY(!notice->onStage());
+        stop();
     }
 
     // An unavailable server: the sign-off fault signs the user off here and
-    // opens the server-error pop-up.
+    // opens the server-error pop-up, once; a sign-in meanwhile shows that
+    // pop-up alone.
     void unavailableServerSignsOff() {
-        QVERIFY(screenIs("loginView"));
+        QVERIFY(start(QStringLiteral("AND 13"), QSize(800, 480)));
         signIn(PELLA_USER, PELLA_PASSWORD, false);
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
         QVERIFY(m_portal.admin(QStringLiteral("unavailable=30")));
@@ -320,14 +501,44 @@ private slots:
                      shown.contains(QStringLiteral("jsessionid=***")),
                  qPrintable(shown));
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
-        // The list models' requests fail the same way; the user closes what comes.
+        // The list models' requests fail the same way: still one pop-up.
+        QSignalSpy closed(serverError, &ui::PopupHost::closed);
         QTest::qWait(1500);
-        for (int i = 0; i < 10 && serverError->isOpen(); ++i) {
-            click(serverError->findChild<QQuickItem*>(QStringLiteral("errorPopupOkButton")));
-            QTRY_VERIFY(!serverError->onStage());
-            QTest::qWait(300);
-        }
-        QVERIFY(!serverError->isOpen());
+        QVERIFY(serverError->isOpen());
+        QCOMPARE(closed.count(), 0);
+        click(serverError->findChild<QQuickItem*>(QStringLiteral("errorPopupOkButton")));
+        QTRY_VERIFY(!serverError->onStage());
+
+        // Signing in meanwhile: the server-error pop-up, and no second one.
+        signIn(PELLA_USER, PELLA_PASSWORD, false);
+        QTRY_VERIFY_WITH_TIMEOUT(serverError->isOpen(), WAIT);
+        QTest::qWait(500);
+        QVERIFY(!popup(screen(), "errorPopup")->isOpen());
+        click(serverError->findChild<QQuickItem*>(QStringLiteral("errorPopupOkButton")));
+        QTRY_VERIFY(!serverError->onStage());
+        stop();
+    }
+
+    // Refreshes every 2 s on a data set that does not change: the portal sends
+    // nothing the lists hold, and every badge stays at the data set's count.
+    void badgesStayOverRefreshes() {
+        e2e::PortalProcess fast;
+        QVERIFY(startFastPortal(fast));
+        QVERIFY(start(QStringLiteral("LNX 12"), QSize(1024, 700), &fast));
+        signIn(PELLA_USER, PELLA_PASSWORD, false);
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
+        const char* tiles[] = {"infoReseauIcon", "infoDestiIcon", "infoProIcon"};
+        for (const char* tile : tiles)
+            QTRY_VERIFY2_WITH_TIMEOUT(!inScreen(tile)->property("count").toString().isEmpty(),
+                                      tile, WAIT);
+        QStringList first;
+        for (const char* tile : tiles) first << inScreen(tile)->property("count").toString();
+        const int before = calls(fast, "findListInformationTransport");
+        QTest::qWait(10000);
+        QVERIFY(calls(fast, "findListInformationTransport") >= before + 3);  // it did refresh
+        QStringList later;
+        for (const char* tile : tiles) later << inScreen(tile)->property("count").toString();
+        QCOMPARE(later, first);
         stop();
     }
 };

@@ -154,6 +154,20 @@ private slots:
         h.signIn(session(QStringLiteral("b"), true, {{domain::UserSession::TIMER_INFD, 45}}));
         QCOMPARE(pm->timer().interval(), 45000);
     }
+
+    // A server slower than the period: a tick while the last request is awaited sends
+    // nothing, so that its answer is applied when it comes.
+    void aTickWaitsForTheAwaitedAnswer() {
+        Harness h;
+        auto* pm = h.get<InfoDestiPM>();
+        h.signIn(session(QStringLiteral("a"), true, {{domain::UserSession::TIMER_INFD, 1}}));
+        QCOMPARE(pm->timer().interval(), 1000);
+        QTest::qWait(2500);
+        QCOMPARE(requests().size(), 1);
+        requests()[0].answer(QVariant(QVariantList{notice(1)}));
+        QCOMPARE(envIds(pm->listDesti()), QList<int>{1});
+        QTRY_COMPARE_WITH_TIMEOUT(requests().size(), 2, 3000);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestInfoDestiPM)

@@ -2,6 +2,7 @@
 // answers the tests deliver in any order.
 
 #include "information/pms/InfoReseauPM.h"
+#include "platform/runtime/Platform.h"
 #include "support/ModelHarness.h"
 
 using namespace harness;
@@ -95,8 +96,12 @@ private slots:
         Harness h;
         auto* pm = h.get<InfoReseauPM>();
         QVERIFY(pm->isNotified());  // default true
+        // One fixed instant for the model and the test, late in the day: the
+        // dates below never straddle a midnight the clock passes meanwhile.
+        const QDateTime instant(QDate(2026, 3, 3), QTime(23, 59, 59, 900));
+        nimbi::runtime::Platform::instance().setNowOverride(instant);
         h.signIn(session());
-        const QDateTime midnight = QDate::currentDate().startOfDay();
+        const QDateTime midnight = instant.date().startOfDay();
         const QVariantList answer{info(1, midnight.addMSecs(250)), info(2, midnight.addSecs(1)),
                                   info(3, midnight.addDays(-1)), info(4)};
         requests()[0].answer(QVariant(answer));
@@ -117,6 +122,7 @@ private slots:
         requests()[2].answer(QVariant(QVariantList{info(6, midnight)}));
         QCOMPARE(countsOf(h, pm), (QList<int>{1, 0, 1}));
         QCOMPARE(notificationsOf(h, pm).size(), 1);
+        nimbi::runtime::Platform::instance().setNowOverride(std::nullopt);
     }
 
     void onlyTheLatestAnswerIsAppliedAndSignOffDropsIt() {

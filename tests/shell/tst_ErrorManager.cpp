@@ -54,12 +54,12 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         const QString connect = t("ERROR_UNABLE_TO_CONNECT") + u'\n';
-        QTest::newRow("call failed: address to end of line, then the status")
+        QTest::newRow("call failed: address without its quote, then the status")
             << channelFault(QStringLiteral("Channel.Call.Failed"),
                             QStringLiteral("NetConnection.Call.Failed: HTTP: Status 502: url: "
                                            "'http://portal.example/velmar/messagebroker/amf'"))
             << true
-            << connect + QStringLiteral("http://portal.example/velmar/messagebroker/amf'") +
+            << connect + QStringLiteral("http://portal.example/velmar/messagebroker/amf") +
                    QStringLiteral("\n\n") + t("ERROR_HTTP_CODE") + QStringLiteral("502");
         QTest::newRow("no address, no status")
             << channelFault(QStringLiteral("Channel.Connect.Failed"), QStringLiteral("nothing"))
@@ -137,7 +137,8 @@ private slots:
         const Fault fault = channelFault(QStringLiteral("Channel.Call.Failed"), raw);
         const QString shown = ErrorManager::getUnderstandableErrorMessage(fault);
         QVERIFY(!shown.contains(QStringLiteral("A1B2C3")));
-        QVERIFY(shown.contains(QStringLiteral("amf;jsessionid=***'")));
+        QVERIFY(shown.contains(QStringLiteral("amf;jsessionid=***")));
+        QVERIFY(!shown.contains(QLatin1Char('\'')));
         QCOMPARE(fault.channelFault().faultDetail, raw);
 
         const Fault server = serverFault(

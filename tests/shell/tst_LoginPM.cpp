@@ -181,7 +181,7 @@ private slots:
         QTest::newRow("connection fault")
             << QVariant::fromValue(channelFault(QStringLiteral("Channel.Call.Failed")))
             << t("ERROR_UNABLE_TO_CONNECT") +
-                   QStringLiteral("\nhttp://h.example/a;jsessionid=***'") + QStringLiteral("\n\n") +
+                   QStringLiteral("\nhttp://h.example/a;jsessionid=***") + QStringLiteral("\n\n") +
                    t("ERROR_HTTP_CODE") + QStringLiteral("503");
         QTest::newRow("fault that words to nothing")
             << QVariant::fromValue(channelFault(QStringLiteral("Channel.Security.Error")))

@@ -3,9 +3,12 @@
 
 #include "platform/runtime/AppSettings.h"
 #include "platform/runtime/Platform.h"
+#include "platform/ui/Stage.h"
 #include "shell/nimbiutils/MobileUtil.h"
 #include "shell/util/DravonConstants.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QtTest>
 
 using nimbi::runtime::Platform;
@@ -99,6 +102,25 @@ private slots:
         Platform::instance().setKeyboardRectOverride(keyboard);
         QCOMPARE(MobileUtil::isPortrait(), portrait);
         QCOMPARE(MobileUtil::isKeyBoardActive(), keyboardShown);
+    }
+
+    // Once the application is in a window, the window's size decides, not the
+    // monitor's.
+    void portraitAndTabletFollowTheApplicationWindow() {
+        Platform::instance().setVersionOverride(u"AND 13"_qs);
+        Platform::instance().setScreenSizeOverride(QSize(1920, 1080));
+        QQuickWindow window;
+        QQuickItem app(window.contentItem());
+        nimbi::ui::Stage::setApplicationObject(&app);
+        window.resize(480, 800);
+        QVERIFY(MobileUtil::isPortrait());
+        QVERIFY(!MobileUtil::isTablet());
+        window.resize(1280, 800);
+        QVERIFY(!MobileUtil::isPortrait());
+        QVERIFY(MobileUtil::isTablet());
+        nimbi::ui::Stage::setApplicationObject(nullptr);
+        QVERIFY(MobileUtil::isTablet());  // the monitor again
+        QVERIFY(!MobileUtil::isPortrait());
     }
 
     void portalConstants() {

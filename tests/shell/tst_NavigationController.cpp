@@ -160,7 +160,7 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::addColumn<int>("items");
         QTest::newRow("mobile") << "AND 11,0" << 6;
-        QTest::newRow("desktop") << "LNX 11,0" << 5;
+        QTest::newRow("desktop") << "LNX 11,0" << 6;
     }
     void signInHomeAndSignOff() {
         QFETCH(QString, version);
@@ -172,12 +172,17 @@ private slots:
         QCOMPARE(activeId(), QStringLiteral("homeView"));
         QCOMPARE(app->loginNavigator()->length(), 2);
 
-        // Signing off from another tab still ends on the first tab's sign-in screen.
+        // Signing off from another tab still ends on the first tab, on a new
+        // sign-in screen (nothing typed before survives), and the session goes.
+        TestView* firstSignIn = qobject_cast<TestView*>(app->loginNavigator()->views().first());
+        QVERIFY(firstSignIn);
         app->tabbedNavigator()->setSelectedIndex(2);
         dispatch(A::newUserUnLoggedMessage({}));
         QCOMPARE(app->tabbedNavigator()->selectedIndex(), 0);
         QCOMPARE(activeId(), QStringLiteral("loginView"));
         QCOMPARE(app->loginNavigator()->length(), 1);
+        QVERIFY(active() != firstSignIn);
+        QVERIFY(!app->container()->get<shell::UserInfos>()->currentUserSession());
         QVERIFY(!nav->locked());
 
         // A second sign-off changes nothing.
@@ -233,7 +238,7 @@ private slots:
         // Locked: the menu takes no pointer input but is not greyed out.
         QVERIFY(!menu->inputEnabled);
         QVERIFY(menu->isEnabled());
-        QCOMPARE(menu->selectedIndex(), 3);
+        QCOMPARE(menu->selectedIndex(), 4);  // the desktop menu has its home item too
         QCOMPARE(app->tabbedNavigator()->selectedIndex(), 0);
         QTRY_COMPARE(app->tabbedNavigator()->selectedIndex(), 4);
         QVERIFY(!nav->locked());
@@ -252,12 +257,12 @@ private slots:
         runtime::Platform::instance().setVersionOverride("LNX 11,0");
         signIn();
         for (int round = 0; round < 3; ++round) {
-            menu->setSelectedIndex(0);  // desktop: my shipments, tab 1
+            menu->setSelectedIndex(1);  // my shipments: menu index = tab index
             QMetaObject::invokeMethod(menu, "change");
             QTRY_COMPARE(app->tabbedNavigator()->selectedIndex(), 1);
             appEvent(NavigationEvent::GOTO_SUIVI_EXPE_NOTIF);
             QCOMPARE(activeId(), QStringLiteral("notifView"));
-            menu->setSelectedIndex(2);  // consignee notices, tab 3
+            menu->setSelectedIndex(3);  // consignee notices
             QMetaObject::invokeMethod(menu, "change");
             QTRY_COMPARE(app->tabbedNavigator()->selectedIndex(), 3);
             QCOMPARE(app->expeNavigator()->length(), 1);
@@ -270,24 +275,47 @@ private slots:
         QVERIFY(!nav->locked());
     }
 
-    void lostSessionShowsOneSignInScreen() {
+    void lostSessionSignsOffOnce() {
         signIn();
+        const QSharedPointer<domain::UserSession> held =
+            app->container()->get<shell::UserInfos>()->currentUserSession();
+        held->setMotDePasse(QStringLiteral("pw"));
+        held->setVelmarPassword(QStringLiteral("pw2"));
+        app->tabbedNavigator()->setSelectedIndex(3);
+        dispatch(A::newUpdateCountViewMessage("infoNetworkView", 2, {}));
+        // Requests made before the session was lost, failing after it.
+        const auto before = domain::UserServiceMessage::newLogoffMessage({});
         const QVariant lost = channelFault("HTTP: Status 502", "NetConnection.Call.Failed",
                                            "http://h/nimbi/messagebroker/amf;jsessionid=S1");
+        sent.clear();
         fault(lost);
+        // Signed off here, without a sign-off call: a new sign-in screen on the
+        // first tab, which shows the notice; counters and session gone.
+        QCOMPARE(sent.count(QStringLiteral("application_userUnLogged:")), 1);
+        QVERIFY(!nav->isSignedIn());
+        QCOMPARE(app->tabbedNavigator()->selectedIndex(), 0);
         QCOMPARE(activeId(), QStringLiteral("loginView"));
-        QCOMPARE(app->loginNavigator()->length(), 3);
+        QCOMPARE(app->loginNavigator()->length(), 1);
         QCOMPARE(active()->invalidSessionCalls, 1);
         QVERIFY(!nav->invalidSession());
-        fault(lost);
-        QCOMPARE(app->loginNavigator()->length(), 3);
-        QCOMPARE(active()->invalidSessionCalls, 2);
+        QCOMPARE(home->counter("infoNetworkView"), 0);
+        QVERIFY(!app->container()->get<shell::UserInfos>()->currentUserSession());
+        // A request still holding the record finds no password in it.
+        QVERIFY(held->motDePasse().isEmpty() && held->velmarPassword().isEmpty());
+        // The faults of requests made before: dropped, 502 and 503 alike.
+        nav->onUserLogoffError(lost, before);
+        nav->onUserLogoffError(channelFault("HTTP: Status 503", "NetConnection.Call.Failed",
+                                            "http://h/amf"),
+                               before);
+        QCOMPARE(active()->invalidSessionCalls, 1);
+        QVERIFY(!app->serverErrorPopupOpen());
+        QCOMPARE(sent.count(QStringLiteral("application_userUnLogged:")), 1);
         // Without "jsessionid" the rule does not apply.
-        fault(channelFault("HTTP: Status 502", "NetConnection.Call.Failed", "http://h/amf"));
-        QCOMPARE(active()->invalidSessionCalls, 2);
-        // The next sign-in leaves one sign-in screen under home.
         signIn();
-        QCOMPARE(app->loginNavigator()->length(), 2);
+        sent.clear();
+        fault(channelFault("HTTP: Status 502", "NetConnection.Call.Failed", "http://h/amf"));
+        QVERIFY(sent.isEmpty());
+        QCOMPARE(activeId(), QStringLiteral("homeView"));
     }
 
     void unavailableServerSignsOffWithThePopUp() {

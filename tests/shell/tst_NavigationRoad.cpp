@@ -110,9 +110,10 @@ private slots:
         QVERIFY(m_portal.admin(QStringLiteral("dropSessions=1")));
         m_stand.home->logoff();
         QTRY_VERIFY_WITH_TIMEOUT(!m_stand.home->isRunningLogoff(), 30000);
-        // Back on a fresh sign-in screen over home, which heard of the lost session.
-        QCOMPARE(m_stand.activeId(), QStringLiteral("loginView"));
-        QCOMPARE(m_stand.app->loginNavigator()->length(), 3);
+        // Signed off here, on a fresh sign-in screen that heard of the lost session.
+        QTRY_COMPARE(m_stand.activeId(), QStringLiteral("loginView"));
+        QVERIFY(!m_stand.nav->isSignedIn());
+        QCOMPARE(m_stand.app->loginNavigator()->length(), 1);
         auto* view = qobject_cast<TestView*>(m_stand.app->activeView());
         QVERIFY(view);
         QCOMPARE(view->invalidSessionCalls, 1);

@@ -33,7 +33,8 @@ Item {
     QtObject {
         id: store
         signal credentialsRestored(var credentials)
-        function restoreCredentials() { credentialsRestored(root.remembered) }
+        function restoreCredentials(withPassword) { credentialsRestored(root.remembered) }
+        function forgetRestoredPassword() {}
         function restoreAutoLogin() { return root.autoLogin }
         function saveAutoLogin(on) {}
     }
@@ -44,6 +45,7 @@ Item {
         property bool isRunningLogin: false
         property QtObject som: store
         function login(u, p, l, r) { root.logins = root.logins.concat([[u, p, l, r]]) }
+        function takeStartScreen() { return true }
     }
     property alias nav: navigator
     function show() { navigator.pushView(screen) }

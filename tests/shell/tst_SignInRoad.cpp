@@ -167,8 +167,8 @@ private slots:
         QVERIFY(m_secure.entries().isEmpty());
     }
 
-    // A refused password and an unreachable server: the fault state with a
-    // text, no session, nothing remembered changes.
+    // A refused password: the fault state with a text, no session, nothing
+    // remembered changes. An unavailable server: no session, no fault state.
     void faultState() {
         m_store->setValue(SharedObjectManager::LOGIN_KEY, PELLA_USER);
         QVERIFY(signIn(PELLA_USER, QStringLiteral("wrong"), QStringLiteral("fr_FR"), true));
@@ -181,16 +181,11 @@ private slots:
         QVERIFY(m_userInfos->currentUserSession());
         QVERIFY(m_portal.admin(QStringLiteral("unavailable=30")));
         QVERIFY(signIn(PELLA_USER, PELLA_PASSWORD, QStringLiteral("fr_FR"), true));
-        QCOMPARE(m_pm->currentLoginState(), LoginPM::STATE_LOGIN_FAULT);
+        // An unavailable server is the server-error pop-up's to report: the
+        // sign-in screen gets no fault state of its own, so no second pop-up.
+        QCOMPARE(m_pm->currentLoginState(), LoginPM::STATE_NORMAL);
+        QVERIFY(!m_pm->isRunningLogin());
         QVERIFY(m_userInfos->currentUserSession().isNull());
-        const QString shown = m_pm->currentErrorMessage();
-        QVERIFY2(shown.startsWith(i18n::ResourceManager::getInstance()->getString(
-                     QStringLiteral("ERROR_UNABLE_TO_CONNECT"))),
-                 qPrintable(shown));
-        QVERIFY2(shown.endsWith(QStringLiteral("503")), qPrintable(shown));
-        // The session id the channel carries never shows.
-        if (shown.contains(QStringLiteral(";jsessionid=")))
-            QVERIFY2(shown.contains(QStringLiteral(";jsessionid=***")), qPrintable(shown));
     }
 };
 

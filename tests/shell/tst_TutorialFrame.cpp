@@ -1,15 +1,18 @@
 // The tutorial in the app's frame, as a user meets it: on a list screen the
 // tutorial button opens that screen's page over it, with its copies of the
 // screen's action button and of the tab's menu icon on the real ones; next and
-// previous page through the four areas with the menu following; BACK and the
-// quit button close it; a turned phone shows the landscape message; the
-// desktop shows the desktop pages against the menu's column. The list screens
-// are stand-ins with the action-bar buttons of the real ones.
+// previous page through the four areas with the menu following, and so do
+// swipes; BACK and the quit button close it; a turned phone shows the
+// landscape message; the desktop shows the desktop pages against the menu's
+// column. The list screens are stand-ins with the action-bar buttons of the
+// real ones.
 
 #include "platform/ui/SceneHelpers.h"
 
 #include "components/NimbiButtonBar.h"
 #include "components/TutorialViewBase.h"
+#include "domain/messages/ApplicationMessage.h"
+#include "domain/model/user/UserSession.h"
 #include "platform/container/Configuration.h"
 #include "platform/container/Container.h"
 #include "platform/runtime/AppSettings.h"
@@ -18,8 +21,6 @@
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
-#include "domain/messages/ApplicationMessage.h"
-#include "domain/model/user/UserSession.h"
 #include "shell/NavigationController.h"
 #include "shell/Nimbi.h"
 #include "shell/application/NavigationObjects.h"
@@ -253,6 +254,14 @@ class TstTutorialFrame : public QObject {
         scene->click(button);
     }
 
+    // A quick stroke across the page: to the left (-1) or to the right (+1).
+    void swipe(int direction) {
+        const QPoint from(direction < 0 ? 350 : 150, 350), to(direction < 0 ? 150 : 350, 355);
+        QTest::mousePress(&scene->view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&scene->view, (from + to) / 2, 10);
+        QTest::mouseRelease(&scene->view, Qt::LeftButton, {}, to, 10);
+    }
+
     void pressBack() {
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
         QKeyEvent up(QEvent::KeyRelease, Qt::Key_Back, Qt::NoModifier);
@@ -267,12 +276,12 @@ private slots:
     }
 
     // On a phone in portrait, from each list screen: its page, next through
-    // the four areas back to it, previous once, and BACK or the quit button.
+    // the four areas back to it, previous once, a swipe each way, and BACK or
+    // the quit button.
     void phone_data() {
         QTest::addColumn<int>("first");
         QTest::addColumn<bool>("quitWithBack");
-        for (int i = 0; i < 4; ++i)
-            QTest::newRow(AREAS[i].viewId) << i << (i % 2 == 0);
+        for (int i = 0; i < 4; ++i) QTest::newRow(AREAS[i].viewId) << i << (i % 2 == 0);
     }
     void phone() {
         QFETCH(int, first);
@@ -290,6 +299,11 @@ private slots:
             if (QTest::currentTestFailed()) return;
         }
         clickPageButton("prevButton");
+        checkPage(AREAS[(first + 3) % 4], false);
+        // A swipe pages once, the other way back.
+        swipe(-1);
+        checkPage(AREAS[first], false);
+        swipe(+1);
         checkPage(AREAS[(first + 3) % 4], false);
         if (quitWithBack)
             pressBack();

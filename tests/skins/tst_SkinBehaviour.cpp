@@ -6,6 +6,8 @@
 #include "platform/ui/SceneHelpers.h"
 
 #include "platform/runtime/Platform.h"
+#include "components/ComponentsModule.h"
+#include "platform/ui/PopupHost.h"
 #include "platform/ui/SkinButton.h"
 #include "platform/ui/SkinHost.h"
 #include "shell/views/ShellViews.h"
@@ -200,6 +202,35 @@ Item {
         radio->setWidth(460);
         QCoreApplication::processEvents();
         QCOMPARE(radio->property("minHeight").toReal(), grown);
+    }
+
+    // The message pop-up's body casts its shadow (stacked rectangles, no shader
+    // effect): it lies under the body, follows its size, and goes with it.
+    void messagePopUpShadowFollowsTheChrome() {
+        test::Scene scene;
+        components::registerQmlTypes();
+        QQuickItem* root = scene.load(R"(
+import QtQuick
+import Nimbi.Components
+Item {
+    MessagePopUp { objectName: "popup"; title: "Server not available"
+        Text { text: "Try again later" } }
+})");
+        QVERIFY(root);
+        auto* popup = scene.find<ui::PopupHost>("popup");
+        popup->open(root);
+        QQuickItem* shadow = popup->skinItem()->findChild<QQuickItem*>(QStringLiteral("shadow"));
+        QVERIFY(shadow);
+        QQuickItem* chrome = popup->chrome();
+        const QList<QQuickItem*> drawn = popup->skinItem()->childItems();
+        QVERIFY(drawn.indexOf(shadow) < drawn.indexOf(chrome));
+        QTRY_VERIFY(shadow->isVisible());
+        QCOMPARE(shadow->size(), chrome->size());
+        QVERIFY(shadow->childItems().size() > 1);
+        scene.view.resize(800, 480);
+        QTRY_COMPARE(shadow->width(), 800.0);
+        popup->close();
+        QTRY_VERIFY(!shadow->isVisible());
     }
 
     // The bar holds for a second whatever it is told, then fades and is gone;

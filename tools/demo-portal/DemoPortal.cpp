@@ -6,6 +6,7 @@
 #include <QNetworkCookie>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -79,6 +80,40 @@ QVariant collection(const QList<amf::ObjectPtr>& records) {
 bool containsText(const QVariant& field, const QString& wanted) {
     return textOf(field).contains(wanted, Qt::CaseInsensitive);
 }
+
+// One field as text for a comparison: dates by their instant, numbers by value.
+QString fieldText(const QVariant& v) {
+    const QDateTime date = dateOf(v);
+    if (date.isValid()) return QString::number(date.toMSecsSinceEpoch());
+    const QString text = textOf(v);
+    if (!text.isEmpty()) return text;
+    return QString::number(numberOf(v, -1), 'g', 17);
+}
+
+// A record's identity and state: its key fields and the fields whose change
+// makes it worth sending again.
+QString signatureOf(const amf::Object& record, const QStringList& fields) {
+    QStringList parts;
+    for (const QString& f : fields) parts << fieldText(record.value(f));
+    return parts.join(QLatin1Char('|'));
+}
+
+// What a refresh request says the list already holds: the records of `held`,
+// by signature. The portal sends none of them again while they are unchanged.
+QSet<QString> heldSignatures(const QVariant& held, const QStringList& fields) {
+    QSet<QString> signatures;
+    for (const QVariant& v : listOf(held))
+        if (const amf::ObjectPtr record = amf::toObject(v))
+            signatures.insert(signatureOf(*record, fields));
+    return signatures;
+}
+
+// Key and state of a shipment, and of a consignee notice.
+const QStringList SHIPMENT_FIELDS{QStringLiteral("refunienl"), QStringLiteral("refuniexp"),
+                                  QStringLiteral("codsit"), QStringLiteral("codjus"),
+                                  QStringLiteral("clDateSit")};
+const QStringList NOTICE_FIELDS{QStringLiteral("envId"), QStringLiteral("emailStatut"),
+                                QStringLiteral("smsStatut")};
 
 }  // namespace
 
@@ -539,7 +574,15 @@ QVariant DemoPortal::findShipments(const DemoData::User& user, const QString& op
     const int total = static_cast<int>(found.size());
     const int size = nb > 0 ? nb : std::max(total, 1);
     const int pages = std::max(1, (total + size - 1) / size);
-    const QList<amf::ObjectPtr> slice = found.mid(static_cast<qsizetype>(page) * size, size);
+    QList<amf::ObjectPtr> slice = found.mid(static_cast<qsizetype>(page) * size, size);
+    // A refresh: the page's shipments that the list holds come back only when
+    // they changed; the page and the counts stay those of the whole search.
+    const QSet<QString> held =
+        heldSignatures(filter->value(QStringLiteral("expeditions")), SHIPMENT_FIELDS);
+    if (!held.isEmpty())
+        slice.removeIf([&held](const amf::ObjectPtr& r) {
+            return held.contains(signatureOf(*r, SHIPMENT_FIELDS));
+        });
 
     auto result = amf::ObjectPtr::create(
         config_.aliases.value(QStringLiteral("PagedResultDTO"), QStringLiteral("PagedResultDTO")));
@@ -565,9 +608,12 @@ QList<amf::ObjectPtr> DemoPortal::matchNotices(const DemoData::User& user,
     const QString type = textOf(field("typeInfoDesti"));
     const QString shipment = textOf(field("refuniexp")).trimmed();
     const int nb = static_cast<int>(numberOf(field("nb")));
+    // A refresh: the notices the list holds come back only when they changed.
+    const QSet<QString> held = heldSignatures(field("infosDesti"), NOTICE_FIELDS);
 
     QList<amf::ObjectPtr> found;
     for (const DemoData::Notice& n : data_.notices) {
+        if (!held.isEmpty() && held.contains(signatureOf(*n.record, NOTICE_FIELDS))) continue;
         if (!user.accounts.contains(n.account) || !accounts.contains(n.account)) continue;
         if ((type == QLatin1String("DEST") || type == QLatin1String("EXPE")) && n.target != type)
             continue;
@@ -590,8 +636,14 @@ QVariant DemoPortal::findNews(const amf::ObjectPtr& filter) const {
     const QString language = textOf(filter->value(QStringLiteral("langue"))).left(2).toLower();
     QDateTime at = dateOf(filter->value(QStringLiteral("date")));
     if (!at.isValid()) at = QDateTime::currentDateTimeUtc();
+    // A refresh carries the codes of the items held; the data set's items never
+    // change, so a held one is not sent again.
+    QSet<QString> held;
+    for (const QVariant& code : listOf(filter->value(QStringLiteral("infosTpsIds"))))
+        held.insert(fieldText(code));
     QList<amf::ObjectPtr> found;
     for (const amf::ObjectPtr& item : data_.news) {
+        if (held.contains(fieldText(item->value(QStringLiteral("codeInformation"))))) continue;
         if (!language.isEmpty() && textOf(item->value(QStringLiteral("langue"))) != language)
             continue;
         const QDateTime from = dateOf(item->value(QStringLiteral("dateDebut")));

@@ -38,7 +38,13 @@ void removeFirst(QList<TarvelNotificationPtr>& list, const TarvelNotification* r
     }
 }
 
+quint64 g_lastSerial = 0;
+
 }  // namespace
+
+quint64 TarvelNotification::lastSerial() {
+    return g_lastSerial;
+}
 
 TarvelNotification::TarvelNotification(const QString& name, const QVariant& parameters,
                                        const QVariant& filteringContext, qint32 maxRetries)
@@ -46,7 +52,8 @@ TarvelNotification::TarvelNotification(const QString& name, const QVariant& para
       maxRetries(maxRetries),
       m_parameters(parameters),
       m_filteringContext(filteringContext),
-      m_name(name) {
+      m_name(name),
+      m_serial(++g_lastSerial) {
     initRestrictions();
 }
 

@@ -101,6 +101,12 @@ public:
     // The values given to the last send.
     const QVariantList& sendValues() const { return m_frameworkSendData; }
     qint32 retries() const { return m_retries; }
+    // The order in which requests were made, over the whole run: a request made later has a
+    // greater serial. Lets a listener tell the answers of requests made before some moment
+    // (a sign-off) from those of requests made after it.
+    quint64 serial() const { return m_serial; }
+    // The serial of the request made last (0 before the first).
+    static quint64 lastSerial();
 
     // The pending call this request answers, while someone (the channel, the container)
     // still holds it: the request does not keep its call alive, since the call keeps the
@@ -160,6 +166,7 @@ private:
     QVariant m_filteringContext;
     qint32 m_startTime = 0;
     QString m_name;
+    quint64 m_serial = 0;
     QVariantList m_frameworkSendData;
     std::optional<QVariantMap> m_keyValueData;
     QList<Registered> m_callbacks;

@@ -97,11 +97,11 @@ void InfoDestiPM::onUserUnLogged(const QSharedPointer<domain::ApplicationMessage
 // --- timer
 
 void InfoDestiPM::startTimer() {
-    // The period comes from the session of this start (a missing, zero, negative or
-    // non-numeric setting gives the default); a running timer is left as it runs.
+    // The period comes from the session of this start (a missing, non-numeric or
+    // sub-second setting gives the default); a running timer is left as it runs.
     const auto current = session();
     if (m_timer.isActive() || !current) return;
-    m_timer.setInterval(current->refreshIntervalMs(UserSession::TIMER_INFD));
+    m_timer.setInterval(shell::model::refreshIntervalMs(*current, UserSession::TIMER_INFD));
     m_timer.start();
 }
 
@@ -110,6 +110,9 @@ void InfoDestiPM::stopTimer() {
 }
 
 void InfoDestiPM::onTimerTick() {
+    // Only the answer to the last request is applied: a tick while the previous one is
+    // still awaited would keep a slow server from ever having its answer applied.
+    if (m_request.awaited()) return;
     refreshInfoDesti();
 }
 
@@ -157,7 +160,7 @@ void InfoDestiPM::onFindInfoDestiResult(
     }
     setListDesti(shell::ArrayUtil::mergeArrayCollections(
         QVariant(answer), QVariant(kept),
-        shell::model::listLimit(current->getNum(UserSession::NUM_INFOD))));
+        shell::model::listLimit(*current, UserSession::NUM_INFOD)));
 
     QVariantList fresh;
     const QDateTime lastDisconnect = current->lastDisconnect();

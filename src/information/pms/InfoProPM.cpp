@@ -115,11 +115,11 @@ void InfoProPM::onUserUnLogged(const QSharedPointer<domain::ApplicationMessage>&
 // --- timer
 
 void InfoProPM::startTimer() {
-    // The period comes from the session of this start (a missing, zero, negative or
-    // non-numeric setting gives the default); a running timer is left as it runs.
+    // The period comes from the session of this start (a missing, non-numeric or
+    // sub-second setting gives the default); a running timer is left as it runs.
     const auto current = session();
     if (m_timer.isActive() || !m_isLogged || !current) return;
-    m_timer.setInterval(current->refreshIntervalMs(UserSession::TIMER_INFP));
+    m_timer.setInterval(shell::model::refreshIntervalMs(*current, UserSession::TIMER_INFP));
     m_timer.start();
 }
 
@@ -128,6 +128,9 @@ void InfoProPM::stopTimer() {
 }
 
 void InfoProPM::onTimerTick() {
+    // Only the answers to the last requests are applied: a tick while the previous list
+    // or count is still awaited would keep a slow server from ever having one applied.
+    if (m_listRequest.awaited() || m_countRequest.awaited()) return;
     refreshInfoPro();
 }
 
@@ -168,7 +171,7 @@ void InfoProPM::onFindInfoDestiResult(
 
     const auto merged =
         shell::ShipmentMerge::of(page ? page->results() : QVariant(), m_listInfoPro,
-                                 shell::model::listLimit(current->getNum(UserSession::NUM_INFOP)));
+                                 shell::model::listLimit(*current, UserSession::NUM_INFOP));
     shell::ShipmentMerge::prepare(merged.list, *current);
     setListInfoPro(merged.list);
     const QVariantList fresh = merged.freshSince(current->lastDisconnect());
@@ -230,7 +233,7 @@ void InfoProPM::_onFindInfoProNotif(
     // Cut to the info pro list size, as the info pro screens show it.
     setListInfoProNotif(shell::ArrayUtil::mergeArrayCollections(
         domain::field::normalized(notices), m_listInfoProNotif,
-        shell::model::listLimit(current->getNum(UserSession::NUM_INFOP))));
+        shell::model::listLimit(*current, UserSession::NUM_INFOP)));
 }
 
 void InfoProPM::_onFindInfoProNotifFault(

@@ -7,6 +7,7 @@
 #include "domain/model/InformationReseau.h"
 #include "domain/model/filters/InformationFilter.h"
 #include "domain/model/user/UserSession.h"
+#include "platform/runtime/Platform.h"
 #include "shell/application/SharedObjectManager.h"
 #include "shell/nimbiutils/ArrayUtil.h"
 #include "shell/nimbiutils/DateUtils.h"
@@ -75,11 +76,11 @@ void InfoReseauPM::onUserUnLogged(const QSharedPointer<domain::ApplicationMessag
 // --- timer
 
 void InfoReseauPM::startTimer() {
-    // The period comes from the session of this start (a missing, zero, negative or
-    // non-numeric setting gives the default); a running timer is left as it runs.
+    // The period comes from the session of this start (a missing, non-numeric or
+    // sub-second setting gives the default); a running timer is left as it runs.
     const auto current = session();
     if (m_timer.isActive() || !current) return;
-    m_timer.setInterval(current->refreshIntervalMs(UserSession::TIMER_INFR));
+    m_timer.setInterval(shell::model::refreshIntervalMs(*current, UserSession::TIMER_INFR));
     m_timer.start();
 }
 
@@ -88,6 +89,9 @@ void InfoReseauPM::stopTimer() {
 }
 
 void InfoReseauPM::onTimerTick() {
+    // Only the answer to the last request is applied: a tick while the previous one is
+    // still awaited would keep a slow server from ever having its answer applied.
+    if (m_request.awaited()) return;
     refreshInfoReseau();
 }
 
@@ -101,7 +105,7 @@ void InfoReseauPM::refreshInfoReseau() {
     auto filter = QSharedPointer<domain::InformationFilter>::create();
     // The language chosen at sign-in, not the session's own.
     filter->setLangue(userInfos->currentLanguage().left(2));
-    filter->setDate(QDateTime::currentDateTime());
+    filter->setDate(runtime::Platform::instance().now());
     QVariantList codes;
     for (const auto* held : domain::field::recordsOf<InformationReseau>(m_listReseau))
         codes.append(held->codeInformation());
@@ -123,9 +127,9 @@ void InfoReseauPM::onFindListInformationTransportResult(
     const QVariantList answer = domain::field::items(items);
     setListReseau(shell::ArrayUtil::mergeArrayCollections(
         QVariant(answer), m_listReseau,
-        shell::model::listLimit(current->getNum(UserSession::NUM_INFOR))));
+        shell::model::listLimit(*current, UserSession::NUM_INFOR)));
 
-    const QDateTime today = QDate::currentDate().startOfDay();
+    const QDateTime today = runtime::Platform::instance().now().date().startOfDay();
     QVariantList counted;
     for (const QVariant& item : answer) {
         const auto* info = qobject_cast<InformationReseau*>(domain::field::objectOf(item));

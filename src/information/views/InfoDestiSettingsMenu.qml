@@ -18,4 +18,11 @@ ExpeNotifSettingMenu {
         model: panel.model
         text: qsTrId("INFO_NOTIFY_DESTI")
     }
+
+    // The panel is made with the tab's first screen, which can come before the
+    // container: it takes its model once there is one.
+    Connections {
+        target: Injection
+        function onAvailableChanged() { panel.inject() }
+    }
 }

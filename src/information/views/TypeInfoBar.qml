@@ -1,6 +1,5 @@
 import QtQuick
 import Nimbi.Platform.Ui
-import Nimbi.Tracking
 
 // The three-segment bar that chooses the notice type of a notice list. The
 // screen keeps it in step with its model: selectType() shows the model's type
@@ -31,5 +30,6 @@ ButtonBarHost {
 
     onChange: if (selectedIndex >= 0) typeChosen(types[selectedIndex])
 
-    skin: Component { TypeBarSkin {} }
+    // The look of the notice screens' type bars, by style.
+    styleName: "typeInfoBar"
 }

@@ -28,21 +28,26 @@ QString AppSettings::keyOf(const QString& group, const QString& key) {
     return group + QLatin1Char('/') + key;
 }
 
-bool AppSettings::load(const QString& path) {
+bool AppSettings::load(const QString& path, QString* error) {
+    const auto fail = [&](const QString& what) {
+        const QString text = QStringLiteral("the settings file %1 %2").arg(path, what);
+        qCWarning(lcRuntime).noquote() << text;
+        if (error) *error = text;
+        return false;
+    };
     const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable()) {
-        qCWarning(lcRuntime).noquote()
-            << "Settings file" << path << "is missing or unreadable; using the defaults";
-        return false;
-    }
+    if (!info.exists()) return fail(QStringLiteral("does not exist"));
+    if (!info.isFile()) return fail(QStringLiteral("is not a file"));
+    if (!info.isReadable()) return fail(QStringLiteral("cannot be read"));
+    if (info.size() == 0) return fail(QStringLiteral("is empty"));
     QSettings file(path, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError) {
-        qCWarning(lcRuntime).noquote()
-            << "Settings file" << path << "is malformed; using the defaults";
-        return false;
-    }
+    if (file.status() != QSettings::NoError)
+        return fail(QStringLiteral(
+            "is not a settings file: it is not in INI format (groups of key=value lines)"));
     QHash<QString, QVariant> values;
     for (const QString& key : file.allKeys()) values.insert(key, file.value(key));
+    if (values.isEmpty())
+        return fail(QStringLiteral("is not a settings file: it holds no key=value setting"));
     values_ = std::move(values);
     filePath_ = info.absoluteFilePath();
     return true;

@@ -20,9 +20,11 @@ public:
     // The `--settings FILE` option, for the program's command-line parser.
     static QCommandLineOption commandLineOption();
 
-    // Reads `path`, replacing what was loaded before. A missing, unreadable or
-    // malformed file gives a warning and false, and what was loaded stays.
-    bool load(const QString& path);
+    // Reads `path`, replacing what was loaded before. A file that is missing,
+    // unreadable, not in INI format or empty gives false, and what was loaded
+    // stays; `error` then receives one sentence that names the file and what
+    // is wrong with it.
+    bool load(const QString& path, QString* error = nullptr);
     QString filePath() const { return filePath_; }
 
     bool contains(const QString& group, const QString& key) const;

@@ -183,7 +183,16 @@ void Platform::setKeyboardRectOverride(std::optional<QRectF> rect) {
     changing([&] { keyboardRectOverride_ = rect; });
 }
 
+QDateTime Platform::now() const {
+    return nowOverride_ ? *nowOverride_ : QDateTime::currentDateTime();
+}
+
+void Platform::setNowOverride(std::optional<QDateTime> now) {
+    nowOverride_ = std::move(now);
+}
+
 void Platform::clearOverrides() {
+    nowOverride_.reset();
     changing([&] {
         versionOverride_.clear();
         screenSizeOverride_ = QSize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QRectF>
 #include <QSize>
@@ -46,6 +47,8 @@ public:
     Orientation orientation() const;
     // The soft keyboard's area on the screen; empty when it is hidden.
     QRectF keyboardRect() const;
+    // The local date and time now (a test may fix it).
+    QDateTime now() const;
 
     // The density class of a screen of the given dots per inch.
     static int classifyDensity(qreal dotsPerInch);
@@ -58,6 +61,7 @@ public:
     void setDensityOverride(int densityClass);
     void setOrientationOverride(std::optional<Orientation> orientation);
     void setKeyboardRectOverride(std::optional<QRectF> rect);
+    void setNowOverride(std::optional<QDateTime> now);
     void clearOverrides();
 
 signals:
@@ -80,6 +84,7 @@ private:
     int densityOverride_ = 0;
     std::optional<Orientation> orientationOverride_;
     std::optional<QRectF> keyboardRectOverride_;
+    std::optional<QDateTime> nowOverride_;
 };
 
 }  // namespace nimbi::runtime

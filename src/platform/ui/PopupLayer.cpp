@@ -75,4 +75,16 @@ bool PopupLayer::hasBlockerFor(const QQuickItem* popup) const {
     return blockers_.value(popup) != nullptr;
 }
 
+bool PopupLayer::hasModal() const {
+    for (const auto& blocker : blockers_)
+        if (blocker) return true;
+    return false;
+}
+
+bool PopupLayer::modalOpenIn(const QQuickWindow* window) {
+    if (!window) return false;
+    const auto* layer = window->findChild<PopupLayer*>(QString(), Qt::FindDirectChildrenOnly);
+    return layer && layer->hasModal();
+}
+
 }  // namespace nimbi::ui

@@ -24,6 +24,10 @@ public:
     void remove(QQuickItem* popup);
     bool holds(const QQuickItem* popup) const;
     bool hasBlockerFor(const QQuickItem* popup) const;
+    // Whether a modal pop-up is open in this layer.
+    bool hasModal() const;
+    // Whether a modal pop-up is open in `window` (false without a layer).
+    static bool modalOpenIn(const QQuickWindow* window);
 
 private:
     explicit PopupLayer(QQuickWindow* window);

@@ -121,7 +121,9 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
     if (role != RecordRole || !checkIndex(index, CheckIndexOption::IndexIsValid |
                                                      CheckIndexOption::ParentIsInvalid))
         return {};
-    return QVariant::fromValue(m_rows.at(index.row()));
+    QObject* record = m_rows.at(index.row());
+    if (record) QQmlEngine::setObjectOwnership(record, QQmlEngine::CppOwnership);
+    return QVariant::fromValue(record);
 }
 
 QHash<int, QByteArray> RecordListModel::roleNames() const {

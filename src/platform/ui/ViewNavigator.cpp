@@ -53,6 +53,7 @@ void ViewNavigator::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
     setVisible(active);
+    if (active) layout();
     emit activeChanged();
     if (View* top = activeView()) top->setActive(active_);
 }
@@ -178,6 +179,28 @@ void ViewNavigator::popAll() {
     while (!stack_.isEmpty()) popView();
 }
 
+View* ViewNavigator::resetToView(const QVariant& spec, const QVariant& data) {
+    View* view = make(spec, data);
+    if (!view) return nullptr;
+    const QList<QPointer<View>> old = stack_;
+    stack_.clear();
+    for (const auto& v : old) {
+        if (!v) continue;
+        hide(v);
+        v->setParentItem(nullptr);
+        v->deleteLater();
+    }
+    stack_.append(view);
+    connect(view, &QObject::destroyed, this, [this] {
+        stack_.removeAll(nullptr);
+        emit lengthChanged();
+    });
+    emit lengthChanged();
+    show(view);
+    emit activeViewChanged();
+    return view;
+}
+
 void ViewNavigator::show(View* view) {
     view->setVisible(true);
     layout();
@@ -197,13 +220,15 @@ void ViewNavigator::syncBar() {
     if (!view) {
         actionBar_->setTitle(QString());
         actionBar_->setContent({}, {});
+        barShown_ = false;
         actionBar_->setVisible(false);
         return;
     }
     auto refresh = [this, view] {
         actionBar_->setTitle(view->title());
         actionBar_->setContent(view->navigationItems(), view->actionItems(), view->titleItems());
-        actionBar_->setVisible(view->actionBarVisible());
+        barShown_ = view->actionBarVisible();
+        actionBar_->setVisible(barShown_);
         layout();
     };
     viewWatch_ << connect(view, &View::titleChanged, this, refresh)
@@ -215,7 +240,10 @@ void ViewNavigator::syncBar() {
 }
 
 void ViewNavigator::layout() {
-    const qreal barHeight = actionBar_->isVisible() ? actionBar_->implicitHeight() : 0;
+    // The bar's own flag, not whether it is drawn now: a navigator of a tab not
+    // yet selected is hidden, and so is its bar, but the screens pushed there
+    // are laid out under the bar they will show with.
+    const qreal barHeight = barShown_ ? actionBar_->implicitHeight() : 0;
     actionBar_->setPosition(QPointF(0, 0));
     actionBar_->setSize(QSizeF(width(), barHeight));
     for (const auto& v : stack_) {

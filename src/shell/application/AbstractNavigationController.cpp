@@ -166,16 +166,11 @@ void AbstractNavigationController::refreshButtonBarDataProvider() {
     pro->setHasVisible(!(session && !session->isDirectAno()));
     integ->setHasVisible(!mobile && session && session->hasIntegrationAuto());
 
-    QList<QPointer<MenuBarItemVO>> items;
-    QList<int> tabs;
-    if (mobile) {
-        items << home;
-        tabs << 0;
-    } else {
-        delete home;
-    }
-    items << suivi << reseau << desti << pro << integ;
-    tabs << 1 << 2 << 3 << 4 << 5;
+    // The home item on the desktop too, so that a desktop user has a way back
+    // to the home screen and its disconnect button: the menu index of an item
+    // is its tab index everywhere.
+    QList<QPointer<MenuBarItemVO>> items{home, suivi, reseau, desti, pro, integ};
+    QList<int> tabs{0, 1, 2, 3, 4, 5};
 
     const QList<QPointer<MenuBarItemVO>> old = m_items;
     m_items = items;
@@ -194,8 +189,12 @@ void AbstractNavigationController::onUserLogged(const QSharedPointer<Application
 }
 
 void AbstractNavigationController::onUserUnLogged(const QSharedPointer<ApplicationMessage>&) {
+    // Every sign-off, whatever its reason: the session is forgotten, and the
+    // faults of requests made until now belong to the session that ended.
+    m_signOffSerial = framework::TarvelNotification::lastSerial();
+    if (userInfos) userInfos->forgetSession();
     // A sign-off while none is due (one is under way or done, or nobody
-    // signed in) changes nothing.
+    // signed in) changes nothing more.
     if (!m_signedIn) return;
     m_signedIn = false;
     for (const QString& id : countedViews()) {
@@ -210,41 +209,31 @@ void AbstractNavigationController::onUserLogoffResult(
     for (const QString& id : countedViews()) hideCountersOnLogoff(id);
 }
 
-bool AbstractNavigationController::lostSession(const QVariant& fault, QString* details,
-                                               bool* unavailable) const {
-    *unavailable = false;
-    if (!fault.canConvert<remoting::Fault>()) return false;
-    const remoting::Fault f = fault.value<remoting::Fault>();
-    if (!f.isChannelFault()) return false;
-    const remoting::ChannelFaultEvent channel = f.channelFault();
-    if (!channel.rootCause.canConvert<remoting::NetStatusInfo>()) return false;
-    const remoting::NetStatusInfo cause = channel.cause();
-    *details = cause.details;
-    *unavailable = cause.description.contains(QStringLiteral("503")) &&
-                   cause.code == ErrorManager::NO_CONNECTION_2;
-    return cause.description.contains(QStringLiteral("502")) &&
-           cause.details.contains(QStringLiteral("jsessionid"));
-}
-
 void AbstractNavigationController::onUserLogoffError(
     const QVariant& fault, const QSharedPointer<framework::CG3Event>& message) {
-    Q_UNUSED(message);
     QString details;
-    bool unavailable = false;
-    if (lostSession(fault, &details, &unavailable)) {
-        qCInfo(lcNavigation) << "The server session is lost; back to the sign-in screen";
+    const ErrorManager::ServerState state = ErrorManager::serverState(fault, &details);
+    if (state == ErrorManager::ServerState::Other) return;
+    // A request made before the last sign-off belongs to a session that has
+    // ended: its fault is dropped, so that one outage shows one notice however
+    // many requests were under way.
+    if (message && message->serial() <= m_signOffSerial) return;
+    const QVariant self = QVariant::fromValue<QObject*>(this);
+    if (state == ErrorManager::ServerState::SessionLost) {
+        // The server has no session left: the user is signed off here, with
+        // no sign-off call, and the fresh sign-in screen shows the notice.
+        if (!m_signedIn) return;
+        qCInfo(lcNavigation) << "The server session is lost; signing off";
         setInvalidSession(true);
-        gotoLogin();
+        send(ApplicationMessage::newUserUnLoggedMessage(self));
+        return;
     }
-    if (unavailable) {
-        qCInfo(lcNavigation) << "The server is not available; signing off";
-        if (m_signedIn)
-            send(ApplicationMessage::newUserUnLoggedMessage(QVariant::fromValue<QObject*>(this)));
-        // The details name the address called: its session id never shows.
-        setServerErrorMessage(SERVER_NOT_AVAILABLE + QStringLiteral("\n\n") +
-                              ErrorManager::maskSessionIds(details));
-        displayErrorPopup();
-    }
+    qCInfo(lcNavigation) << "The server is not available; signing off";
+    if (m_signedIn) send(ApplicationMessage::newUserUnLoggedMessage(self));
+    // The details name the address called: its session id never shows.
+    setServerErrorMessage(SERVER_NOT_AVAILABLE + QStringLiteral("\n\n") +
+                          ErrorManager::maskSessionIds(details));
+    displayErrorPopup();
 }
 
 }  // namespace nimbi::shell

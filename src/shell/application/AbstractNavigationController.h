@@ -24,14 +24,15 @@ class UserInfos;
 // the tab menu's items rebuilt at every sign-in with each counter as a badge,
 // the clearing of a counter when its area comes on screen, and the two remote
 // faults that mean the server session is lost (502 with "jsessionid" in the
-// address called: back to the sign-in screen) or the server is unavailable
-// (503 with "NetConnection.Call.Failed": local sign-off and the server-error
-// pop-up). The subclass fills the hooks: going to the sign-in screen, sign-in,
-// sign-off, the pop-up and the making of a menu item.
+// address called: local sign-off, and the fresh sign-in screen tells the user)
+// or the server is unavailable (503 with "NetConnection.Call.Failed": local
+// sign-off and the server-error pop-up). Either is heard once per outage: the
+// faults of requests made before a sign-off are dropped. The subclass fills
+// the hooks: sign-in, sign-off, the pop-up and the making of a menu item.
 //
-// Menu indexes and tab indexes: on mobile the menu has a home item and the
-// two are equal; off mobile it has none, and menuTabIndex() maps a menu index
-// to its tab.
+// Menu indexes and tab indexes are equal: the menu has its home item on the
+// desktop too. menuTabIndex() and tabMenuIndex() still map one to the other,
+// for a menu given from outside.
 class AbstractNavigationController : public QObject, public INavigationController {
     Q_OBJECT
     Q_PROPERTY(QString serverErrorMessage READ serverErrorMessage WRITE setServerErrorMessage NOTIFY
@@ -80,7 +81,7 @@ public:
     QList<MenuBarItemVO*> menuItems() const;
     // The tab that the menu item at `menuIndex` opens; -1 outside the menu.
     Q_INVOKABLE int menuTabIndex(int menuIndex) const;
-    // The menu index of a tab's item; -1 when the menu has none (home, off mobile).
+    // The menu index of a tab's item; -1 when the menu has none.
     Q_INVOKABLE int tabMenuIndex(int tabIndex) const;
 
     // --- message, result and error handlers (bound by the configuration)
@@ -114,17 +115,16 @@ protected:
     void send(const QSharedPointer<domain::ApplicationMessage>& message);
 
     // Hooks of the subclass.
-    virtual void gotoLogin() {}
     virtual void onLogin() {}
     virtual void onLogoff() {}
     virtual void displayErrorPopup() {}
 
 private:
-    bool lostSession(const QVariant& fault, QString* details, bool* unavailable) const;
-
     QString m_currentViewID;
     bool m_invalidSession = false;
     bool m_signedIn = false;
+    // The serial of the last request made before the last sign-off.
+    quint64 m_signOffSerial = 0;
     QString m_serverErrorMessage;
     QList<QPointer<MenuBarItemVO>> m_items;
     QList<int> m_menuTabs;

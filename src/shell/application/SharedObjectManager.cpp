@@ -72,7 +72,7 @@ QString SharedObjectManager::text(const QString& key) const {
     return v.isValid() ? v.toString() : QString();
 }
 
-void SharedObjectManager::restoreCredentials(CredentialsCallback done) {
+void SharedObjectManager::restoreCredentials(CredentialsCallback done, bool withPassword) {
     if (m_store->isEmpty()) {
         if (done) done({});
         return;
@@ -82,8 +82,8 @@ void SharedObjectManager::restoreCredentials(CredentialsCallback done) {
     credentials->setUsername(text(LOGIN_KEY));
     credentials->setLangage(text(LANGAGE_KEY));
     credentials->setBrandName(text(BRANDNAME_KEY));
-    if (credentials->username().isEmpty() || !m_secureStore) {
-        if (!m_secureStore) qCWarning(lcLocalStore) << "no secure store: no remembered password";
+    if (credentials->username().isEmpty() || !m_secureStore || !withPassword) {
+        if (!m_secureStore && withPassword) qCWarning(lcLocalStore) << "no secure store: no remembered password";
         if (done) done(credentials);
         return;
     }
@@ -98,11 +98,17 @@ void SharedObjectManager::restoreCredentials(CredentialsCallback done) {
     });
 }
 
-void SharedObjectManager::restoreCredentials() {
-    restoreCredentials([this](QSharedPointer<domain::Credentials> credentials) {
-        m_restored = credentials;
-        emit credentialsRestored(credentials.get());
-    });
+void SharedObjectManager::forgetRestoredPassword() {
+    if (m_restored) m_restored->setPassword(QString());
+}
+
+void SharedObjectManager::restoreCredentials(bool withPassword) {
+    restoreCredentials(
+        [this](QSharedPointer<domain::Credentials> credentials) {
+            m_restored = credentials;
+            emit credentialsRestored(credentials.get());
+        },
+        withPassword);
 }
 
 void SharedObjectManager::saveCredentials(const QString& username, const QString& password,

@@ -54,10 +54,14 @@ public:
     // answered: null when the local store is empty, else a record whose
     // fields are null where nothing is remembered (no user name, no
     // password). A secure store that fails leaves the password null.
+    // Without `withPassword` the secure store is not asked: the password
+    // stays null.
     using CredentialsCallback = std::function<void(QSharedPointer<domain::Credentials>)>;
-    void restoreCredentials(CredentialsCallback done);
+    void restoreCredentials(CredentialsCallback done, bool withPassword = true);
     // The same for QML: ends with credentialsRestored().
-    Q_INVOKABLE void restoreCredentials();
+    Q_INVOKABLE void restoreCredentials(bool withPassword = true);
+    // Once the sign-in form holds them: the restored password is dropped here.
+    Q_INVOKABLE void forgetRestoredPassword();
 
     // After a successful sign-in. Remember on: keeps the user name, locale
     // and brand code (written to disk at once) and the password in the secure

@@ -22,9 +22,10 @@ QObject* objectOf(const QVariant& v) {
 
 QString connectionText(const QString& detail) {
     // The first web address: scheme, host up to a slash or a line break, then
-    // from a slash to the end of that line.
+    // from a slash to the end of that line; the quote the channel puts around
+    // an address ends it and is not shown.
     static const QRegularExpression address(
-        QStringLiteral("(?:http|ftp)://[^/\\r\\n]+(?:/[^\\r\\n]*)?"));
+        QStringLiteral("(?:http|ftp)://[^/\\r\\n'\"]+(?:/[^\\r\\n'\"]*)?"));
     static const QRegularExpression status(QStringLiteral("HTTP: Status (\\d+)"));
     QString result = text(QStringLiteral("ERROR_UNABLE_TO_CONNECT")) + u'\n';
     if (const auto m = address.match(detail); m.hasMatch()) result += m.captured(0);
@@ -68,6 +69,22 @@ QString wording(const remoting::Fault& fault, bool detailed) {
 
 QString ErrorManager::getUnderstandableErrorMessage(const remoting::Fault& fault, bool detailed) {
     return maskSessionIds(wording(fault, detailed));
+}
+
+ErrorManager::ServerState ErrorManager::serverState(const QVariant& fault, QString* details) {
+    if (!fault.canConvert<remoting::Fault>()) return ServerState::Other;
+    const remoting::Fault f = fault.value<remoting::Fault>();
+    if (!f.isChannelFault()) return ServerState::Other;
+    const remoting::ChannelFaultEvent channel = f.channelFault();
+    if (!channel.rootCause.canConvert<remoting::NetStatusInfo>()) return ServerState::Other;
+    const remoting::NetStatusInfo cause = channel.cause();
+    if (details) *details = cause.details;
+    if (cause.description.contains(QStringLiteral("502")) &&
+        cause.details.contains(QStringLiteral("jsessionid")))
+        return ServerState::SessionLost;
+    if (cause.description.contains(QStringLiteral("503")) && cause.code == NO_CONNECTION_2)
+        return ServerState::Unavailable;
+    return ServerState::Other;
 }
 
 QString ErrorManager::maskSessionIds(const QString& text) {

@@ -31,6 +31,14 @@ public:
     static QString getUnderstandableErrorMessage(const remoting::Fault& fault,
                                                  bool detailed = true);
 
+    // What a remote fault says of the server as a whole, read from the nested
+    // cause of a channel fault: the session is lost (a status holding "502"
+    // and an address holding "jsessionid") or the server is unavailable (a
+    // status holding "503" with the code NO_CONNECTION_2). Anything else is
+    // neither. `details` receives the cause's details when there is a cause.
+    enum class ServerState { Other, SessionLost, Unavailable };
+    static ServerState serverState(const QVariant& fault, QString* details = nullptr);
+
     // `text` with the value of every ";jsessionid=" masked (any letter case).
     static QString maskSessionIds(const QString& text);
 

@@ -1,6 +1,10 @@
 #include "shell/nimbiutils/MobileUtil.h"
 
 #include "platform/runtime/Platform.h"
+#include "platform/ui/Stage.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace nimbi::shell {
 
@@ -8,6 +12,15 @@ namespace {
 
 QString platformCode() {
     return runtime::Platform::instance().versionString().left(3);
+}
+
+// The application's drawing surface: its window's size once the application
+// object is in one, else what the runtime reports for the screen.
+QSize applicationArea() {
+    if (const auto* app = qobject_cast<const QQuickItem*>(ui::Stage::applicationObject()))
+        if (const QQuickWindow* w = app->window(); w && w->width() > 0 && w->height() > 0)
+            return w->size();
+    return runtime::Platform::instance().screenSize();
 }
 
 }  // namespace
@@ -22,7 +35,7 @@ bool MobileUtil::isIOS() {
 }
 
 bool MobileUtil::isTablet(unsigned threshold) {
-    const QSize size = runtime::Platform::instance().screenSize();
+    const QSize size = applicationArea();
     const auto above = [threshold](int length) {
         return length > 0 && static_cast<unsigned>(length) > threshold;
     };
@@ -30,7 +43,8 @@ bool MobileUtil::isTablet(unsigned threshold) {
 }
 
 bool MobileUtil::isPortrait() {
-    return isMobile() && runtime::Platform::instance().orientation() == runtime::Platform::Portrait;
+    const QSize size = applicationArea();
+    return isMobile() && size.height() > size.width();
 }
 
 bool MobileUtil::isKeyBoardActive() {

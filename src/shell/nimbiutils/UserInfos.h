@@ -27,6 +27,9 @@ public:
     QSharedPointer<domain::UserSession> currentUserSession() const { return m_session; }
     domain::UserSession* currentUserSessionObject() const { return m_session.get(); }
     void setCurrentUserSession(const QSharedPointer<domain::UserSession>& session);
+    // At every sign-off: the session goes, and its passwords are blanked
+    // first, since requests still under way may share the record.
+    void forgetSession();
 
     // The full locale of the last successful sign-in ("fr_FR"); null before
     // it, kept after sign-off.

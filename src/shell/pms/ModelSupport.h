@@ -18,12 +18,25 @@ namespace nimbi::shell {
 // Small rules that the list presentation models share.
 namespace model {
 
-// The list size a web parameter gives, as the merge takes it: the whole part of the
-// number; 0 (no cut) for 0, a negative number, a fraction below 1 or not a number.
-inline int listLimit(double value) {
-    if (std::isnan(value) || value < 1) return 0;
+// The list size of a web parameter ("EXTRACT_..."): the whole part of the number; 20
+// for a parameter that is missing, not a number, 0, negative or below 1.
+inline int listLimit(const domain::UserSession& session, const QString& key) {
+    const double value = session.getNum(key);
+    if (std::isnan(value) || value < 1) return int(domain::UserSession::DEFAULT_NUM);
     if (value >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     return int(value);
+}
+
+// The refresh period of a web parameter ("REFRESH_..."), in timer milliseconds: 60 s for
+// a parameter that is missing, not a number, infinite or under 1 s (0 and negative
+// included); a period longer than a timer takes is cut to the longest one.
+inline int refreshIntervalMs(const domain::UserSession& session, const QString& key) {
+    double seconds = session.getTimer(key);
+    if (std::isnan(seconds) || seconds < 1 || std::isinf(seconds))
+        seconds = domain::UserSession::DEFAULT_TIMER_SECONDS;
+    const double ms = seconds * 1000.0;
+    if (ms >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return int(ms);
 }
 
 // An item is new when its date is strictly later than the user's last disconnection; an

@@ -8,6 +8,7 @@
 #include "platform/i18n/ResourceManager.h"
 #include "platform/remoting/HttpTransport.h"
 #include "platform/runtime/AppSettings.h"
+#include "platform/runtime/Platform.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/TabbedNavigator.h"
@@ -38,10 +39,15 @@ namespace {
 
 const QString SERVICE = QStringLiteral("service");
 
+// A portal address is a scheme, a host and a port at most: the channel adds
+// the web context and the endpoint itself.
 bool validServiceHost(const QString& text) {
     const QUrl host(text, QUrl::StrictMode);
+    const QString path = host.path();
     return host.isValid() && !host.host().isEmpty() &&
-           (host.scheme() == QLatin1String("http") || host.scheme() == QLatin1String("https"));
+           (host.scheme() == QLatin1String("http") || host.scheme() == QLatin1String("https")) &&
+           (path.isEmpty() || path == QLatin1String("/")) && !host.hasQuery() &&
+           !host.hasFragment() && host.userInfo().isEmpty();
 }
 
 }  // namespace
@@ -75,14 +81,22 @@ bool AppRunner::start(const Options& options, QString* error) {
         settingsFile_ = runtime::AppSettings::defaultPath();
         if (!QFileInfo(settingsFile_).isFile()) settingsFile_ = EMBEDDED_SETTINGS;
     }
-    if (!settings.load(settingsFile_))
-        return failed(QStringLiteral("cannot read the settings file %1").arg(settingsFile_));
+    QString loadError;
+    if (!settings.load(settingsFile_, &loadError)) return failed(loadError);
+    // A file of another program: none of what follows would make sense of it.
+    if (!settings.contains(SERVICE, QStringLiteral("host")))
+        return failed(QStringLiteral("the settings file %1 is not the app's: it has no [service] "
+                                     "host")
+                          .arg(settingsFile_));
     if (!options.serviceHost.isEmpty()) {
         if (!validServiceHost(options.serviceHost))
             return failed(
-                QStringLiteral("the service host is an http or https address, such as "
-                               "http://127.0.0.1:8400"));
-        settings.setValue(SERVICE, QStringLiteral("host"), options.serviceHost);
+                QStringLiteral("--service-host takes a scheme, a host and a port, such as "
+                               "http://127.0.0.1:8400, without a path: %1")
+                    .arg(options.serviceHost));
+        QString host = options.serviceHost;
+        while (host.endsWith(QLatin1Char('/'))) host.chop(1);
+        settings.setValue(SERVICE, QStringLiteral("host"), host);
     }
     // The brands' public home pages.
     Brand::applySiteSettings();
@@ -125,6 +139,12 @@ bool AppRunner::start(const Options& options, QString* error) {
                           .arg(qmlErrorTexts_.join(QStringLiteral("; "))));
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
     if (!window_) return failed(QStringLiteral("the main object is no window"));
+    // A device's screen asked for at run time (NIMBI_SCREEN_SIZE): the window
+    // takes its size, so that the phone and tablet layouts can be tried here.
+    if (qEnvironmentVariableIsSet("NIMBI_SCREEN_SIZE")) {
+        const QSize device = runtime::Platform::instance().screenSize();
+        if (device.isValid()) window_->resize(device);
+    }
     auto* nimbi = window_->findChild<Nimbi*>(QStringLiteral("nimbi"));
     if (!nimbi) return failed(QStringLiteral("the window holds no application object"));
 

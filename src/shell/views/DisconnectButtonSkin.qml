@@ -4,7 +4,8 @@ import Nimbi.Theme
 
 // The disconnect button of the home screen: a rounded face in the brand's bar
 // colour with a 1 px dark frame, a white gloss (upside down while pressed) and
-// the disconnect icon, half the button's height, centred.
+// the disconnect icon, half the button's height, centred, with a dark
+// one-pixel shadow above it.
 Skin {
     id: skin
     readonly property real cornerRadius: Device.byDensity(24, 12, 12)
@@ -35,6 +36,20 @@ Skin {
                 GradientStop { position: 1; color: Qt.rgba(1, 1, 1, skin.down ? 0 : 0.3) }
             }
         }
+    }
+    // The icon's shadow (the theme's one-pixel dark preset at distance -1): the
+    // icon's silhouette in black at half opacity, one pixel above it.
+    Loader {
+        id: iconShadow
+        objectName: "disconnectIconShadow"
+        readonly property var filter: NimbiFilterUtils.onePixelDarkMediumAlpha(-1)
+        x: icon.x + filter.horizontalOffset
+        y: icon.y + filter.verticalOffset
+        width: icon.width
+        height: icon.height
+        opacity: filter.alpha
+        source: "qrc:/Nimbi/Skins/disconnect_icon.qml"
+        onLoaded: item.silhouetteColor = filter.color
     }
     Loader {
         id: icon

@@ -26,6 +26,7 @@ NimbiView {
     property string storeLangage: ""
     property int _langageIndex: 1
     property bool formRestored: false
+    property bool startScreen: false
 
     property alias loginBox: box
     property alias loginGroup: group
@@ -73,12 +74,15 @@ NimbiView {
     }
 
     // Once, when the model is there: the remembered fields, then auto-login.
+    // The screen shown at start takes the remembered password too and may sign
+    // in by itself; the fresh one a sign-off brings takes the user name only.
     function restoreForm() {
         if (formRestored || !model || !model.som) return
         formRestored = true
+        startScreen = model.takeStartScreen()
         if (!Device.isMobile) box.focusUsername()
         model.som.credentialsRestored.connect(credentialsArrived)
-        model.som.restoreCredentials()
+        model.som.restoreCredentials(startScreen)
     }
 
     function credentialsArrived(credentials) {
@@ -91,9 +95,11 @@ NimbiView {
             box.password = credentials.password ? credentials.password : ""
             storeLangage = credentials.langage ? credentials.langage : ""
         }
+        // The form holds the password now: the store's copy goes.
+        if (model && model.som) model.som.forgetRestoredPassword()
         if (model && model.som && model.som.restoreAutoLogin()) {
             box.isLaunchAtStartUpSelected = true
-            if (state === "normal") signIn()
+            if (startScreen && state === "normal") signIn()
         }
     }
 
@@ -171,8 +177,10 @@ NimbiView {
         active: screen.onStage
         onKeyDown: (event) => {
             if (event.key !== DeviceKey.Enter) return
+            // A pop-up open over the screen has the key: its own is closed,
+            // another one (the server-error pop-up) keeps the form from it.
             if (screen.errorPopup.isOpen) screen.closeError()
-            else screen.signIn()
+            else if (screen.takesInput()) screen.signIn()
         }
     }
 

@@ -110,6 +110,9 @@ Skin {
         objectName: "titleDisplay"
         readonly property string text: skin.hostComponent ? skin.hostComponent.title : ""
         readonly property bool isTruncated: titleText.truncated
+        // The height of the text's own lines, plus 1.
+        readonly property real realTextHeight: titleText.implicitHeight + 1
+        baselineOffset: titleText.baselineOffset
         visible: skin.placed.titleShown && skin.placed.title.width > 0
         x: skin.placed.title.x
         y: skin.placed.title.y

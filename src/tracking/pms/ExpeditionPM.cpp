@@ -42,7 +42,11 @@ ExpeditionPM::ExpeditionPM(QObject* parent)
     m_listExpeModel = new ui::RecordListModel(shell::identity::shipment, this);
     m_listSuiviNotifModel = new ui::RecordListModel(shell::identity::notice, this);
     m_timer.setSingleShot(false);
-    connect(&m_timer, &QTimer::timeout, this, &ExpeditionPM::refreshExpeditions);
+    // Only the answer to the last request is applied: a tick while the previous one is
+    // still awaited would keep a slow server from ever having its answer applied.
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (!m_expeRequest.awaited()) refreshExpeditions();
+    });
 }
 
 ExpeditionPM::~ExpeditionPM() = default;
@@ -223,7 +227,7 @@ void ExpeditionPM::onFindAllByFilterDTOResult(
     const QVariant results = page ? page->results() : QVariant();
     if (context.toMap().value(CONTEXT_REFRESH).toBool()) {
         const auto merged = shell::ShipmentMerge::of(
-            results, m_listExpe, shell::model::listLimit(current->getNum(UserSession::NUM_EXPE)));
+            results, m_listExpe, shell::model::listLimit(*current, UserSession::NUM_EXPE));
         shell::ShipmentMerge::prepare(merged.list, *current);
         setListExpe(merged.list);
     } else {
@@ -276,11 +280,11 @@ void ExpeditionPM::setCurrentAffineValue(const QVariant& value) {
 // --- timer
 
 void ExpeditionPM::startTimer() {
-    // The period comes from the session of this start (a missing, zero, negative or
-    // non-numeric setting gives the default); a running timer is left as it runs.
+    // The period comes from the session of this start (a missing, non-numeric or
+    // sub-second setting gives the default); a running timer is left as it runs.
     const auto current = session();
     if (m_timer.isActive() || !m_isLogged || !current) return;
-    m_timer.setInterval(current->refreshIntervalMs(UserSession::TIMER_EXPE_S));
+    m_timer.setInterval(shell::model::refreshIntervalMs(*current, UserSession::TIMER_EXPE_S));
     m_timer.start();
 }
 
@@ -346,7 +350,7 @@ void ExpeditionPM::_onFindSuiviExpeNotif(
     if (!current) return;
     setListSuiviNotif(shell::ArrayUtil::mergeArrayCollections(
         domain::field::normalized(notices), m_listSuiviNotif,
-        shell::model::listLimit(current->getNum(UserSession::NUM_INFOD))));
+        shell::model::listLimit(*current, UserSession::NUM_INFOD)));
 }
 
 void ExpeditionPM::onFindSuiviExpeNotifFault(

@@ -34,7 +34,11 @@ SuiviExpeditionPM::SuiviExpeditionPM(QObject* parent)
     m_listExpeEnCoursModel = new ui::RecordListModel(shell::identity::shipment, this);
     m_listSuiviNotifModel = new ui::RecordListModel(shell::identity::notice, this);
     m_timer.setSingleShot(false);
-    connect(&m_timer, &QTimer::timeout, this, &SuiviExpeditionPM::searchExpeditionsEnCours);
+    // Only the answer to the last request is applied: a tick while the previous one is
+    // still awaited would keep a slow server from ever having its answer applied.
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (!m_expeRequest.awaited()) searchExpeditionsEnCours();
+    });
 }
 
 SuiviExpeditionPM::~SuiviExpeditionPM() = default;
@@ -109,11 +113,11 @@ void SuiviExpeditionPM::setIsNotified(bool value) {
 // --- timer
 
 void SuiviExpeditionPM::startTimer() {
-    // The period comes from the session of this start (a missing, zero, negative or
-    // non-numeric setting gives the default); a running timer is left as it runs.
+    // The period comes from the session of this start (a missing, non-numeric or
+    // sub-second setting gives the default); a running timer is left as it runs.
     const auto current = session();
     if (m_timer.isActive() || !m_isLogged || !current) return;
-    m_timer.setInterval(current->refreshIntervalMs(UserSession::TIMER_EXPE_C));
+    m_timer.setInterval(shell::model::refreshIntervalMs(*current, UserSession::TIMER_EXPE_C));
     m_timer.start();
 }
 
@@ -197,7 +201,7 @@ void SuiviExpeditionPM::onFindAllByFilterDTOResult(
     const QVariant results = page ? page->results() : QVariant();
     const auto merged =
         shell::ShipmentMerge::of(results, m_listExpeEnCours,
-                                 shell::model::listLimit(current->getNum(UserSession::NUM_EXPE)));
+                                 shell::model::listLimit(*current, UserSession::NUM_EXPE));
     const QVariantList fresh = merged.freshSince(current->lastDisconnect());
     shell::ShipmentMerge::prepare(merged.list, *current);
     setListExpeEnCours(merged.list);
@@ -245,7 +249,7 @@ void SuiviExpeditionPM::onFindSuiviExpeNotif(
     if (!current) return;
     setListSuiviNotif(shell::ArrayUtil::mergeArrayCollections(
         domain::field::normalized(notices), m_listSuiviNotif,
-        shell::model::listLimit(current->getNum(UserSession::NUM_INFOD))));
+        shell::model::listLimit(*current, UserSession::NUM_INFOD)));
 }
 
 void SuiviExpeditionPM::onFindSuiviExpeNotifFault(

@@ -46,10 +46,23 @@ private slots:
     void aMissingOrBrokenFileKeepsWhatWasLoaded() {
         AppSettings settings;
         QVERIFY(settings.load(write("good.ini", "[service]\nhost=http://portal\n")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("missing or unreadable"));
-        QVERIFY(!settings.load(dir.filePath("absent.ini")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is malformed"));
-        QVERIFY(!settings.load(write("broken.ini", "[service\nhost=http://other\n")));
+        // One sentence each, naming the file and what is wrong with it.
+        const struct {
+            QString path;
+            const char* says;
+        } bad[] = {
+            {dir.filePath("absent.ini"), "does not exist"},
+            {dir.path(), "is not a file"},
+            {write("empty.ini", ""), "is empty"},
+            {write("broken.ini", "[service\nhost=http://other\n"), "is not a settings file"},
+        };
+        for (const auto& b : bad) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(b.says));
+            QString error;
+            QVERIFY(!settings.load(b.path, &error));
+            QVERIFY2(error.contains(b.path) && error.contains(QLatin1String(b.says)),
+                     qPrintable(error));
+        }
         QCOMPARE(settings.text("service", "host"), "http://portal");
         QCOMPARE(settings.filePath(), dir.filePath("good.ini"));
     }

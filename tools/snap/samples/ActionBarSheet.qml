@@ -25,7 +25,7 @@ Rectangle {
                 required property int index
                 width: sheet.width
                 height: actionBar.implicitHeight
-                Component.onCompleted: navigator.pushView([plain, equipped, long, own][index])
+                Component.onCompleted: navigator.pushView([plain, equipped, longTitle, ownTitle][index])
             }
         }
     }
@@ -39,7 +39,7 @@ Rectangle {
         }
     }
     Component {
-        id: long
+        id: longTitle
         View {
             title: "Shipments with anomalies awaiting an instruction of the shipper"
             navigationContent: [ Square { color: "#888888"; width: 40 } ]
@@ -47,7 +47,7 @@ Rectangle {
         }
     }
     Component {
-        id: own
+        id: ownTitle
         View {
             title: "not shown"
             titleContent: [ Rectangle { width: 160; height: 28; radius: 14; color: "#ffffff"; border.color: "#999999"

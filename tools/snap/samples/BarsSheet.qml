@@ -28,17 +28,17 @@ Rectangle {
         ButtonBarHost {
             width: 420; height: sheet.barHeight
             styleName: "typeInfoBar"; requireSelection: true
-            dataProvider: sheet.types; selectedIndex: 0
+            dataProvider: sheet.types; Component.onCompleted: selectedIndex = 0
         }
         ButtonBarHost {
             width: 420; height: sheet.barHeight
             styleName: "typeInfoBar"; requireSelection: true
-            dataProvider: sheet.types; selectedIndex: 1
+            dataProvider: sheet.types; Component.onCompleted: selectedIndex = 1
         }
         ButtonBarHost {
             width: 420; height: sheet.barHeight
             styleName: "typeInfoBar"; requireSelection: true; enabled: false
-            dataProvider: sheet.types; selectedIndex: 2
+            dataProvider: sheet.types; Component.onCompleted: selectedIndex = 2
         }
         Text { text: "type segments by state"; font.pixelSize: 12 }
         Row {
@@ -63,12 +63,12 @@ Rectangle {
         ButtonBarHost {
             width: 320; height: sheet.barHeight
             styleName: "languageBar"; requireSelection: true
-            dataProvider: sheet.languages; selectedIndex: 1
+            dataProvider: sheet.languages; Component.onCompleted: selectedIndex = 1
         }
         ButtonBarHost {
             width: 320; height: sheet.barHeight
             styleName: "languageBar"; requireSelection: true; enabled: false
-            dataProvider: sheet.languages; selectedIndex: 0
+            dataProvider: sheet.languages; Component.onCompleted: selectedIndex = 0
         }
         Text { text: "language buttons by state"; font.pixelSize: 12 }
         Row {

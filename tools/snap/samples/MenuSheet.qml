@@ -45,7 +45,7 @@ Rectangle {
         width: 360; height: 72
         orientation: "horizontal"
         dataProvider: sheet.entries(5)
-        selectedIndex: 1
+        Component.onCompleted: selectedIndex = 1
     }
 
     Text { x: 8; y: 104; text: "one button per state"; font.pixelSize: 12 }
@@ -75,7 +75,7 @@ Rectangle {
         width: 72; height: 360
         orientation: "vertical"
         dataProvider: sheet.entries(6)
-        selectedIndex: 2
+        Component.onCompleted: selectedIndex = 2
     }
     Repeater {
         id: scrolled
@@ -111,7 +111,7 @@ Rectangle {
                 bar.validateNow()
                 const scroll = bar.skinItem.vScrollBar
                 if (!scroll) continue
-                scroll.value = j === 0 ? 0 : j === 1 ? scroll.maximum / 2 : scroll.maximum
+                scroll.value = j === 0 ? 0 : j === 1 ? scroll.pageSize : scroll.maximum
                 bar.skinItem.state = sheet.barStates[j]
             }
         }

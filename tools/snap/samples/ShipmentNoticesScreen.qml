@@ -1,8 +1,9 @@
-// The notices of one current shipment with a stand-in model:
+// The notices of one current shipment with a stand-in model, drawn by the notice row as in the app:
 //   snap --qml tools/snap/samples/ShipmentNoticesScreen.qml --size 480x800 -o notices.png
 import QtQuick
 import Nimbi.Theme
 import Nimbi.Tracking
+import Nimbi.Information
 
 SuiviExpeNotif {
     id: screen
@@ -10,22 +11,11 @@ SuiviExpeNotif {
     onBrandChanged: NimbiIconFactory.currentBrand = brand
     Component.onCompleted: NimbiIconFactory.currentBrand = brand
 
-    component Notice: QtObject {
-        property var date
-        property string recepisse: "41000137"
-        property string typeNotification
-        property string typeEnvoi
-        property bool isSent: true
-    }
-    component Row: QtObject { property QtObject record }
-    property list<QtObject> rows: [
-        Row { record: Notice { date: new Date(2026, 11, 29, 7, 30); typeNotification: "DAN"; typeEnvoi: "E" } },
-        Row { record: Notice { date: new Date(2026, 11, 28, 18, 2); typeNotification: "PID"; typeEnvoi: "S" } },
-        Row { record: Notice { date: new Date(2026, 11, 27, 9, 45); typeNotification: "POD"; typeEnvoi: "E"; isSent: false } }
-    ]
+    property SampleInformation sample: SampleInformation {}
+    itemRenderer: Component { InfoDestiItemRenderer {} }
     model: QtObject {
         property string currentTypeInfo: "DEST"
-        property var listSuiviNotifModel: screen.rows
+        property var listSuiviNotifModel: screen.sample.noticeRows
         property bool isRunningSearchExpeNotif: false
     }
 }

@@ -1,4 +1,5 @@
-// The current shipments with a stand-in model, to look at them without a portal:
+// The current shipments with a stand-in model, to look at them without a portal;
+// --set panel=true opens the settings panel:
 //   snap --qml tools/snap/samples/ShipmentsScreen.qml --size 480x800 -o shipments.png
 import QtQuick
 import Nimbi.Theme
@@ -9,6 +10,9 @@ SuiviExpe {
     property string brand: "PELLA"
     onBrandChanged: NimbiIconFactory.currentBrand = brand
     Component.onCompleted: NimbiIconFactory.currentBrand = brand
+
+    property bool panel: false
+    Timer { interval: 1; running: screen.panel; onTriggered: screen.displaySettingsMenu() }
 
     property SampleShipments sample: SampleShipments {}
     model: QtObject {

@@ -30,11 +30,6 @@ QVariant member(const QVariant& item, const char* name) {
     return {};
 }
 
-// A usable positive web parameter, or the default.
-double positiveOr(double value, double fallback) {
-    return value > 0 && value < std::numeric_limits<double>::infinity() ? value : fallback;
-}
-
 }  // namespace
 
 UserSession::UserSession(QObject* parent) : AbstractEntity(parent) {
@@ -97,25 +92,6 @@ double UserSession::getTimer(const QString& key) const {
 
 double UserSession::getNum(const QString& key) const {
     return webParameter(key, DEFAULT_NUM);
-}
-
-double UserSession::refreshPeriodSeconds(const QString& key) const {
-    return positiveOr(getTimer(key), DEFAULT_TIMER_SECONDS);
-}
-
-int UserSession::refreshIntervalMs(const QString& key) const {
-    const double ms = refreshPeriodSeconds(key) * 1000.0;
-    constexpr double longest = std::numeric_limits<int>::max();
-    if (ms >= longest) return std::numeric_limits<int>::max();
-    return qMax(1, static_cast<int>(ms));
-}
-
-int UserSession::listSize(const QString& key) const {
-    const double size = positiveOr(getNum(key), DEFAULT_NUM);
-    constexpr double largest = std::numeric_limits<int>::max();
-    if (size < 1) return static_cast<int>(DEFAULT_NUM);
-    if (size >= largest) return std::numeric_limits<int>::max();
-    return static_cast<int>(size);
 }
 
 bool UserSession::hasIntegrationAuto() const {

@@ -81,14 +81,6 @@ public:
     Q_INVOKABLE double getTimer(const QString& key) const;
     Q_INVOKABLE double getNum(const QString& key) const;
 
-    // What the list models use: the refresh period in seconds and in timer
-    // milliseconds, and the list size, with the default (60 s, 20 items) for a
-    // parameter that is missing, not a number, zero or negative. The interval
-    // is clamped to what a timer takes, at least 1 ms.
-    Q_INVOKABLE double refreshPeriodSeconds(const QString& key) const;
-    Q_INVOKABLE int refreshIntervalMs(const QString& key) const;
-    Q_INVOKABLE int listSize(const QString& key) const;
-
     Q_INVOKABLE bool hasIntegrationAuto() const;
 
     Q_INVOKABLE bool hasClientLibelleForDestination() const;

@@ -62,6 +62,12 @@ void LoginPM::login(const QString& username, const QString& password, const QStr
                                                     MobileUtil::isMobile());
 }
 
+bool LoginPM::takeStartScreen() {
+    if (m_startScreenTaken) return false;
+    m_startScreenTaken = true;
+    return true;
+}
+
 void LoginPM::loginResult(const QSharedPointer<domain::UserSession>& session,
                           const QSharedPointer<domain::UserServiceMessage>& message) {
     if (userInfos) userInfos->setCurrentUserSession(session);
@@ -103,6 +109,12 @@ void LoginPM::loginFault(const QVariant& fault,
                          const QSharedPointer<domain::UserServiceMessage>& /*message*/) {
     setIsRunningLogin(false);
     if (userInfos) userInfos->setCurrentUserSession({});
+    // An unavailable server is reported by the server-error pop-up of the
+    // navigation, which hears the same fault: no second pop-up here.
+    if (ErrorManager::serverState(fault) == ErrorManager::ServerState::Unavailable) {
+        setCurrentLoginState(STATE_NORMAL);
+        return;
+    }
     setCurrentLoginState(STATE_LOGIN_FAULT);
     const remoting::Fault worded = fault.metaType() == QMetaType::fromType<remoting::Fault>()
                                        ? fault.value<remoting::Fault>()

@@ -68,6 +68,12 @@ public:
     Q_INVOKABLE void login(const QString& username, const QString& password, const QString& locale,
                            bool rememberMe);
 
+    // True once per run, for the sign-in screen shown at start: only that one
+    // fills the remembered password and signs in by itself when the user asked
+    // for it. The fresh sign-in screen a sign-off brings takes the remembered
+    // user name only and waits for the user.
+    Q_INVOKABLE bool takeStartScreen();
+
     // The answer of "UserService_login".
     void loginResult(const QSharedPointer<domain::UserSession>& session,
                      const QSharedPointer<domain::UserServiceMessage>& message);
@@ -90,6 +96,7 @@ private:
     QString m_currentLoginState = STATE_NORMAL;
     QString m_currentErrorMessage;
     bool m_isRunningLogin = false;
+    bool m_startScreenTaken = false;
 };
 
 }  // namespace nimbi::shell

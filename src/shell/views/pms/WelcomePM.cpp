@@ -4,6 +4,7 @@
 #include "domain/model/InformationReseau.h"
 #include "platform/container/HandlerArguments.h"
 #include "platform/i18n/ResourceManager.h"
+#include "platform/runtime/Runtime.h"
 #include "shell/application/AbstractNavigationController.h"
 #include "shell/nimbiutils/UserInfos.h"
 
@@ -14,6 +15,11 @@ using Nav = AbstractNavigationController;
 
 WelcomePM::WelcomePM(QObject* parent) : QObject(parent) {
     for (const QString& id : Nav::countedViews()) m_counters.insert(id, 0);
+    m_logoffTimer.setSingleShot(true);
+    m_logoffTimer.setInterval(LOGOFF_TIMEOUT_MS);
+    connect(&m_logoffTimer, &QTimer::timeout, this, [this] {
+        if (m_isRunningLogoff) signOff();
+    });
 }
 
 void WelcomePM::setButtonHome(const QVariantMap& tiles) {
@@ -64,8 +70,25 @@ void WelcomePM::clearCounters() {
 }
 
 void WelcomePM::logoff() {
+    if (m_isRunningLogoff) return;
     setIsRunningLogoff(true);
+    m_logoffTimer.start();
     domain::UserServiceFacade::getInstance()->logoff();
+}
+
+void WelcomePM::signOff() {
+    m_logoffTimer.stop();
+    clearCounters();
+    hideCountersOnLogoff();
+    if (userInfos) userInfos->forgetSession();
+    setIsRunningLogoff(false);
+    if (dispatcher)
+        dispatcher(ApplicationMessage::newUserUnLoggedMessage(QVariant::fromValue<QObject*>(this)));
+}
+
+bool WelcomePM::madeBeforeSignOff(
+    const QSharedPointer<domain::UserServiceMessage>& message) const {
+    return message && message->serial() <= m_signOffSerial;
 }
 
 void WelcomePM::onUserLogged(const QSharedPointer<ApplicationMessage>&) {
@@ -84,7 +107,11 @@ void WelcomePM::onUserLogged(const QSharedPointer<ApplicationMessage>&) {
 }
 
 void WelcomePM::onUserUnLogged(const QSharedPointer<ApplicationMessage>&) {
-    // Every sign-off, the local one of an unavailable server included.
+    // Every sign-off, the local one of an unavailable server included; the
+    // answers of requests made until now no longer count.
+    m_signOffSerial = framework::TarvelNotification::lastSerial();
+    m_logoffTimer.stop();
+    setIsRunningLogoff(false);
     clearCounters();
 }
 
@@ -100,18 +127,23 @@ void WelcomePM::onUpdateCountView(const QSharedPointer<ApplicationMessage>& mess
         setCounter(viewID, m_counters.value(viewID).toInt() + message->count());
 }
 
-void WelcomePM::logoffResult(const QVariant&, const QSharedPointer<domain::UserServiceMessage>&) {
-    clearCounters();
-    hideCountersOnLogoff();
-    if (userInfos) userInfos->setCurrentUserSession({});
-    setIsRunningLogoff(false);
-    if (dispatcher)
-        dispatcher(ApplicationMessage::newUserUnLoggedMessage(QVariant::fromValue<QObject*>(this)));
+void WelcomePM::logoffResult(const QVariant&,
+                             const QSharedPointer<domain::UserServiceMessage>& message) {
+    // A late answer, after the sign-off was done here, is dropped.
+    if (madeBeforeSignOff(message)) return;
+    signOff();
 }
 
-void WelcomePM::logoffFault(const QVariant&, const QSharedPointer<domain::UserServiceMessage>&) {
-    // The user stays signed in; the navigation controller hears the same fault.
-    setIsRunningLogoff(false);
+void WelcomePM::logoffFault(const QVariant&,
+                            const QSharedPointer<domain::UserServiceMessage>& message) {
+    if (madeBeforeSignOff(message)) return;
+    // The user is signed off here all the same. One step later, so that the
+    // navigation controller, which hears the same fault, may first end the
+    // session its own way (an unavailable server); then nothing is left to do.
+    QPointer<WelcomePM> self(this);
+    runtime::callLater(this, [self, message] {
+        if (self && !self->madeBeforeSignOff(message)) self->signOff();
+    });
 }
 
 }  // namespace nimbi::shell

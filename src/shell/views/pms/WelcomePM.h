@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QTimer>
 #include <QVariantMap>
 
 namespace nimbi::shell {
@@ -21,6 +22,10 @@ class UserInfos;
 // screen is shown, and cleared when the navigation controller reports that the
 // area opened ("application_resetCountView"). They go back to 0 at every
 // sign-off, the local one of an unavailable server included.
+//
+// A sign-off always ends with the user signed off here: when the server
+// answers with a fault, or gives no answer within LOGOFF_TIMEOUT_MS, the
+// sign-off is done locally; an answer that comes after that is dropped.
 class WelcomePM : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString labelNews READ labelNews NOTIFY labelNewsChanged)
@@ -30,6 +35,8 @@ class WelcomePM : public QObject {
     Q_PROPERTY(QVariantMap buttonHome READ buttonHome WRITE setButtonHome NOTIFY buttonHomeChanged)
 
 public:
+    static constexpr int LOGOFF_TIMEOUT_MS = 10000;
+
     Q_INVOKABLE explicit WelcomePM(QObject* parent = nullptr);
 
     // From the container.
@@ -51,7 +58,8 @@ public:
     // The tile of `viewID` shows its counter.
     Q_INVOKABLE void updateCounterForView(const QString& viewID);
     Q_INVOKABLE void hideCountersOnLogoff();
-    // Sends "UserService_logoff"; busy until the answer.
+    // Sends "UserService_logoff"; busy until the answer or the timeout. A
+    // second call while one is under way does nothing.
     Q_INVOKABLE void logoff();
 
     // Handlers (bound by the configuration).
@@ -72,6 +80,9 @@ signals:
     void buttonHomeChanged();
 
 private:
+    // The end of every sign-off asked here: counters, session, the message.
+    void signOff();
+    bool madeBeforeSignOff(const QSharedPointer<domain::UserServiceMessage>& message) const;
     void setCounter(const QString& viewID, int value);
     void clearCounters();
     void setLabelNews(const QString& text);
@@ -83,6 +94,9 @@ private:
     bool m_isRunningLogoff = false;
     QVariantMap m_counters;
     QVariantMap m_buttonHome;
+    QTimer m_logoffTimer;
+    // The serial of the last request made before the last sign-off.
+    quint64 m_signOffSerial = 0;
 };
 
 }  // namespace nimbi::shell

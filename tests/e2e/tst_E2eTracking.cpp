@@ -1,0 +1,400 @@
+// The shipment screens of the real app against the demo portal, driven as a
+// user would: the current shipments with their status looks, a kind change
+// through the panel, the search by receipt number and by an unknown reference,
+// the way back to a refilled form, a server fault during a search, the notices
+// of a shipment with a type switch, BACK, and a pull-to-refresh; on the
+// desktop and on a phone held upright and turned.
+
+#include <QAbstractItemModel>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/AppModule.h"
+#include "e2e/PortalProcess.h"
+#include "platform/runtime/Platform.h"
+#include "platform/storage/LocalStore.h"
+#include "platform/storage/MemorySecureStore.h"
+#include "platform/ui/ButtonBarHost.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/PopupHost.h"
+#include "platform/ui/TabbedNavigator.h"
+#include "platform/ui/View.h"
+#include "platform/ui/ViewNavigator.h"
+#include "shell/Nimbi.h"
+#include "shell/views/AppRunner.h"
+
+using namespace nimbi;
+
+namespace {
+const QString USER = QStringLiteral("demo.pella");
+const QString PASSWORD = QStringLiteral("Pella-Demo-1");
+constexpr int WAIT = 20000;
+// Shipments of the demo user: one that awaits an instruction, one delivered,
+// one plain (a return).
+const QString ANOMALY = QStringLiteral("41000274");
+const QString DELIVERED = QStringLiteral("41000137");
+const QString PLAIN = QStringLiteral("41000411");
+}  // namespace
+
+class TstE2eTracking : public QObject {
+    Q_OBJECT
+
+    e2e::PortalProcess m_portal;
+    QTemporaryDir m_dir;
+    storage::MemorySecureStore m_secure;
+    std::unique_ptr<shell::AppRunner> m_app;
+
+    bool start(const QString& platform, QSize size) {
+        runtime::Platform::instance().setVersionOverride(platform);
+        m_app = std::make_unique<shell::AppRunner>();
+        QString error;
+        const QUrl endpoint(m_portal.url());
+        if (!m_app->start(
+                {qEnvironmentVariable("NIMBI_SOURCE_DIR") + QStringLiteral("/config/nimbi.ini"),
+                 QStringLiteral("http://127.0.0.1:%1").arg(endpoint.port()), nimbi::app::MAIN_QML},
+                &error)) {
+            qWarning().noquote() << error;
+            return false;
+        }
+        m_app->window()->resize(size);
+        return QTest::qWaitForWindowExposed(m_app->window()) &&
+               QTest::qWaitFor([this] { return screen() && screen()->isActive(); }, WAIT);
+    }
+    void stop() {
+        m_app.reset();
+        runtime::Platform::instance().clearOverrides();
+    }
+
+    QQuickWindow* window() const { return m_app->window(); }
+    shell::Nimbi* app() const { return m_app->application(); }
+    ui::View* screen() const {
+        return app() && app()->tabbedNavigator() ? app()->tabbedNavigator()->activeView() : nullptr;
+    }
+    bool screenIs(const char* name) const {
+        return screen() && screen()->objectName() == QLatin1String(name) && screen()->isActive() &&
+               screen()->isEnabled();
+    }
+    QQuickItem* inScreen(const char* name) const {
+        return screen() ? screen()->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+    }
+    // A control of the active screen's action bar (the screen's own).
+    QQuickItem* inBar(const char* name) const { return inScreen(name); }
+    // Scrolls the flickable that holds `item` until it stands in the window.
+    void reveal(QQuickItem* item) {
+        const QRectF inWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (QRectF(QPointF(0, 0), window()->size()).contains(inWindow)) return;
+        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+            if (!p->inherits("QQuickFlickable")) continue;
+            auto* content = p->property("contentItem").value<QQuickItem*>();
+            const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
+            p->setProperty("contentY", std::max(0.0, y - p->height() / 3));
+            QTest::qWait(20);
+            return;
+        }
+    }
+    void click(QQuickItem* item) {
+        QVERIFY(item);
+        QVERIFY(item->isVisible());
+        reveal(item);
+        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, c.toPoint());
+    }
+    void type(QQuickItem* input, const QString& text) {
+        QVERIFY(input);
+        click(input);
+        input->setProperty("text", QString());
+        for (const QChar c : text) {
+            QTest::sendKeyEvent(QTest::Press, window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, window(), Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+        }
+        QCOMPARE(input->property("text").toString(), text);
+    }
+    void signIn() {
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
+        type(inScreen("txtUsername"), USER);
+        type(inScreen("txtPassword"), PASSWORD);
+        QTest::keyClick(window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
+    }
+    // Home, then the shipments tile: the current shipments, loaded.
+    void openShipments() {
+        signIn();
+        click(inScreen("SuiviExpeIcon"));
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("suiviExpe"), WAIT);
+        // All shipments, whatever kind an earlier run left in the store.
+        QObject* pm = model("SuiviExpeditionPM");
+        QVERIFY(pm);
+        if (!pm->property("isAffineAll").toBool())
+            pm->setProperty("currentAffineValue", QStringLiteral("ALL"));
+        QTRY_VERIFY_WITH_TIMEOUT(rows().size() > 0, WAIT);
+    }
+    // The shipment rows shown by the active screen's list, by receipt number.
+    QHash<QString, QQuickItem*> rows() const {
+        QHash<QString, QQuickItem*> out;
+        QQuickItem* list = inScreen("mainGroup");
+        if (!list) return out;
+        // Delegates are items of the list's content, not its QObject children.
+        QList<QQuickItem*> todo = list->childItems();
+        while (!todo.isEmpty()) {
+            QQuickItem* item = todo.takeFirst();
+            if (item->objectName() == QLatin1String("expeItemRenderer")) {
+                if (item->isVisible() && item->property("data").value<QObject*>())
+                    out.insert(item->property("numrecep").toString(), item);
+                continue;
+            }
+            todo += item->childItems();
+        }
+        return out;
+    }
+    // The receipt numbers the active list's model holds, in order.
+    QStringList listed() const {
+        QStringList out;
+        QQuickItem* list = inScreen("mainGroup");
+        auto* m = list ? list->property("model").value<QAbstractItemModel*>() : nullptr;
+        if (!m) return out;
+        const int role = m->roleNames().key("record");
+        for (int i = 0; i < m->rowCount(); ++i)
+            if (QObject* r = m->data(m->index(i, 0), role).value<QObject*>())
+                out << r->property("recepisse").toString();
+        return out;
+    }
+    int listCount() const {
+        QQuickItem* list = inScreen("mainGroup");
+        return list ? list->property("count").toInt() : -1;
+    }
+    // Scrolls the active list until the row of `recepisse` is made.
+    QQuickItem* rowOf(const QString& recepisse) {
+        QQuickItem* list = inScreen("mainGroup");
+        for (int i = 0; list && i < listCount(); ++i) {
+            if (QQuickItem* row = rows().value(recepisse)) return row;
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 0));
+            QTest::qWait(10);
+        }
+        return rows().value(recepisse);
+    }
+    QQuickItem* part(QQuickItem* row, const char* name) const {
+        return row->findChild<QQuickItem*>(QString::fromLatin1(name));
+    }
+    QObject* model(const char* name) const {
+        QObject* found = nullptr;
+        QMetaObject::invokeMethod(screen(), "inject");
+        found = screen()->property("model").value<QObject*>();
+        return found && QString::fromLatin1(found->metaObject()->className()).endsWith(name)
+                   ? found
+                   : nullptr;
+    }
+    QObject* formPart(const char* name) const {
+        QQuickItem* form = inScreen("form");
+        QQuickItem* skin = form ? form->property("skinItem").value<QQuickItem*>() : nullptr;
+        return skin ? skin->property(name).value<QObject*>() : nullptr;
+    }
+    // The search form: the receipt and reference fields, and a period wide
+    // enough for the demo data (the picker's choice).
+    void searchFor(const QString& recepisse, const QString& reference) {
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("searchFormExpe"), WAIT);
+        formPart("dateFrom")->setProperty("date", QDateTime::currentDateTime().addDays(-60));
+        type(qobject_cast<QQuickItem*>(formPart("txtRecepisse")), recepisse);
+        type(qobject_cast<QQuickItem*>(formPart("txtReference")), reference);
+        click(qobject_cast<QQuickItem*>(formPart("btnSearch")));
+    }
+    void back() {
+        if (ui::Device::isMobile())
+            QTest::keyClick(window(), Qt::Key_Back);
+        else
+            click(inBar("btnBack"));
+    }
+
+    // The look of the demo user's current shipments: anomaly, delivered, plain.
+    void checkLooks() {
+        struct Case { QString recepisse; const char* look; bool anomalyButton; };
+        for (const Case& c : {Case{ANOMALY, "anomaly", true}, Case{DELIVERED, "valid", false},
+                              Case{PLAIN, "plain", false}}) {
+            QQuickItem* row = rowOf(c.recepisse);
+            QVERIFY2(row, qPrintable(c.recepisse));
+            QTRY_COMPARE(row->property("look").toString(), QString::fromLatin1(c.look));
+            QCOMPARE(part(row, "suiviGroup")->isVisible(), c.anomalyButton);
+        }
+        // The relay point's contact stands for the consignee (A2P).
+        QCOMPARE(rowOf(ANOMALY)->property("nom").toString(), QStringLiteral("RELAIS TOULOUSE"));
+        QCOMPARE(rowOf(DELIVERED)->property("nom").toString(), QStringLiteral("QUINCAILLERIE MOREAU"));
+    }
+
+private slots:
+    void initTestCase() {
+        nimbi::app::registerQmlTypes();
+        QVERIFY(m_dir.isValid());
+        const QString src = qEnvironmentVariable("NIMBI_SOURCE_DIR");
+        QVERIFY(m_portal.start({QStringLiteral("--settings"),
+                                src + QStringLiteral("/config/nimbi.ini"), QStringLiteral("--data"),
+                                src + QStringLiteral("/tools/demo-portal/data/demo.json"),
+                                QStringLiteral("--quiet")}));
+        storage::LocalStore::setStorageDirectory(m_dir.path());
+        storage::SecureStore::setDefaultStore(&m_secure);
+    }
+    void cleanupTestCase() {
+        stop();
+        storage::SecureStore::setDefaultStore(nullptr);
+        m_portal.stop();
+    }
+    void cleanup() {
+        stop();
+        QVERIFY(m_portal.admin(QStringLiteral("clear=1")));
+    }
+
+    // Desktop: the current shipments with their looks and the counted title;
+    // off-site pick-ups through the panel; a search by receipt number finds the
+    // shipment, the way back refills the form with the last seven days; an
+    // unknown reference finds none; a refused criterion shows the portal's
+    // text as it is written; back to the current shipments.
+    void desktopListKindAndSearch() {
+        QVERIFY(start(QStringLiteral("LNX 12"), QSize(1024, 700)));
+        openShipments();
+        const int shown = listCount();
+        QVERIFY(shown > 3);
+        QTRY_COMPARE(screen()->title(), QStringLiteral("All shipments (%1)").arg(shown));
+        checkLooks();
+
+        // The gear opens the panel; off-site pick-ups.
+        click(inBar("settingsButton"));
+        QQuickItem* panel = inScreen("suiviExpeSettingMenu");
+        QTRY_VERIFY(panel && panel->isVisible());
+        click(panel->findChild<QQuickItem*>(QStringLiteral("affineEnl")));
+        QTRY_VERIFY_WITH_TIMEOUT(screen()->title().startsWith(QStringLiteral("Off-site pick-ups (")),
+                                 WAIT);
+        QTRY_VERIFY_WITH_TIMEOUT(listed().contains(ANOMALY), WAIT);
+        QVERIFY(!listed().contains(DELIVERED));
+        QTRY_COMPARE(screen()->title(), QStringLiteral("Off-site pick-ups (%1)").arg(listCount()));
+        click(panel->findChild<QQuickItem*>(QStringLiteral("affineAll")));
+        QTRY_VERIFY_WITH_TIMEOUT(listed().contains(DELIVERED), WAIT);
+        click(inBar("settingsButton"));
+        QTRY_VERIFY(!panel->isVisible());
+
+        // A search by receipt number: one result.
+        click(inBar("searchButtonContainer"));
+        searchFor(DELIVERED, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("expeResult"), WAIT);
+        QTRY_COMPARE(listCount(), 1);
+        QCOMPARE(screen()->title(), QStringLiteral("1 result"));
+        QVERIFY(rowOf(DELIVERED));
+
+        // Back: the form as searched, the period reset to the last seven days.
+        back();
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("searchFormExpe"), WAIT);
+        QCOMPARE(formPart("txtRecepisse")->property("text").toString(), DELIVERED);
+        const QDateTime from = formPart("dateFrom")->property("date").toDateTime();
+        QVERIFY(qAbs(from.secsTo(QDateTime::currentDateTime().addDays(-7))) < 120);
+
+        // An unknown reference: no result.
+        searchFor(QString(), QStringLiteral("NO-SUCH-REF"));
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("expeResult"), WAIT);
+        QTRY_COMPARE(listCount(), 0);
+        QCOMPARE(screen()->title(), QStringLiteral("0 result"));
+        back();
+
+        // A criterion the portal refuses: its own text, shown as written.
+        searchFor(QString(), QStringLiteral("<b>CMD</b>"));
+        ui::PopupHost* error = screen()->findChild<ui::PopupHost*>(QStringLiteral("errorPopup"));
+        QVERIFY(error);
+        QTRY_VERIFY_WITH_TIMEOUT(error->isOpen(), WAIT);
+        auto* text = error->findChild<QQuickItem*>(QStringLiteral("txtError"));
+        QCOMPARE(text->property("text").toString(),
+                 QStringLiteral("The criterion <reference> holds forbidden characters: <b>CMD</b>"));
+        QCOMPARE(text->property("textFormat").toInt(), int(Qt::PlainText));
+        QVERIFY(screenIs("searchFormExpe"));
+        click(error->findChild<QQuickItem*>(QStringLiteral("errorPopupOkButton")));
+        QTRY_VERIFY(!error->isOpen());
+
+        // Back to the current shipments.
+        back();
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("suiviExpe"), WAIT);
+    }
+
+    // A phone held upright: the notices of a shipment from its counter, a type
+    // switch on the bar, BACK to the list; a pull down reloads the list.
+    void phoneNoticesAndPullToRefresh() {
+        QVERIFY(start(QStringLiteral("AND 13"), QSize(480, 800)));
+        openShipments();
+        QObject* pm = model("SuiviExpeditionPM");
+        QVERIFY(pm);
+        checkLooks();
+
+        QQuickItem* row = rowOf(DELIVERED);
+        click(part(row, "nbNotif"));
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("suiviExpeNotif"), WAIT);
+        QTRY_VERIFY_WITH_TIMEOUT(listCount() > 0, WAIT);
+        auto* bar = qobject_cast<ui::ButtonBarHost*>(inScreen("buttonBar"));
+        QVERIFY(bar);
+        QCOMPARE(bar->selectedIndex(), 0);
+        click(bar->buttonAt(2));
+        QTRY_COMPARE(pm->property("currentTypeInfo").toString(), QStringLiteral("EXPE"));
+        QTRY_VERIFY_WITH_TIMEOUT(!pm->property("isRunningSearchExpeNotif").toBool(), WAIT);
+        QCOMPARE(bar->selectedIndex(), 2);
+        // The panel follows the bar.
+        QQuickItem* expe = inScreen("typeExpe");
+        QVERIFY(expe && expe->property("checked").toBool());
+
+        QTest::keyClick(window(), Qt::Key_Back);
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("suiviExpe"), WAIT);
+        pm->setProperty("currentTypeInfo", QStringLiteral("ALL"));
+
+        // Pull down past the header's trigger, release: a reload, and the
+        // header is ready again once it has ended.
+        QQuickItem* list = inScreen("mainGroup");
+        QSignalSpy running(pm, SIGNAL(isRunningSearchExpeditionsEnCoursChanged()));
+        const QPoint top = list->mapToScene(QPointF(list->width() / 2, 20)).toPoint();
+        QTest::mousePress(window(), Qt::LeftButton, {}, top);
+        for (int dy = 10; dy <= 400; dy += 10) {
+            QTest::mouseMove(window(), top + QPoint(0, dy), 5);
+        }
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, top + QPoint(0, 400));
+        QTRY_VERIFY_WITH_TIMEOUT(running.count() >= 2, WAIT);
+        QVERIFY(!pm->property("isRunningSearchExpeditionsEnCours").toBool());
+        QTRY_VERIFY(!screen()->property("refreshing").toBool());
+    }
+
+    // A turned phone: the results' notices with a type switch in the panel,
+    // and BACK from the notices, the results and the search form.
+    void turnedPhoneResultNotices() {
+        QVERIFY(start(QStringLiteral("AND 13"), QSize(800, 480)));
+        openShipments();
+        checkLooks();
+        click(inBar("searchButtonContainer"));
+        searchFor(ANOMALY, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("expeResult"), WAIT);
+        QTRY_COMPARE(listCount(), 1);
+        QQuickItem* row = rowOf(ANOMALY);
+        QVERIFY(row);
+        QCOMPARE(row->property("look").toString(), QStringLiteral("anomaly"));
+        click(part(row, "nbNotif"));
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("expeResultNotif"), WAIT);
+        QObject* pm = model("ExpeditionPM");
+        QVERIFY(pm);
+        QTRY_VERIFY_WITH_TIMEOUT(!pm->property("isRunningExpeResultNotif").toBool(), WAIT);
+        QTRY_VERIFY(listCount() > 0);
+
+        // The panel writes the type; the bar follows.
+        click(inBar("settingsButton"));
+        QQuickItem* panel = inScreen("expeResultNotifSettingMenu");
+        QTRY_VERIFY(panel && panel->isVisible());
+        click(panel->findChild<QQuickItem*>(QStringLiteral("typeDest")));
+        QTRY_COMPARE(pm->property("currentTypeInfo").toString(), QStringLiteral("DEST"));
+        QCOMPARE(qobject_cast<ui::ButtonBarHost*>(inScreen("buttonBar"))->selectedIndex(), 1);
+        pm->setProperty("currentTypeInfo", QStringLiteral("ALL"));
+
+        QTest::keyClick(window(), Qt::Key_Back);
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("expeResult"), WAIT);
+        QCOMPARE(screen()->title(), QStringLiteral("1 result"));
+        QTest::keyClick(window(), Qt::Key_Back);
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("searchFormExpe"), WAIT);
+        QCOMPARE(formPart("txtRecepisse")->property("text").toString(), ANOMALY);
+        QTest::keyClick(window(), Qt::Key_Back);
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("suiviExpe"), WAIT);
+    }
+};
+
+QTEST_MAIN(TstE2eTracking)
+#include "tst_E2eTracking.moc"

@@ -1,0 +1,259 @@
+// The search form and the results screen in a scene: the form's criteria,
+// what it keeps in the local store, its own copy of the last filter across
+// users; the results' title when the screen comes back from a covering one.
+
+#include "platform/ui/SceneHelpers.h"
+#include "support/ModelHarness.h"
+
+#include "domain/model/filters/ExpeditionFilter.h"
+#include "domain/model/user/Compte.h"
+#include "domain/model/user/ComptePK.h"
+#include "domain/model/user/TypeConsultation.h"
+#include "domain/model/user/TypePrestationCommerciale.h"
+#include "domain/model/user/UserSession.h"
+#include "platform/i18n/ResourceManager.h"
+#include "platform/storage/LocalStore.h"
+#include "platform/ui/View.h"
+#include "platform/ui/ViewNavigator.h"
+#include "shell/application/SharedObjectManager.h"
+#include "tracking/SearchForm.h"
+#include "tracking/pms/SuiviExpeditionPM.h"
+#include "tracking/TrackingModule.h"
+
+#include <QQmlContext>
+#include <QTemporaryDir>
+
+using namespace nimbi;
+using domain::field::RecordPtr;
+
+namespace {
+
+const QByteArray FORM_SCENE = R"(
+import QtQuick
+import Nimbi.Tracking
+Item {
+    SearchForm { objectName: "form"; width: 480; height: 800 }
+}
+)";
+
+const QByteArray SHIPMENTS_SCENE = R"(
+import QtQuick
+import Nimbi.Platform.Ui
+import Nimbi.Tracking
+ViewNavigator {
+    firstView: Component { SuiviExpe { model: pm } }
+}
+)";
+
+const QByteArray RESULT_SCENE = R"(
+import QtQuick
+import Nimbi.Platform.Ui
+import Nimbi.Tracking
+Item {
+    id: root
+    property alias nav: navigator
+    property QtObject pm: QtObject {
+        property var listExpe: [1, 2]
+        property var listExpeModel: null
+    }
+    ViewNavigator { id: navigator; anchors.fill: parent }
+    property Component results: Component { ExpeResult { model: root.pm } }
+    property Component cover: Component { View { objectName: "cover" } }
+}
+)";
+
+QSharedPointer<domain::UserSession> sessionOf(const QString& user) {
+    auto session = QSharedPointer<domain::UserSession>::create();
+    session->setIdentifiant(user);
+    auto key = domain::field::makeRecord<domain::ComptePK>();
+    key->setCodeSA(QStringLiteral("LYO"));
+    key->setCompte(QStringLiteral("0012345"));
+    auto compte = domain::field::makeRecord<domain::Compte>();
+    compte->setNom(QStringLiteral("TRANSPORTS AUBRAC"));
+    compte->setLibelleSA(QStringLiteral("Lyon"));
+    compte->setIdField(key);
+    session->setComptes(QVariantList{QVariant::fromValue<RecordPtr>(compte)});
+    QVariantList kinds;
+    for (const char* value : {"ALL", "EC"}) {
+        auto kind = domain::field::makeRecord<domain::TypeConsultation>();
+        kind->setValue(QString::fromLatin1(value));
+        kind->setLabel(QString::fromLatin1(value));
+        kinds << QVariant::fromValue<RecordPtr>(kind);
+    }
+    session->setExpeditionKindList(kinds);
+    auto presta = domain::field::makeRecord<domain::TypePrestationCommerciale>();
+    presta->setCode(QStringLiteral("MES"));
+    presta->setLibelle(QStringLiteral("Messagerie"));
+    session->setTypePrestationCommerciale(QVariantList{QVariant::fromValue<RecordPtr>(presta)});
+    return session;
+}
+
+}  // namespace
+
+class TstTrackingScreens : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    static QObject* skinPart(tracking::SearchForm* form, const char* name) {
+        return form->skinItem()->property(name).value<QObject*>();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        storage::LocalStore::setStorageDirectory(m_dir.path());
+        tracking::registerQmlTypes();
+    }
+    void cleanupTestCase() { storage::LocalStore::setStorageDirectory(QString()); }
+
+    // The filter: criteria as typed (names and towns upper-cased), the
+    // account's list of one, all service types; the kept copy has no
+    // credentials even once the search model completed the filter. The form's
+    // own copy serves while the store is empty, for the same user only.
+    void formCopyFollowsTheUser() {
+        test::Scene scene;
+        QVERIFY(scene.load(FORM_SCENE));
+        auto* form = scene.find<tracking::SearchForm>("form");
+        QVERIFY(form && form->skinItem());
+        auto store = storage::LocalStore::getLocal(QStringLiteral("NIMBI_VELMAR_SO"));
+        store->clear();
+
+        auto alice = sessionOf(QStringLiteral("alice"));
+        form->setUserSession(alice.data());
+        QCOMPARE(skinPart(form, "txtRecepisse")->property("text").toString(), QString());
+        QVERIFY(form->isMandatoryFieldsComplete());
+        // The fields show the defaults: all accounts, the first kind, all services.
+        QVERIFY(skinPart(form, "lstCompte")->property("label").toString().startsWith(
+            i18n::ResourceManager::getInstance()->getString(QStringLiteral("EXPE_SEARCH_ACCOUNT_ALL"))));
+        QCOMPARE(skinPart(form, "lstKind")->property("label").toString(), QStringLiteral("ALL"));
+        skinPart(form, "txtRecepisse")->setProperty("text", QStringLiteral(" R-1 "));
+        skinPart(form, "txtDestCity")->setProperty("text", QStringLiteral("lyon"));
+        const QVariantList accounts = skinPart(form, "lstCompte")->property("dataProvider").toList();
+        QCOMPARE(accounts.size(), 2);
+        skinPart(form, "lstCompte")->setProperty("selectedItem", accounts.at(1));
+
+        const auto filter = form->data();
+        QCOMPARE(filter->recepisse(), QStringLiteral(" R-1 "));
+        QCOMPARE(filter->ville(), QStringLiteral("LYON"));
+        QCOMPARE(domain::field::items(filter->comptes()).size(), 1);
+        QCOMPARE(domain::field::items(filter->typePrestationCommerciale()).size(), 1);
+        QCOMPARE(filter->typeConsultation(), QStringLiteral("ALL"));
+        filter->setLogin(QStringLiteral("alice"));
+        filter->setPassword(QStringLiteral("secret"));
+        const auto kept = shell::SharedObjectManager::restoreSafeFilter(*store);
+        QVERIFY(kept);
+        QCOMPARE(kept->recepisse(), QStringLiteral(" R-1 "));
+        QVERIFY(kept->login().isEmpty() && kept->password().isEmpty());
+
+        // The store is emptied (a sign-in without remember-me): the form's copy.
+        store->clear();
+        skinPart(form, "txtRecepisse")->setProperty("text", QString());
+        form->setForm();
+        QCOMPARE(skinPart(form, "txtRecepisse")->property("text").toString(), QStringLiteral(" R-1 "));
+        form->setUserSession(sessionOf(QStringLiteral("alice")).data());
+        QCOMPARE(skinPart(form, "txtRecepisse")->property("text").toString(), QStringLiteral(" R-1 "));
+
+        // Another user: the copy goes, the form starts from its defaults.
+        auto bob = sessionOf(QStringLiteral("bob"));
+        form->setUserSession(bob.data());
+        QCOMPARE(skinPart(form, "txtRecepisse")->property("text").toString(), QString());
+        QCOMPARE(skinPart(form, "txtDestCity")->property("text").toString(), QString());
+        QVERIFY(!form->safeFilter());
+    }
+
+    // Timed refreshes that replace most of a long list while rows scroll in
+    // and out: every row shows a listed shipment, none a freed one.
+    void shipmentsSurviveRefreshes() {
+        harness::Harness h;
+        auto* pm = h.get<tracking::SuiviExpeditionPM>();
+        h.signIn(harness::session(QStringLiteral("rows"), true,
+                                  {{domain::UserSession::NUM_EXPE, 60}}));
+        pm->stopTimer();
+        const auto shipment = [](double id) {
+            auto e = domain::field::makeRecord<domain::Expedition>();
+            e->setRefunienl(1);
+            e->setRefuniexp(id);
+            e->setRecepisse(QStringLiteral("R%1").arg(id));
+            e->setInstructionADonner(int(id) % 3 == 0);
+            return domain::field::item(e);
+        };
+        QVariantList first;
+        for (int i = 0; i < 60; ++i) first << shipment(i);
+        harness::callsOf(harness::M::ExpeditionService_findAllByFilterDTOSuivi).last().answer(
+            harness::page(first));
+
+        test::Scene scene;
+        scene.view.rootContext()->setContextProperty(QStringLiteral("pm"), pm);
+        QQuickItem* root = scene.load(SHIPMENTS_SCENE);
+        QVERIFY(root);
+        auto* nav = qobject_cast<ui::ViewNavigator*>(root);
+        nav->setActive(true);
+        QQuickItem* list = nav->activeView()->findChild<QQuickItem*>(QStringLiteral("mainGroup"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), 60);
+        double next = 1000;
+        for (int round = 0; round < 12; ++round) {
+            // Half of the list again as new records, half new shipments.
+            QVariantList answer;
+            for (int i = 0; i < 30; ++i) {
+                const QVariantList held = domain::field::items(pm->listExpeEnCours());
+                auto* e = qobject_cast<domain::Expedition*>(domain::field::objectOf(held[i * 2]));
+                answer << shipment(e->refuniexp());
+            }
+            for (int i = 0; i < 30; ++i) answer << shipment(next++);
+            pm->searchExpeditionsEnCours();
+            harness::callsOf(harness::M::ExpeditionService_findAllByFilterDTOSuivi).last().answer(
+                harness::page(answer));
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, (round * 17) % 60),
+                                      Q_ARG(int, 0));
+            QTest::qWait(20);
+        }
+        QCOMPARE(list->property("count").toInt(), 60);
+        QStringList listed;
+        for (const QVariant& v : domain::field::items(pm->listExpeEnCours()))
+            listed << domain::field::objectOf(v)->property("recepisse").toString();
+        QList<QQuickItem*> todo = list->childItems();
+        int rows = 0;
+        while (!todo.isEmpty()) {
+            QQuickItem* item = todo.takeFirst();
+            if (item->objectName() != QLatin1String("expeItemRenderer")) {
+                todo += item->childItems();
+                continue;
+            }
+            if (!item->isVisible()) continue;
+            ++rows;
+            QTRY_VERIFY(listed.contains(item->property("numrecep").toString()));
+        }
+        QVERIFY(rows > 0);
+    }
+
+    // The results screen counts the list as it is when it comes back from a
+    // screen that covered it.
+    void resultTitleAfterComingBack() {
+        test::Scene scene;
+        QQuickItem* root = scene.load(RESULT_SCENE);
+        QVERIFY(root);
+        auto* nav = root->property("nav").value<ui::ViewNavigator*>();
+        nav->setActive(true);
+        auto* bundle = i18n::ResourceManager::getInstance();
+        ui::View* results = nav->pushView(root->property("results"));
+        QVERIFY(results);
+        QTRY_COMPARE(results->title(),
+                     bundle->getString(QStringLiteral("EXPE_RESULTS_TITLE"), {QStringLiteral("2")}));
+        nav->pushView(root->property("cover"));
+        QVERIFY(!results->isActive());
+        QObject* pm = root->property("pm").value<QObject*>();
+        pm->setProperty("listExpe", QVariantList{1});
+        nav->popView();
+        QTRY_VERIFY(results->isActive());
+        QCOMPARE(results->title(),
+                 bundle->getString(QStringLiteral("EXPE_RESULT_TITLE"), {QStringLiteral("1")}));
+        pm->setProperty("listExpe", QVariantList{1, 2, 3});
+        QCOMPARE(results->title(),
+                 bundle->getString(QStringLiteral("EXPE_RESULTS_TITLE"), {QStringLiteral("3")}));
+    }
+};
+
+QTEST_MAIN(TstTrackingScreens)
+#include "tst_TrackingScreens.moc"
