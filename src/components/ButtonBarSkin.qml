@@ -21,10 +21,10 @@ import Nimbi.Components
 Skin {
     id: menuSkin
 
-    // A column along the left edge: a turned phone ("vertical") or the desktop
-    // menu, which keeps its host's states but stands at the left.
-    readonly property bool column: state === "vertical"
-        || (!Device.isMobile && hostComponent && hostComponent.orientation === "vertical")
+    // A column along the left edge, where the frame puts a bar of orientation
+    // "vertical": a turned phone (state "vertical") or the desktop menu, which
+    // keeps its host's other states.
+    readonly property bool column: hostComponent !== null && hostComponent.orientation === "vertical"
     // The side of every button's square.
     readonly property real thickness: column ? width : height
 

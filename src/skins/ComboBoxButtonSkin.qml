@@ -6,31 +6,16 @@ import Nimbi.Platform.Ui
 // triangle. The label never runs under the segment: its right margin is the
 // base margin plus 35 / 30 / 25 px, and at least the segment's width, at any
 // width of the button. Greys are the same for every brand.
-//
-// It serves a skinnable button (SkinButton: the skin draws the host's label and
-// takes the host's states) or, as the background of a Qt Quick Controls Button
-// (`control`), the button's face alone: that button then keeps its label clear
-// of the segment with a right padding of at least labelRightMargin.
-Item {
+Skin {
     id: skin
-
-    // The skinnable button drawn, when the skin is a SkinButton's.
-    property Item hostComponent: null
-    // The Controls button drawn, when the skin is its background.
-    property Item control: null
-    opacity: control && !control.enabled ? 0.5 : 1
 
     readonly property real cornerRadius: Device.byDensity(12, 6, 6)
     // The base skin's label margins.
     readonly property real baseMargin: Device.byDensity(16, 12, 8)
     readonly property real segmentWidth: width / 10
-    readonly property real labelRightMargin: Math.max(baseMargin + segmentMargin,
+    readonly property real labelRightMargin: Math.max(baseMargin + Device.byDensity(35, 30, 25),
                                                       segmentWidth + baseMargin)
-    // What the label area leaves free on the right, over the base margin.
-    readonly property real segmentMargin: Device.byDensity(35, 30, 25)
-    readonly property bool pressed: control ? control.down === true
-                                            : state === "down" || state === "downAndSelected"
-    readonly property bool down: pressed
+    readonly property bool pressed: state === "down" || state === "downAndSelected"
 
     property alias labelDisplay: label
 
@@ -112,9 +97,7 @@ Item {
     Column {
         id: label
         objectName: "labelDisplay"
-        visible: skin.control === null
-        property string text: skin.hostComponent && skin.hostComponent.label !== undefined
-                              ? skin.hostComponent.label : ""
+        property string text: skin.hostComponent ? skin.hostComponent.label : ""
         x: skin.baseMargin
         width: Math.max(0, skin.width - x - skin.labelRightMargin)
         anchors.verticalCenter: parent.verticalCenter

@@ -4,19 +4,12 @@ import Nimbi.Platform.Ui
 // The calendar button beside a date field: a grey frame with its right
 // corners rounded around a white / grey gradient (turned over while pressed),
 // the border picture, and the calendar icon spanning 60 % of the button's
-// width, centred, whatever the height. It serves a skinnable button
-// (SkinButton) or, as its background, a Qt Quick Controls Button (`control`).
-Item {
+// width, centred, whatever the height.
+Skin {
     id: skin
 
-    property Item hostComponent: null
-    property Item control: null
-    opacity: control && !control.enabled ? 0.5 : 1
-
     readonly property real cornerRadius: Device.byDensity(12, 6, 6)
-    readonly property bool pressed: control ? control.down === true
-                                            : state === "down" || state === "downAndSelected"
-    readonly property bool down: pressed
+    readonly property bool pressed: state === "down" || state === "downAndSelected"
 
     implicitWidth: Device.byDensity(96, 72, 48)
     implicitHeight: Device.byDensity(72, 54, 36)

@@ -277,6 +277,18 @@ private slots:
                                    .toLocalTime()
                                    .date() == QDate::currentDate();
             QVERIFY2(startsToday, qPrintable(lang));
+
+            // The messages the app holds (their codes in infosTpsIds) do not come again.
+            QVariantList held;
+            for (const QVariant& item : news)
+                held << amf::toObject(item)->value(QStringLiteral("codeInformation"));
+            f->insert(QStringLiteral("infosTpsIds"), QVariantList{held.first()});
+            const QVariantList rest =
+                resultList(call(information_, QStringLiteral("findListInformationTransport"),
+                                {QVariant::fromValue(f)}));
+            QCOMPARE(rest.size(), news.size() - 1);
+            for (const QVariant& item : rest)
+                QVERIFY(amf::toObject(item)->value(QStringLiteral("codeInformation")) != held.first());
         }
     }
 

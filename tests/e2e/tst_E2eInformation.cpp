@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -195,6 +196,21 @@ class TstE2eInformation : public QObject {
         return titles;
     }
 
+    // On a phone, a pull down the list reloads it: the model's request runs
+    // (the running flag rises and falls) and the header is ready again.
+    void checkPullToRefresh(const char* runningSignal) {
+        if (!ui::Device::isMobile()) return;
+        QObject* model = screen()->property("model").value<QObject*>();
+        QSignalSpy running(model, runningSignal);
+        const QPoint from(window()->width() / 3, window()->height() / 5);
+        QTest::mousePress(window(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 20; ++i) QTest::mouseMove(window(), from + QPoint(0, 20 * i), 50);
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, from + QPoint(0, 400), 50);
+        QTRY_VERIFY_WITH_TIMEOUT(running.size() >= 2, WAIT);
+        QTRY_VERIFY(!screen()->property("refreshing").toBool());
+        QTest::qWait(600);  // the list settles
+    }
+
     // The gear of the active screen: a tap opens the callout with the notify
     // switch, and no settings panel; a second tap closes it.
     void checkGearCallout() {
@@ -217,6 +233,8 @@ class TstE2eInformation : public QObject {
         QVERIFY(!rowAt(list, 0)->findChild<QQuickItem*>(QStringLiteral("sep"))->isVisible());
         QVERIFY(rowAt(list, 1)->findChild<QQuickItem*>(QStringLiteral("sep"))->isVisible());
         checkGearCallout();
+        checkPullToRefresh(SIGNAL(isRunningSearchInformationChanged()));
+        QTRY_COMPARE_WITH_TIMEOUT(newsTitles(), expected, WAIT);
         if (ui::Device::isMobile()) {
             QTest::keyClick(window(), Qt::Key_Back);
             QTest::qWait(300);
@@ -297,6 +315,7 @@ class TstE2eInformation : public QObject {
     void checkInfoPro(const QString& recepisse) {
         openTab("HOME_INFO_PRO", "infoPro");
         checkGearCallout();
+        checkPullToRefresh(SIGNAL(isRunningSearchInfoProChanged()));
         QQuickItem* list = listWith(1);
         QVERIFY(list);
         QQuickItem* row = rowOf(list, [&](QObject* e) {

@@ -339,7 +339,7 @@ private slots:
         events::Event quit(QStringLiteral("quitTuto"));
         events::EventDispatcher::dispatchEvent(app()->tutoView(), quit);
         QVERIFY(!app()->tutoVisible());
-        QVERIFY(!app()->tutoView()->isVisible());
+        QTRY_VERIFY(!app()->tutoView()->isVisible());
 
         QTRY_COMPARE(m_secure.entries().value(TOVAL_USER), TOVAL_PASSWORD);
         storage::LocalStore::flushAll();

@@ -101,7 +101,8 @@ class TstE2eTutorial : public QObject {
         }
         return found;
     }
-    int menuIndexOf(int tab) const { return ui::Device::isMobile() ? tab : tab - 1; }
+    // The menu has its home item on the desktop too: menu index = tab index.
+    static int menuIndexOf(int tab) { return tab; }
     void tap(QQuickItem* item) {
         QVERIFY(item);
         QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow(item).center().toPoint());

@@ -193,7 +193,8 @@ class TstTutorialFrame : public QObject {
         app = nullptr;
     }
 
-    int menuIndexOf(int tab) const { return ui::Device::isMobile() ? tab : tab - 1; }
+    // The menu has its home item on the desktop too: menu index = tab index.
+    static int menuIndexOf(int tab) { return tab; }
     ui::View* screen() const { return app->activeView(); }
     QQuickItem* screenButton(const char* name) const {
         return screen() ? screen()->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
@@ -385,8 +386,7 @@ private slots:
         start(QStringLiteral("LNX 12"), QSize(1000, 700));
         if (QTest::currentTestFailed()) return;
         QCOMPARE(menu->orientation(), NimbiButtonBar::ORIENTATION_VERTICAL);
-        // The desktop menu has no home item: its first item (shipments) is
-        // selected while home shows, so the user reaches it last.
+        // Any order: the home item is the one selected while home shows.
         for (int first : {1, 2, 3, 0}) {
             openArea(AREAS[first]);
             if (QTest::currentTestFailed()) return;

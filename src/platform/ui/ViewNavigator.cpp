@@ -179,28 +179,6 @@ void ViewNavigator::popAll() {
     while (!stack_.isEmpty()) popView();
 }
 
-View* ViewNavigator::resetToView(const QVariant& spec, const QVariant& data) {
-    View* view = make(spec, data);
-    if (!view) return nullptr;
-    const QList<QPointer<View>> old = stack_;
-    stack_.clear();
-    for (const auto& v : old) {
-        if (!v) continue;
-        hide(v);
-        v->setParentItem(nullptr);
-        v->deleteLater();
-    }
-    stack_.append(view);
-    connect(view, &QObject::destroyed, this, [this] {
-        stack_.removeAll(nullptr);
-        emit lengthChanged();
-    });
-    emit lengthChanged();
-    show(view);
-    emit activeViewChanged();
-    return view;
-}
-
 void ViewNavigator::show(View* view) {
     view->setVisible(true);
     layout();

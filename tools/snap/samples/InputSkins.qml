@@ -4,7 +4,6 @@
 //   snap --qml tools/snap/samples/InputSkins.qml --density 240 -o inputs.png
 import QtQuick
 import Nimbi.Platform.Ui
-import QtQuick.Controls.Basic
 import Nimbi.Skins
 
 Rectangle {
@@ -107,25 +106,6 @@ Rectangle {
                         skin: Component { ComboBoxButtonSkin {} }
                     }
                 }
-            }
-        }
-        Row {
-            spacing: 10
-            Text { width: sheet.cell * 0.8; text: "as a Button's face"; font.pixelSize: sheet.fontSize; anchors.verticalCenter: parent.verticalCenter }
-            Button {
-                id: plain
-                width: sheet.cell * 1.4
-                text: "Consultation kind with a long name"
-                font.pixelSize: Device.byDensity(30, 22, 15)
-                leftPadding: face.baseMargin
-                rightPadding: face.labelRightMargin
-                contentItem: Text { text: plain.text; font: plain.font; elide: Text.ElideRight; verticalAlignment: Text.AlignVCenter }
-                background: ComboBoxButtonSkin { id: face; control: plain }
-            }
-            Button {
-                id: plainDate
-                height: sheet.fieldHeight
-                background: DatePickerButtonSkin { control: plainDate }
             }
         }
         Row {

@@ -33,7 +33,7 @@ TabbedViewNavigatorApplicationSkin {
     Timer {
         interval: 100; running: true
         onTriggered: {
-            menu.selectedIndex = Device.isMobile ? frame.area : frame.area - 1
+            menu.selectedIndex = frame.area
             tabbedNavigator.selectedIndex = frame.area
             if (frame.tutorial) open.start()
         }
