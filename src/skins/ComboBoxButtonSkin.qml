@@ -92,8 +92,9 @@ Skin {
             ctx.fill()
         }
     }
-    // The chosen entry's text, one line per line of the label, each cut short
-    // with an ellipsis before the drop-down segment.
+    // The chosen entry's text, one line per line of the label that has any
+    // text (an account's label keeps empty lines for a missing code or
+    // service), each cut short with an ellipsis before the drop-down segment.
     Column {
         id: label
         objectName: "labelDisplay"
@@ -103,7 +104,7 @@ Skin {
         anchors.verticalCenter: parent.verticalCenter
         clip: true
         Repeater {
-            model: label.text.length > 0 ? label.text.split("\n") : []
+            model: label.text.split("\n").filter(line => line.length > 0)
             Text {
                 required property string modelData
                 width: label.width

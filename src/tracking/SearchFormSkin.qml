@@ -58,7 +58,8 @@ Skin {
             id: compteField
             objectName: "lstCompte"
             width: column.width
-            height: skin.fieldHeight
+            // An account shows its three lines (name, code, service).
+            height: Math.max(skin.fieldHeight, implicitHeight)
             prompt: qsTrId("SEARCH_ACCOUNT")
         }
         Caption { text: qsTrId("SEARCH_KIND") }

@@ -145,6 +145,30 @@ Item { LoginBox { objectName: "box"; width: 400; title: "Nimbi" } })");
             QVERIFY(line->width() <= label->width());
     }
 
+    // The list picker button shows one line per line of its entry's label that
+    // has text: the "all accounts" entry keeps the empty code and service lines
+    // of an account's label, and shows one line; a whole account asks for the
+    // height of its three.
+    void dropDownLabelLines() {
+        test::Scene scene;
+        QVERIFY(scene.load(buttonScene("ComboBoxButtonSkin", 400)));
+        auto* button = scene.find<ui::SkinButton>("button");
+        QQuickItem* label = button->skinItem()->findChild<QQuickItem*>(QStringLiteral("labelDisplay"));
+        QVERIFY(label);
+        const auto lines = [label] {
+            int n = 0;
+            for (QQuickItem* line : label->childItems())
+                if (line->property("text").isValid() && line->isVisible()) ++n;
+            return n;
+        };
+        button->setLabel(QStringLiteral("All accounts\n\n"));
+        QTRY_COMPARE(lines(), 1);
+        const qreal oneLine = button->skinItem()->implicitHeight();
+        button->setLabel(QStringLiteral("TRANSPORTS AUBRAC LYON\n0012345\nAgence de Lyon"));
+        QTRY_COMPARE(lines(), 3);
+        QTRY_VERIFY(button->skinItem()->implicitHeight() > oneLine);
+    }
+
     // However often the radio button leaves and rejoins the stage, one turn of the
     // device lays it out once, and off portrait its label takes the control's
     // width less the picture's.
