@@ -2,12 +2,20 @@
 
 // What the refresh benchmarks share: a session whose list size is 500 with a status
 // table of 42 rows, its current shipments model holding 500 shipments, and the refresh
-// answers (half of the held shipments again, as new records, and 250 new ones).
+// answers (half of the held shipments again, as new records, and 250 new ones); and
+// the timing programs' own pieces: their environment, their figures, a frame's wait.
 
 #include "domain/model/user/TbWebLibelleEtatDTO.h"
 #include "domain/model/user/TbWebLibelleEtatId.h"
 #include "support/ModelHarness.h"
 #include "tracking/pms/SuiviExpeditionPM.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
 
 namespace harness {
 
@@ -73,6 +81,35 @@ inline std::pair<Call, QVariant> nextRefresh(tracking::SuiviExpeditionPM* pm, do
     const Call call = suiviCalls().last();
     calls().clear();
     return {call, page(answer)};
+}
+
+// Offscreen with the software renderer unless told otherwise, and the source folder
+// where the harness finds the settings file.
+inline void useBenchEnvironment() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+    if (qEnvironmentVariableIsEmpty("NIMBI_SOURCE_DIR"))
+        qputenv("NIMBI_SOURCE_DIR", NIMBI_BENCH_SOURCE_DIR);
+}
+
+// Timings in milliseconds, and their quantiles.
+struct Figures {
+    std::vector<double> values;
+    void add(double ms) { values.push_back(ms); }
+    double at(double q) {
+        std::sort(values.begin(), values.end());
+        return values[size_t(q * double(values.size() - 1) + 0.5)];
+    }
+};
+
+// Runs the event loop until the count of drawn frames passes `after`, for 5 s at
+// most; whether it did.
+inline bool waitFrame(const std::atomic<int>& frames, int after) {
+    QElapsedTimer guard;
+    guard.start();
+    while (frames.load() <= after && guard.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return frames.load() > after;
 }
 
 }  // namespace harness

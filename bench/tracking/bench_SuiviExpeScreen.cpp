@@ -45,22 +45,10 @@ ViewNavigator {
     firstView: Component { SuiviExpe { model: pm } }
 })";
 
-struct Figures {
-    std::vector<double> values;
-    void add(double ms) { values.push_back(ms); }
-    double at(double q) {
-        std::sort(values.begin(), values.end());
-        return values[size_t(q * double(values.size() - 1) + 0.5)];
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-    if (qEnvironmentVariableIsEmpty("NIMBI_SOURCE_DIR"))
-        qputenv("NIMBI_SOURCE_DIR", NIMBI_BENCH_SOURCE_DIR);
+    useBenchEnvironment();
     QGuiApplication app(argc, argv);
     const int iterations = argc > 1 ? std::max(1, atoi(argv[1])) : 30;
     nimbi::runtime::Platform::instance().setVersionOverride(QStringLiteral("AND 13"));
@@ -81,13 +69,7 @@ int main(int argc, char** argv) {
     QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] { ++frames; },
                      Qt::DirectConnection);
     view.show();
-    const auto waitFrame = [&](int after) {
-        QElapsedTimer guard;
-        guard.start();
-        while (frames.load() <= after && guard.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-        return frames.load() > after;
-    };
+    const auto waitFrame = [&](int after) { return harness::waitFrame(frames, after); };
     view.update();
     if (!waitFrame(0)) {
         std::fprintf(stderr, "no frame drawn\n");

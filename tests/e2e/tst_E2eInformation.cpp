@@ -10,34 +10,20 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QUrlQuery>
 
-#include "app/AppModule.h"
-#include "e2e/PortalProcess.h"
+#include "e2e/AppDriver.h"
 #include "platform/i18n/ResourceManager.h"
-#include "platform/runtime/Platform.h"
 #include "platform/runtime/SystemServices.h"
-#include "platform/storage/LocalStore.h"
-#include "platform/storage/MemorySecureStore.h"
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/PopupHost.h"
-#include "platform/ui/TabbedNavigator.h"
-#include "platform/ui/View.h"
-#include "shell/Nimbi.h"
-#include "shell/views/AppRunner.h"
 
 using namespace nimbi;
 
 namespace {
-constexpr int WAIT = 20000;
-
 // What the app asked the system to open.
 struct Opener : runtime::SystemServices {
     QList<QUrl> opened;
@@ -48,77 +34,29 @@ struct Opener : runtime::SystemServices {
 };
 }  // namespace
 
-class TstE2eInformation : public QObject {
+class TstE2eInformation : public QObject, e2e::AppDriver {
     Q_OBJECT
 
-    e2e::PortalProcess m_portal;
-    QTemporaryDir m_dir;
-    storage::MemorySecureStore m_secure;
-    std::unique_ptr<shell::AppRunner> m_app;
     // Where the hostile news item's image points: it must hear nothing.
     QTcpServer m_trap;
     Opener m_opener;
 
     bool start(const QString& platform, QSize size, const QString& locale) {
         QLocale::setDefault(QLocale(locale));
-        runtime::Platform::instance().setVersionOverride(platform);
-        m_app = std::make_unique<shell::AppRunner>();
-        QString error;
-        const QUrl endpoint(m_portal.url());
-        if (!m_app->start(
-                {qEnvironmentVariable("NIMBI_SOURCE_DIR") + QStringLiteral("/config/nimbi.ini"),
-                 QStringLiteral("http://127.0.0.1:%1").arg(endpoint.port()), app::MAIN_QML},
-                &error)) {
-            qWarning().noquote() << error;
-            return false;
-        }
-        m_app->window()->resize(size);
-        return QTest::qWaitForWindowExposed(m_app->window()) &&
-               QTest::qWaitFor([this] { return screen() && screen()->isActive(); }, WAIT);
+        return AppDriver::start(platform, size);
     }
     void stop() {
-        m_app.reset();
-        runtime::Platform::instance().clearOverrides();
+        AppDriver::stop();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
-    QQuickWindow* window() const { return m_app->window(); }
-    shell::Nimbi* app() const { return m_app->application(); }
-    ui::View* screen() const {
-        return app() && app()->tabbedNavigator() ? app()->tabbedNavigator()->activeView() : nullptr;
-    }
-    bool screenIs(const char* name) const {
-        return screen() && screen()->objectName() == QLatin1String(name) && screen()->isActive();
-    }
-    QQuickItem* inScreen(const char* name) const {
-        return screen() ? screen()->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-    }
     static QString text(const QQuickItem* item, const char* name) {
         auto* part = item->findChild<QQuickItem*>(QString::fromLatin1(name));
         return part ? part->property("text").toString() : QStringLiteral("<none>");
     }
-    void click(QQuickItem* item) {
-        QVERIFY(item);
-        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, c.toPoint());
-    }
-    void type(const char* field, const QString& value) {
-        QQuickItem* input = inScreen(field);
-        QVERIFY(input);
-        click(input);
-        input->setProperty("text", QString());
-        for (const QChar c : value) {
-            QTest::sendKeyEvent(QTest::Press, window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, window(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-        }
-    }
     void signIn(const QString& user, const QString& password) {
-        QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
-        type("txtUsername", user);
-        type("txtPassword", password);
-        QTest::keyClick(window(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
+        AppDriver::signIn(user, password);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(app()->menu()->isVisible());
     }
     // The menu item whose label is the text of `key`; -1 when there is none.
@@ -382,15 +320,13 @@ private slots:
         QVERIFY(m_portal.start({QStringLiteral("--settings"),
                                 src + QStringLiteral("/config/nimbi.ini"), QStringLiteral("--data"),
                                 copy.fileName(), QStringLiteral("--quiet")}));
-        storage::LocalStore::setStorageDirectory(m_dir.path());
-        storage::SecureStore::setDefaultStore(&m_secure);
+        QVERIFY(useScratchStores());
         runtime::setSystemServices(&m_opener);
     }
     void cleanupTestCase() {
         stop();
         runtime::setSystemServices(nullptr);
-        storage::SecureStore::setDefaultStore(nullptr);
-        m_portal.stop();
+        tearDown();
     }
 
     // Desktop, French: every information tab, and the hostile news item shown

@@ -11,32 +11,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTest>
 
-#include "app/AppModule.h"
-#include "e2e/PortalProcess.h"
+#include "e2e/AppDriver.h"
 #include "platform/container/Container.h"
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/runtime/Platform.h"
-#include "platform/storage/LocalStore.h"
-#include "platform/storage/MemorySecureStore.h"
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/PopupHost.h"
-#include "platform/ui/TabbedNavigator.h"
-#include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
 #include "platform/ui/ActionBar.h"
-#include "shell/Nimbi.h"
 #include "shell/ViewNavigatorCustom.h"
 #include "shell/nimbiutils/NimbiColorUtils.h"
 #include "shell/nimbiutils/NimbiIconFactory.h"
 #include "shell/util/Brand.h"
-#include "shell/views/AppRunner.h"
 #include "shell/views/pms/WelcomePM.h"
 
 using namespace nimbi;
@@ -46,74 +34,18 @@ const QString PELLA_USER = QStringLiteral("demo.pella");
 const QString PELLA_PASSWORD = QStringLiteral("Pella-Demo-1");
 const QString TOVAL_USER = QStringLiteral("demo.toval");
 const QString TOVAL_PASSWORD = QStringLiteral("Toval-Demo-1");
-constexpr int WAIT = 20000;
 }  // namespace
 
-class TstE2eScreens : public QObject {
+class TstE2eScreens : public QObject, e2e::AppDriver {
     Q_OBJECT
 
-    e2e::PortalProcess m_portal;
-    QTemporaryDir m_dir;
-    storage::MemorySecureStore m_secure;
-    std::unique_ptr<shell::AppRunner> m_app;
-
-    bool start(const QString& platform, QSize size, e2e::PortalProcess* portal = nullptr) {
-        runtime::Platform::instance().setVersionOverride(platform);
-        m_app = std::make_unique<shell::AppRunner>();
-        QString error;
-        const QUrl endpoint((portal ? portal : &m_portal)->url());
-        if (!m_app->start(
-                {qEnvironmentVariable("NIMBI_SOURCE_DIR") + QStringLiteral("/config/nimbi.ini"),
-                 QStringLiteral("http://127.0.0.1:%1").arg(endpoint.port()), nimbi::app::MAIN_QML},
-                &error)) {
-            qWarning().noquote() << error;
-            return false;
-        }
-        m_app->window()->resize(size);
-        return QTest::qWaitForWindowExposed(m_app->window()) &&
-               QTest::qWaitFor([this] { return screen() && screen()->isActive(); }, WAIT);
-    }
-    void stop() {
-        m_app.reset();
-        runtime::Platform::instance().clearOverrides();
-    }
-
-    QQuickWindow* window() const { return m_app->window(); }
-    shell::Nimbi* app() const { return m_app->application(); }
-    ui::View* screen() const {
-        return app() && app()->tabbedNavigator() ? app()->tabbedNavigator()->activeView() : nullptr;
-    }
-    bool screenIs(const char* name) const {
-        return screen() && screen()->objectName() == QLatin1String(name) && screen()->isActive();
-    }
-    QQuickItem* inScreen(const char* name) const {
-        return screen() ? screen()->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-    }
     ui::PopupHost* popup(QObject* owner, const char* name) const {
         return owner ? owner->findChild<ui::PopupHost*>(QString::fromLatin1(name)) : nullptr;
     }
-    void click(QQuickItem* item) {
-        QVERIFY(item);
-        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, c.toPoint());
-    }
-    void type(const char* field, const QString& text) {
-        QQuickItem* input = inScreen(field);
-        QVERIFY(input);
-        click(input);
-        input->setProperty("text", QString());
-        for (const QChar c : text) {
-            QTest::sendKeyEvent(QTest::Press, window(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, window(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-        }
-        QCOMPARE(input->property("text").toString(), text);
-    }
     void signIn(const QString& user, const QString& password, bool remember) {
         QVERIFY(screenIs("loginView"));
-        type("txtUsername", user);
-        type("txtPassword", password);
+        type(inScreen("txtUsername"), user);
+        type(inScreen("txtPassword"), password);
         QQuickItem* box = inScreen("chkRemember");
         if (box->property("checked").toBool() != remember) click(box);
         QCOMPARE(box->property("checked").toBool(), remember);
@@ -194,18 +126,8 @@ class TstE2eScreens : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        nimbi::app::registerQmlTypes();
-        QVERIFY(m_dir.isValid());
-        QVERIFY(m_portal.startWithDemoData());
-        storage::LocalStore::setStorageDirectory(m_dir.path());
-        storage::SecureStore::setDefaultStore(&m_secure);
-    }
-    void cleanupTestCase() {
-        stop();
-        storage::SecureStore::setDefaultStore(nullptr);
-        m_portal.stop();
-    }
+    void initTestCase() { setUpWithDemoData(); }
+    void cleanupTestCase() { tearDown(); }
     void cleanup() { QVERIFY(m_portal.admin(QStringLiteral("clear=1"))); }
 
     // Desktop: the sign-in screen without menu, empty fields; a refused password

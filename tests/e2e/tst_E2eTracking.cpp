@@ -6,32 +6,19 @@
 // desktop and on a phone held upright and turned.
 
 #include <QAbstractItemModel>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QSignalSpy>
-#include <QTest>
 
-#include "app/AppModule.h"
-#include "e2e/PortalProcess.h"
-#include "platform/runtime/Platform.h"
-#include "platform/storage/LocalStore.h"
-#include "platform/storage/MemorySecureStore.h"
+#include "e2e/AppDriver.h"
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/PopupHost.h"
-#include "platform/ui/TabbedNavigator.h"
-#include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
-#include "shell/Nimbi.h"
-#include "shell/views/AppRunner.h"
 
 using namespace nimbi;
 
 namespace {
 const QString USER = QStringLiteral("demo.pella");
 const QString PASSWORD = QStringLiteral("Pella-Demo-1");
-constexpr int WAIT = 20000;
 // Shipments of the demo user: one that awaits an instruction, one delivered,
 // one plain (a return).
 const QString ANOMALY = QStringLiteral("41000274");
@@ -39,46 +26,12 @@ const QString DELIVERED = QStringLiteral("41000137");
 const QString PLAIN = QStringLiteral("41000411");
 }  // namespace
 
-class TstE2eTracking : public QObject {
+class TstE2eTracking : public QObject, e2e::AppDriver {
     Q_OBJECT
 
-    e2e::PortalProcess m_portal;
-    QTemporaryDir m_dir;
-    storage::MemorySecureStore m_secure;
-    std::unique_ptr<shell::AppRunner> m_app;
-
-    bool start(const QString& platform, QSize size) {
-        runtime::Platform::instance().setVersionOverride(platform);
-        m_app = std::make_unique<shell::AppRunner>();
-        QString error;
-        const QUrl endpoint(m_portal.url());
-        if (!m_app->start(
-                {qEnvironmentVariable("NIMBI_SOURCE_DIR") + QStringLiteral("/config/nimbi.ini"),
-                 QStringLiteral("http://127.0.0.1:%1").arg(endpoint.port()), nimbi::app::MAIN_QML},
-                &error)) {
-            qWarning().noquote() << error;
-            return false;
-        }
-        m_app->window()->resize(size);
-        return QTest::qWaitForWindowExposed(m_app->window()) &&
-               QTest::qWaitFor([this] { return screen() && screen()->isActive(); }, WAIT);
-    }
-    void stop() {
-        m_app.reset();
-        runtime::Platform::instance().clearOverrides();
-    }
-
-    QQuickWindow* window() const { return m_app->window(); }
-    shell::Nimbi* app() const { return m_app->application(); }
-    ui::View* screen() const {
-        return app() && app()->tabbedNavigator() ? app()->tabbedNavigator()->activeView() : nullptr;
-    }
-    bool screenIs(const char* name) const {
-        return screen() && screen()->objectName() == QLatin1String(name) && screen()->isActive() &&
-               screen()->isEnabled();
-    }
-    QQuickItem* inScreen(const char* name) const {
-        return screen() ? screen()->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+    // A screen counts once it takes input too.
+    bool screenIs(const char* name) const override {
+        return AppDriver::screenIs(name) && screen()->isEnabled();
     }
     // A control of the active screen's action bar (the screen's own).
     QQuickItem* inBar(const char* name) const { return inScreen(name); }
@@ -95,34 +48,16 @@ class TstE2eTracking : public QObject {
             return;
         }
     }
-    void click(QQuickItem* item) {
+    // Only a shown item, scrolled into the window first.
+    void click(QQuickItem* item) override {
         QVERIFY(item);
         QVERIFY(item->isVisible());
         reveal(item);
-        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, c.toPoint());
-    }
-    void type(QQuickItem* input, const QString& text) {
-        QVERIFY(input);
-        click(input);
-        input->setProperty("text", QString());
-        for (const QChar c : text) {
-            QTest::sendKeyEvent(QTest::Press, window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, window(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-        }
-        QCOMPARE(input->property("text").toString(), text);
-    }
-    void signIn() {
-        QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
-        type(inScreen("txtUsername"), USER);
-        type(inScreen("txtPassword"), PASSWORD);
-        QTest::keyClick(window(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
+        AppDriver::click(item);
     }
     // Home, then the shipments tile: the current shipments, loaded.
     void openShipments() {
-        signIn();
+        signIn(USER, PASSWORD);
         click(inScreen("SuiviExpeIcon"));
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("suiviExpe"), WAIT);
         // All shipments, whatever kind an earlier run left in the store.
@@ -224,22 +159,8 @@ class TstE2eTracking : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        nimbi::app::registerQmlTypes();
-        QVERIFY(m_dir.isValid());
-        const QString src = qEnvironmentVariable("NIMBI_SOURCE_DIR");
-        QVERIFY(m_portal.start({QStringLiteral("--settings"),
-                                src + QStringLiteral("/config/nimbi.ini"), QStringLiteral("--data"),
-                                src + QStringLiteral("/tools/demo-portal/data/demo.json"),
-                                QStringLiteral("--quiet")}));
-        storage::LocalStore::setStorageDirectory(m_dir.path());
-        storage::SecureStore::setDefaultStore(&m_secure);
-    }
-    void cleanupTestCase() {
-        stop();
-        storage::SecureStore::setDefaultStore(nullptr);
-        m_portal.stop();
-    }
+    void initTestCase() { setUpWithDemoData(); }
+    void cleanupTestCase() { tearDown(); }
     void cleanup() {
         stop();
         QVERIFY(m_portal.admin(QStringLiteral("clear=1")));

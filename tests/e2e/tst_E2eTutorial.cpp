@@ -6,33 +6,18 @@
 // turn to landscape shows the message and a turn back a new page on the
 // controls; BACK (phone) or the quit button (desktop) ends it.
 
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include "app/AppModule.h"
 #include "components/NimbiButtonBar.h"
 #include "components/SearchButton.h"
 #include "components/SettingsButton.h"
 #include "components/TutorialViewBase.h"
-#include "e2e/PortalProcess.h"
-#include "platform/runtime/Platform.h"
-#include "platform/storage/LocalStore.h"
-#include "platform/storage/MemorySecureStore.h"
+#include "e2e/AppDriver.h"
 #include "platform/ui/Device.h"
-#include "platform/ui/TabbedNavigator.h"
-#include "platform/ui/View.h"
-#include "shell/Nimbi.h"
-#include "shell/views/AppRunner.h"
 
 using namespace nimbi;
 using components::NimbiButtonBar;
 using components::TutorialViewBase;
 
 namespace {
-
-constexpr int WAIT = 20000;
 
 struct Area {
     int tab;
@@ -62,24 +47,13 @@ QRectF inWindow(const QQuickItem* item) {
 
 }  // namespace
 
-class TstE2eTutorial : public QObject {
+class TstE2eTutorial : public QObject, e2e::AppDriver {
     Q_OBJECT
 
-    e2e::PortalProcess m_portal;
-    QTemporaryDir m_dir;
-    storage::MemorySecureStore m_secure;
-    std::unique_ptr<shell::AppRunner> m_app;
-
-    QQuickWindow* window() const { return m_app->window(); }
-    shell::Nimbi* app() const { return m_app->application(); }
     NimbiButtonBar* menu() const { return qobject_cast<NimbiButtonBar*>(app()->menu()); }
     TutorialViewBase* overlay() const { return qobject_cast<TutorialViewBase*>(app()->tutoView()); }
     TutorialViewBase* page() const {
         return overlay() ? qobject_cast<TutorialViewBase*>(overlay()->page()) : nullptr;
-    }
-    ui::View* screen() const { return app()->tabbedNavigator()->activeView(); }
-    bool showing(const char* name) const {
-        return screen() && screen()->objectName() == QLatin1String(name) && screen()->isActive();
     }
     QQuickItem* named(QQuickItem* in, const char* name) const {
         return in ? in->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
@@ -103,36 +77,10 @@ class TstE2eTutorial : public QObject {
     }
     // The menu has its home item on the desktop too: menu index = tab index.
     static int menuIndexOf(int tab) { return tab; }
-    void tap(QQuickItem* item) {
-        QVERIFY(item);
-        QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow(item).center().toPoint());
-    }
-
     void startSignedIn(const QString& platform, QSize size) {
-        runtime::Platform::instance().setVersionOverride(platform);
-        m_app = std::make_unique<shell::AppRunner>();
-        QString error;
-        const QUrl endpoint(m_portal.url());
-        QVERIFY2(
-            m_app->start(
-                {qEnvironmentVariable("NIMBI_SOURCE_DIR") + QStringLiteral("/config/nimbi.ini"),
-                 QStringLiteral("http://127.0.0.1:%1").arg(endpoint.port()), nimbi::app::MAIN_QML},
-                &error),
-            qPrintable(error));
-        window()->resize(size);
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
-        QTRY_VERIFY_WITH_TIMEOUT(showing("loginView"), WAIT);
-        for (const auto& [field, text] :
-             {std::pair{"txtUsername", "demo.pella"}, std::pair{"txtPassword", "Pella-Demo-1"}}) {
-            QQuickItem* input = named(screen(), field);
-            tap(input);
-            for (const QChar c : QString::fromLatin1(text))
-                for (auto action : {QTest::Press, QTest::Release})
-                    QTest::sendKeyEvent(action, window(), Qt::Key_unknown, QString(c), {});
-            QCOMPARE(input->property("text").toString(), QString::fromLatin1(text));
-        }
-        QTest::keyClick(window(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(showing("welcomeView"), WAIT);
+        QVERIFY(start(platform, size));
+        signIn(QStringLiteral("demo.pella"), QStringLiteral("Pella-Demo-1"));
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(menu()->isVisible() && menu()->count() > 0);
     }
 
@@ -140,8 +88,8 @@ class TstE2eTutorial : public QObject {
         QQuickItem* button = menu()->buttonAt(menuIndexOf(area.tab));
         QVERIFY(button);
         QTRY_VERIFY(button->isVisible() && button->width() > 0);
-        tap(button);
-        QTRY_VERIFY_WITH_TIMEOUT(showing(area.screen), WAIT);
+        click(button);
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs(area.screen), WAIT);
         QTRY_VERIFY(named(screen(), "tutoButton") && named(screen(), "tutoButton")->width() > 0);
     }
 
@@ -151,7 +99,7 @@ class TstE2eTutorial : public QObject {
         const bool desktop = !ui::Device::isMobile();
         const char* name = desktop ? area.desktopPage : area.page;
         QTRY_VERIFY_WITH_TIMEOUT(page() && page()->objectName() == QLatin1String(name), WAIT);
-        QVERIFY(showing(area.screen));
+        QVERIFY(screenIs(area.screen));
         QCOMPARE(menu()->selectedIndex(), menuIndexOf(area.tab));
         QString where;
         auto onButton = [&] {
@@ -182,7 +130,7 @@ class TstE2eTutorial : public QObject {
 
     void tapOnPage(const char* name) {
         QTRY_VERIFY(onPage(name) && onPage(name)->isVisible() && onPage(name)->width() > 0);
-        tap(onPage(name));
+        click(onPage(name));
     }
 
     // From every list screen: its page, then next through the four areas.
@@ -194,7 +142,7 @@ class TstE2eTutorial : public QObject {
         for (int first : order) {
             openArea(AREAS[first]);
             if (QTest::currentTestFailed()) return;
-            tap(named(screen(), "tutoButton"));
+            click(named(screen(), "tutoButton"));
             QVERIFY(app()->tutoVisible());
             checkPage(AREAS[first]);
             for (int step = 1; step <= 4; ++step) {
@@ -209,25 +157,15 @@ class TstE2eTutorial : public QObject {
             }
             QTRY_VERIFY(!overlay()->isVisible());
             QVERIFY(!app()->tutoVisible());
-            QVERIFY(showing(AREAS[first].screen));
+            QVERIFY(screenIs(AREAS[first].screen));
         }
     }
 
 private slots:
-    void initTestCase() {
-        nimbi::app::registerQmlTypes();
-        QVERIFY(m_dir.isValid());
-        QVERIFY(m_portal.startWithDemoData());
-        storage::LocalStore::setStorageDirectory(m_dir.path());
-        storage::SecureStore::setDefaultStore(&m_secure);
-    }
-    void cleanupTestCase() {
-        storage::SecureStore::setDefaultStore(nullptr);
-        m_portal.stop();
-    }
+    void initTestCase() { setUpWithDemoData(); }
+    void cleanupTestCase() { tearDown(); }
     void cleanup() {
-        m_app.reset();
-        runtime::Platform::instance().clearOverrides();
+        stop();
         QVERIFY(m_portal.admin(QStringLiteral("clear=1")));
     }
 
@@ -240,7 +178,7 @@ private slots:
         if (QTest::currentTestFailed()) return;
 
         openArea(AREAS[2]);
-        tap(named(screen(), "tutoButton"));
+        click(named(screen(), "tutoButton"));
         checkPage(AREAS[2]);
         window()->resize(800, 480);
         QTRY_COMPARE(overlay()->skinState(), QStringLiteral("landscape"));

@@ -1,0 +1,129 @@
+#pragma once
+
+// The real app against a demo portal, driven as a user would: started on a
+// platform and window size, signed in, clicked and typed into, its screens
+// found. A base of the end-to-end test classes, which keep the portal, the
+// scratch stores and the app it starts.
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "app/AppModule.h"
+#include "e2e/PortalProcess.h"
+#include "platform/runtime/Platform.h"
+#include "platform/storage/LocalStore.h"
+#include "platform/storage/MemorySecureStore.h"
+#include "platform/ui/TabbedNavigator.h"
+#include "platform/ui/View.h"
+#include "shell/Nimbi.h"
+#include "shell/views/AppRunner.h"
+
+namespace e2e {
+
+class AppDriver {
+public:
+    virtual ~AppDriver() = default;
+
+protected:
+    static constexpr int WAIT = 20000;
+
+    PortalProcess m_portal;
+    QTemporaryDir m_dir;
+    nimbi::storage::MemorySecureStore m_secure;
+    std::unique_ptr<nimbi::shell::AppRunner> m_app;
+
+    // The local and secure stores of every app start: the test's own.
+    bool useScratchStores() {
+        if (!m_dir.isValid()) return false;
+        nimbi::storage::LocalStore::setStorageDirectory(m_dir.path());
+        nimbi::storage::SecureStore::setDefaultStore(&m_secure);
+        return true;
+    }
+    // What a test case starts with: the app's types, the scratch stores and
+    // the portal on the demo data set.
+    void setUpWithDemoData() {
+        nimbi::app::registerQmlTypes();
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_portal.startWithDemoData());
+        QVERIFY(useScratchStores());
+    }
+    void tearDown() {
+        stop();
+        nimbi::storage::SecureStore::setDefaultStore(nullptr);
+        m_portal.stop();
+    }
+
+    // Starts the app with its own settings, its service on `portal` (the
+    // test's by default), on `platform` in a window of `size`; true once a
+    // screen is active.
+    bool start(const QString& platform, QSize size, const PortalProcess* portal = nullptr) {
+        nimbi::runtime::Platform::instance().setVersionOverride(platform);
+        m_app = std::make_unique<nimbi::shell::AppRunner>();
+        QString error;
+        const QUrl endpoint((portal ? portal : &m_portal)->url());
+        if (!m_app->start(
+                {qEnvironmentVariable("NIMBI_SOURCE_DIR") + QStringLiteral("/config/nimbi.ini"),
+                 QStringLiteral("http://127.0.0.1:%1").arg(endpoint.port()), nimbi::app::MAIN_QML},
+                &error)) {
+            qWarning().noquote() << error;
+            return false;
+        }
+        m_app->window()->resize(size);
+        return QTest::qWaitForWindowExposed(m_app->window()) &&
+               QTest::qWaitFor([this] { return screen() && screen()->isActive(); }, WAIT);
+    }
+    void stop() {
+        m_app.reset();
+        nimbi::runtime::Platform::instance().clearOverrides();
+    }
+
+    QQuickWindow* window() const { return m_app->window(); }
+    nimbi::shell::Nimbi* app() const { return m_app->application(); }
+    nimbi::ui::View* screen() const {
+        return app() && app()->tabbedNavigator() ? app()->tabbedNavigator()->activeView() : nullptr;
+    }
+    // Whether the active screen is the one of objectName `name`.
+    virtual bool screenIs(const char* name) const {
+        return screen() && screen()->objectName() == QLatin1String(name) && screen()->isActive();
+    }
+    QQuickItem* inScreen(const char* name) const {
+        return screen() ? screen()->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    // A click on the middle of `item`.
+    virtual void click(QQuickItem* item) {
+        QVERIFY(item);
+        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, c.toPoint());
+    }
+    // The keys of `text`, one by one, to the window.
+    void keys(const QString& text) {
+        for (const QChar c : text) {
+            QTest::sendKeyEvent(QTest::Press, window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, window(), Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+        }
+    }
+    // Clicks `input`, empties it and types `text`, which it must then show.
+    void type(QQuickItem* input, const QString& text) {
+        QVERIFY(input);
+        click(input);
+        input->setProperty("text", QString());
+        keys(text);
+        QCOMPARE(input->property("text").toString(), text);
+    }
+    // From the sign-in screen to home, with ENTER.
+    void signIn(const QString& user, const QString& password) {
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
+        type(inScreen("txtUsername"), user);
+        type(inScreen("txtPassword"), password);
+        QTest::keyClick(window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
+    }
+};
+
+}  // namespace e2e
