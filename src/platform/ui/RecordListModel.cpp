@@ -106,11 +106,7 @@ QObject* RecordListModel::recordAt(int row) const {
 }
 
 QObject* RecordListModel::get(int row) const {
-    QObject* record = recordAt(row);
-    // A parentless object handed to a script would otherwise become the script's to
-    // delete.
-    if (record) QQmlEngine::setObjectOwnership(record, QQmlEngine::CppOwnership);
-    return record;
+    return recordAt(row);
 }
 
 int RecordListModel::rowCount(const QModelIndex& parent) const {
@@ -121,9 +117,7 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
     if (role != RecordRole || !checkIndex(index, CheckIndexOption::IndexIsValid |
                                                      CheckIndexOption::ParentIsInvalid))
         return {};
-    QObject* record = m_rows.at(index.row());
-    if (record) QQmlEngine::setObjectOwnership(record, QQmlEngine::CppOwnership);
-    return QVariant::fromValue(record);
+    return QVariant::fromValue(m_rows.at(index.row()));
 }
 
 QHash<int, QByteArray> RecordListModel::roleNames() const {
@@ -159,6 +153,9 @@ void RecordListModel::apply(const QVariant& list) {
         for (const QVariant& entry : entries) {
             QObject* record = objectOf(entry);
             if (!record) continue;
+            // The list owns its records: a parentless object handed to QML (a
+            // row's role, get()) would otherwise become the engine's to delete.
+            QQmlEngine::setObjectOwnership(record, QQmlEngine::CppOwnership);
             held.append(entry);
             fresh.append(record);
             freshKeys.append(m_identity ? m_identity(record) : QByteArray());
