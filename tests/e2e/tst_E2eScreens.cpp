@@ -39,6 +39,15 @@ const QString TOVAL_PASSWORD = QStringLiteral("Toval-Demo-1");
 class TstE2eScreens : public QObject, e2e::AppDriver {
     Q_OBJECT
 
+    // The active screen is enabled and nothing covers it.
+    bool screenTakesInput() const {
+        bool takes = false;
+        return screen() && screen()->isEnabled() &&
+               QMetaObject::invokeMethod(screen(), "takesInput", Qt::DirectConnection,
+                                         Q_RETURN_ARG(bool, takes)) &&
+               takes;
+    }
+
     ui::PopupHost* popup(QObject* owner, const char* name) const {
         return owner ? owner->findChild<ui::PopupHost*>(QString::fromLatin1(name)) : nullptr;
     }
@@ -173,6 +182,9 @@ private slots:
         // The lists' requests asked before the sign-off may still be on their way.
         QTest::qWait(1000);
         const int before = calls(m_portal);
+        // On a loaded machine the sign-off's lock or overlay may still hold the
+        // screen's input: press ENTER once the screen takes it.
+        QTRY_VERIFY_WITH_TIMEOUT(screenTakesInput(), WAIT);
         QTest::keyClick(window(), Qt::Key_Return);
         ui::PopupHost* error = popup(screen(), "errorPopup");
         QTRY_VERIFY(error->isOpen());
