@@ -215,7 +215,10 @@ qsizetype JsonDump::countValues(const QVariant& v) {
         for (auto it = map.constBegin(); it != map.constEnd(); ++it) n += countValues(it.value());
     } else if (type == QMetaType::fromType<ObjectPtr>()) {
         const Object* o = static_cast<const ObjectPtr*>(v.constData())->get();
-        for (qsizetype i = 0; o && i < o->memberCount(); ++i) n += countValues(o->valueAt(i));
+        for (qsizetype i = 0; o && i < o->memberCount(); ++i) {
+            const detail::Slot& member = o->slotAt(i);
+            n += member.kind() == detail::Slot::Held ? countValues(member.held()) : 1;
+        }
     }
     return n;
 }

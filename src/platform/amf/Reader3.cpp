@@ -40,11 +40,8 @@ inline bool sameName(const QString& a, const QString& b) {
     return a.constData() == b.constData() || a == b;
 }
 
-// Outside the ECMAScript date range (or NaN) there is no date.
-QDateTime dateAt(double ms) {
-    if (std::isfinite(ms) && std::fabs(ms) <= 8.64e15)
-        return QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC);
-    return QDateTime();
+inline QDateTime dateAt(double ms) {
+    return detail::dateFromMsecs(ms);
 }
 
 QString uuidText(const QByteArray& bytes) {
@@ -252,40 +249,43 @@ QVariant Reader3::readValue() {
     }
 }
 
-// Reads one value into uninitialised storage. The common values of a record
-// (strings, numbers, flags, null, inline dates) are built here without the
-// call into readValue(); true when the value arrived as the protocol's list
-// collection.
-Q_ALWAYS_INLINE bool Reader3::readValueInto(void* slot) {
+// Reads one value into an empty slot. The common values of a record
+// (strings, numbers, flags, null, dates) go into the slot as they are, without
+// the call into readValue(); anything else is held whole.
+Q_ALWAYS_INLINE void Reader3::readSlot(detail::Slot& slot) {
     if (Q_LIKELY(!in_->atEnd())) {
         switch (*in_->at(in_->pos())) {
+            case 0x00:
+                in_->charge(VALUE_COST);
+                in_->setPos(in_->pos() + 1);
+                return;
             case 0x01:
                 in_->charge(VALUE_COST);
                 in_->setPos(in_->pos() + 1);
-                new (slot) QVariant(QMetaType::fromType<std::nullptr_t>());
-                return false;
+                slot.setNull();
+                return;
             case 0x02:
             case 0x03:
                 in_->charge(VALUE_COST);
-                new (slot) QVariant(in_->u8() == 0x03);
-                return false;
+                slot.setBool(in_->u8() == 0x03);
+                return;
             case 0x04: {
                 in_->charge(VALUE_COST);
                 in_->setPos(in_->pos() + 1);
                 const quint32 v = in_->u29();
-                new (slot) QVariant((v & 0x10000000) ? int(v) - 0x20000000 : int(v));
-                return false;
+                slot.setInt((v & 0x10000000) ? int(v) - 0x20000000 : int(v));
+                return;
             }
             case 0x05:
                 in_->charge(VALUE_COST);
                 in_->setPos(in_->pos() + 1);
-                new (slot) QVariant(in_->f64());
-                return false;
+                slot.setDouble(in_->f64());
+                return;
             case 0x06: {
                 in_->charge(VALUE_COST);
                 in_->setPos(in_->pos() + 1);
-                new (slot) QVariant(readString());
-                return false;
+                slot.setText(readString());
+                return;
             }
             case 0x08:
                 // An inline date (a reference takes the general path).
@@ -293,16 +293,55 @@ Q_ALWAYS_INLINE bool Reader3::readValueInto(void* slot) {
                     in_->charge(VALUE_COST);
                     in_->setPos(in_->pos() + 2);
                     dateSlot();
-                    new (slot) QVariant(dateAt(in_->f64()));
-                    return false;
+                    slot.setDate(in_->f64());
+                    return;
                 }
                 break;
             default:
                 break;
         }
     }
-    new (slot) QVariant(readValue());
-    return lastArrayCollection_;
+    slot.setHeld(readValue());
+    slot.setArrayCollection(lastArrayCollection_);
+}
+
+// Reads one list item into uninitialised storage; the common values are
+// built here without the call into readValue().
+Q_ALWAYS_INLINE void Reader3::readItemInto(void* item) {
+    if (Q_LIKELY(!in_->atEnd())) {
+        switch (*in_->at(in_->pos())) {
+            case 0x01:
+                in_->charge(VALUE_COST);
+                in_->setPos(in_->pos() + 1);
+                new (item) QVariant(QMetaType::fromType<std::nullptr_t>());
+                return;
+            case 0x02:
+            case 0x03:
+                in_->charge(VALUE_COST);
+                new (item) QVariant(in_->u8() == 0x03);
+                return;
+            case 0x04: {
+                in_->charge(VALUE_COST);
+                in_->setPos(in_->pos() + 1);
+                const quint32 v = in_->u29();
+                new (item) QVariant((v & 0x10000000) ? int(v) - 0x20000000 : int(v));
+                return;
+            }
+            case 0x05:
+                in_->charge(VALUE_COST);
+                in_->setPos(in_->pos() + 1);
+                new (item) QVariant(in_->f64());
+                return;
+            case 0x06:
+                in_->charge(VALUE_COST);
+                in_->setPos(in_->pos() + 1);
+                new (item) QVariant(readString());
+                return;
+            default:
+                break;
+        }
+    }
+    new (item) QVariant(readValue());
 }
 
 QVariant Reader3::readArray(qsizetype start) {
@@ -328,7 +367,7 @@ QVariant Reader3::readArray(qsizetype start) {
         in_->charge(qint64(count) * qint64(sizeof(QVariant)));
         QVariantList list(count);
         QVariant* items = list.data();
-        for (quint32 i = 0; i < count; ++i) readValueInto(items + i);
+        for (quint32 i = 0; i < count; ++i) readItemInto(items + i);
         result = std::move(list);
     } else {
         // A mixed array: the dense items under their index, as ECMAScript sees them.
@@ -418,27 +457,26 @@ QVariant Reader3::readObject(qsizetype start) {
 // Room for `room` member values, charged against the allocation bound when
 // it is reserved (so that nested objects cannot hold more than the bound
 // allows while they are read).
-Q_ALWAYS_INLINE void Reader3::reserveMembers(detail::ValueArray& values, qsizetype room) {
+Q_ALWAYS_INLINE void Reader3::reserveMembers(detail::SlotArray& values, qsizetype room) {
     if (room <= values.capacity()) return;
-    in_->charge(qint64(room - values.capacity()) * qint64(sizeof(QVariant)));
+    in_->charge(qint64(room - values.capacity()) * qint64(sizeof(detail::Slot)));
     values.reserve(room);
 }
 
 // One member value into the next slot, growing the room when it is full.
-Q_ALWAYS_INLINE void Reader3::readMember(Object& target, qsizetype index) {
-    detail::ValueArray& values = target.values_;
+Q_ALWAYS_INLINE void Reader3::readMember(Object& target) {
+    detail::SlotArray& values = target.values_;
     if (Q_UNLIKELY(values.size() == values.capacity()))
         reserveMembers(values, qMax<qsizetype>(4, 2 * values.capacity()));
-    const bool collection = readValueInto(values.slot());
+    readSlot(*values.slot());
     values.commit();
-    if (collection) target.setCollection(index, true);
 }
 
 void Reader3::readMembers(Traits& traits, Object& target) {
     const qsizetype sealed = traits.names.size();
-    detail::ValueArray& values = target.values_;
+    detail::SlotArray& values = target.values_;
     reserveMembers(values, sealed);
-    for (qsizetype i = 0; i < sealed; ++i) readMember(target, i);
+    for (qsizetype i = 0; i < sealed; ++i) readMember(target);
     target.sealedCount_ = int(sealed);
     if (!traits.dynamic) {
         target.names_ = traits.names;
@@ -456,7 +494,7 @@ void Reader3::readMembers(Traits& traits, Object& target) {
         // its value.
         if (same && count > sealed && count < shape.size() &&
             shape.at(count).constData() == name.constData()) {
-            readMember(target, count);
+            readMember(target);
             continue;
         }
         if (name.isEmpty()) break;
@@ -465,7 +503,6 @@ void Reader3::readMembers(Traits& traits, Object& target) {
             // least two bytes of what is left).
             shape = shapeFor(traits, name);
             reserveMembers(values, qMin(qMax(shape.size(), sealed + 4), sealed + in_->left() / 2));
-            values.prefetchRoom();
         }
         if (same && !(count < shape.size() && sameName(shape.at(count), name))) {
             same = false;
@@ -476,11 +513,11 @@ void Reader3::readMembers(Traits& traits, Object& target) {
             in_->charge(qint64(sizeof(QString)));
             own.append(name);
         }
-        readMember(target, count);
+        readMember(target);
     }
     // An object smaller than the list it was sized by gives the room back.
     if (values.capacity() > 2 * values.size() + 4) {
-        in_->refund(qint64(values.capacity() - values.size()) * qint64(sizeof(QVariant)));
+        in_->refund(qint64(values.capacity() - values.size()) * qint64(sizeof(detail::Slot)));
         values.shrinkToFit();
     }
     if (count == sealed) {

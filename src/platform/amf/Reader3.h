@@ -62,15 +62,16 @@ private:
     };
 
     QVariant readValue();
-    bool readValueInto(void* slot);
+    void readSlot(detail::Slot& slot);
+    void readItemInto(void* item);
     const QString& readString();
     const QString& readNewString(qsizetype len);
     [[noreturn]] Q_DECL_COLD_FUNCTION void badStringReference(qsizetype start, quint32 index) const;
     [[noreturn]] Q_DECL_COLD_FUNCTION void unknownMarker(qsizetype start, quint8 marker) const;
     QVariant readObject(qsizetype start);
     void readMembers(Traits& traits, Object& target);
-    void reserveMembers(detail::ValueArray& values, qsizetype room);
-    void readMember(Object& target, qsizetype index);
+    void reserveMembers(detail::SlotArray& values, qsizetype room);
+    void readMember(Object& target);
     static QStringList shapeFor(const Traits& traits, const QString& firstDynamic);
     static void keepShape(Traits& traits, const QStringList& names);
     bool readField(QObject* record, const ClassRegistry::Property& property);

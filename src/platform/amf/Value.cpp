@@ -1,5 +1,7 @@
 #include "platform/amf/Value.h"
 
+#include <QDateTime>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -7,35 +9,95 @@ namespace nimbi::amf {
 
 namespace detail {
 
-ValueArray::ValueArray(const ValueArray& other) {
-    reserve(other.size_);
-    for (qsizetype i = 0; i < other.size_; ++i) append(other.data_[i]);
+QDateTime dateFromMsecs(double ms) {
+    // Outside the ECMAScript date range (or NaN) there is no date.
+    if (std::isfinite(ms) && std::fabs(ms) <= 8.64e15)
+        return QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC);
+    return QDateTime();
 }
 
-ValueArray& ValueArray::operator=(const ValueArray& other) {
+void Slot::setValue(const QVariant& value) {
+    switch (value.metaType().id()) {
+        case QMetaType::UnknownType:
+            setUndefined();
+            return;
+        case QMetaType::Nullptr:
+            setNull();
+            return;
+        case QMetaType::Bool:
+            setBool(*static_cast<const bool*>(value.constData()));
+            return;
+        case QMetaType::Int:
+            setInt(*static_cast<const int*>(value.constData()));
+            return;
+        case QMetaType::Double:
+            setDouble(*static_cast<const double*>(value.constData()));
+            return;
+        case QMetaType::QString:
+            setText(*static_cast<const QString*>(value.constData()));
+            return;
+        default:
+            // Dates given by callers keep their time zone: held whole.
+            setHeld(QVariant(value));
+    }
+}
+
+QVariant Slot::toVariant() const {
+    switch (Kind(kind_)) {
+        case Undefined:
+            return QVariant();
+        case Null:
+            return QVariant::fromValue(nullptr);
+        case False:
+            return QVariant(false);
+        case True:
+            return QVariant(true);
+        case Int:
+            return QVariant(intValue());
+        case Double:
+            return QVariant(doubleValue());
+        case Date:
+            return QVariant(dateFromMsecs(doubleValue()));
+        case Text:
+        case RawText:
+            return QVariant(text());
+        case Held:
+            return held();
+    }
+    return QVariant();
+}
+
+SlotArray::SlotArray(const SlotArray& other) {
+    reserve(other.size_);
+    for (qsizetype i = 0; i < other.size_; ++i) {
+        new (data_ + i) Slot(other.data_[i]);
+        ++size_;
+    }
+}
+
+SlotArray& SlotArray::operator=(const SlotArray& other) {
     if (this != &other) {
-        ValueArray copy(other);
+        SlotArray copy(other);
         swap(copy);
     }
     return *this;
 }
 
-ValueArray::~ValueArray() {
-    for (qsizetype i = 0; i < size_; ++i) data_[i].~QVariant();
+SlotArray::~SlotArray() {
+    for (qsizetype i = 0; i < size_; ++i) data_[i].~Slot();
     std::free(data_);
 }
 
-// QVariant is relocatable (Qt moves it with memcpy too), so growing is a
-// plain reallocation.
-void ValueArray::reserve(qsizetype n) {
+// A slot moves as its bytes, so growing is a plain reallocation.
+void SlotArray::reserve(qsizetype n) {
     if (n <= capacity_) return;
-    void* grown = std::realloc(static_cast<void*>(data_), size_t(n) * sizeof(QVariant));
+    void* grown = std::realloc(static_cast<void*>(data_), size_t(n) * sizeof(Slot));
     if (!grown) throw std::bad_alloc();
-    data_ = static_cast<QVariant*>(grown);
+    data_ = static_cast<Slot*>(grown);
     capacity_ = n;
 }
 
-void ValueArray::shrinkToFit() {
+void SlotArray::shrinkToFit() {
     if (size_ == capacity_) return;
     if (size_ == 0) {
         std::free(data_);
@@ -43,18 +105,19 @@ void ValueArray::shrinkToFit() {
         capacity_ = 0;
         return;
     }
-    if (void* smaller = std::realloc(static_cast<void*>(data_), size_t(size_) * sizeof(QVariant))) {
-        data_ = static_cast<QVariant*>(smaller);
+    if (void* smaller = std::realloc(static_cast<void*>(data_), size_t(size_) * sizeof(Slot))) {
+        data_ = static_cast<Slot*>(smaller);
         capacity_ = size_;
     }
 }
 
-void ValueArray::insert(qsizetype i, const QVariant& value) {
-    QVariant copy(value);
-    slot();
+void SlotArray::insert(qsizetype i, const QVariant& value) {
+    Slot made;
+    made.setValue(value);
+    if (size_ == capacity_) reserve(capacity_ ? 2 * capacity_ : 4);
     std::memmove(static_cast<void*>(data_ + i + 1), static_cast<const void*>(data_ + i),
-                 size_t(size_ - i) * sizeof(QVariant));
-    new (data_ + i) QVariant(std::move(copy));
+                 size_t(size_ - i) * sizeof(Slot));
+    new (data_ + i) Slot(std::move(made));
     ++size_;
 }
 
@@ -68,30 +131,20 @@ int Object::indexOf(const QString& name) const {
 
 QVariant Object::value(const QString& name) const {
     int i = indexOf(name);
-    return i < 0 ? QVariant() : values_[i];
-}
-
-// Flags past the end of the list are false, so the list stays empty until a
-// member needs one.
-void Object::setCollection(qsizetype i, bool arrayCollection) {
-    if (i >= collections_.size()) {
-        if (!arrayCollection) return;
-        collections_.resize(i + 1, false);
-    }
-    collections_[i] = arrayCollection;
+    return i < 0 ? QVariant() : values_[i].toVariant();
 }
 
 void Object::insert(const QString& name, const QVariant& value, bool arrayCollection) {
     int i = indexOf(name);
     if (i >= 0) {
-        values_[i] = value;
-        setCollection(i, arrayCollection);
+        values_[i].clear();
+        values_[i].setValue(value);
+        values_[i].setArrayCollection(arrayCollection);
         return;
     }
     names_.insert(sealedCount_, name);
     values_.insert(sealedCount_, value);
-    if (collections_.size() > sealedCount_) collections_.insert(sealedCount_, false);
-    setCollection(sealedCount_, arrayCollection);
+    values_[sealedCount_].setArrayCollection(arrayCollection);
     ++sealedCount_;
 }
 
@@ -99,7 +152,10 @@ void Object::insertDynamic(const QString& name, const QVariant& value) {
     dynamic_ = true;
     int i = indexOf(name);
     if (i >= 0) {
-        values_[i] = value;
+        const bool collection = values_[i].isArrayCollection();
+        values_[i].clear();
+        values_[i].setValue(value);
+        values_[i].setArrayCollection(collection);
         return;
     }
     names_.append(name);

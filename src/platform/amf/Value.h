@@ -37,6 +37,7 @@
 // this model (lists, maps, records) are rejected with a decode error.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QMetaType>
 #include <QSharedPointer>
@@ -44,6 +45,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QWeakPointer>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -65,21 +67,180 @@ inline bool isMissing(const QVariant& v) {
 
 namespace detail {
 
-// The member values of an amf::Object: a plain growable array that the
-// reader constructs values into in place (a decoded value lands in its slot
-// without a temporary to move from and destroy).
-class ValueArray {
+// A date from the wire's milliseconds since the epoch; outside the
+// ECMAScript date range (or NaN) an invalid date.
+QDateTime dateFromMsecs(double ms);
+
+// One member value of an amf::Object in 16 bytes. The kinds a page of
+// records is made of are kept in place: undefined, null, flags, integers,
+// doubles, dates (as the wire's milliseconds) and texts (the text's shared
+// data, the same reference a QString holds, so a member costs no copy of its
+// characters). Every other value is held whole as a QVariant of its own. A
+// QVariant is made only when a reader asks for the value.
+class Slot {
 public:
-    ValueArray() = default;
-    ValueArray(const ValueArray& other);
-    ValueArray& operator=(const ValueArray& other);
-    ValueArray(ValueArray&& other) noexcept { swap(other); }
-    ValueArray& operator=(ValueArray&& other) noexcept {
+    enum Kind : quint8 { Undefined, Null, False, True, Int, Double, Date, Text, RawText, Held };
+
+    Slot() = default;
+    Slot(const Slot& other) { copyFrom(other); }
+    Slot(Slot&& other) noexcept {
+        std::memcpy(static_cast<void*>(this), &other, sizeof(Slot));
+        other.kind_ = Undefined;
+    }
+    Slot& operator=(const Slot& other) {
+        if (this != &other) {
+            Slot copy(other);
+            swap(copy);
+        }
+        return *this;
+    }
+    Slot& operator=(Slot&& other) noexcept {
         swap(other);
         return *this;
     }
-    ~ValueArray();
-    void swap(ValueArray& other) noexcept {
+    // A slot is plain bytes and a reference: it moves as its bytes.
+    void swap(Slot& other) noexcept {
+        alignas(Slot) unsigned char tmp[sizeof(Slot)];
+        std::memcpy(tmp, static_cast<void*>(this), sizeof(Slot));
+        std::memcpy(static_cast<void*>(this), &other, sizeof(Slot));
+        std::memcpy(static_cast<void*>(&other), tmp, sizeof(Slot));
+    }
+    ~Slot() {
+        if (kind_ >= Text) release();
+    }
+
+    Kind kind() const { return Kind(kind_); }
+    bool isArrayCollection() const { return collection_; }
+    void setArrayCollection(bool on) { collection_ = on; }
+
+    // The setters expect an empty slot (as constructed, or after clear()).
+    void setUndefined() { kind_ = Undefined; }
+    void setNull() { kind_ = Null; }
+    void setBool(bool b) { kind_ = b ? True : False; }
+    void setInt(int i) {
+        bits_ = quint64(qint64(i));
+        kind_ = Int;
+    }
+    void setDouble(double d) {
+        std::memcpy(&bits_, &d, sizeof d);
+        kind_ = Double;
+    }
+    // A date as the wire's milliseconds since the epoch (any value: one
+    // outside the date range reads back as an invalid date).
+    void setDate(double ms) {
+        std::memcpy(&bits_, &ms, sizeof ms);
+        kind_ = Date;
+    }
+    // Shares the text's data, as a copy of the QString would.
+    void setText(const QString& text) {
+        // Reading the data pointer neither detaches nor changes the text.
+        QStringPrivate& d = const_cast<QString&>(text).data_ptr();
+        auto* header = d.d_ptr();
+        const char16_t* data = d.data();
+        if (!header) {
+            if (quint64(d.size) <= 0xFFFFFFFFu) {
+                bits_ = quint64(quintptr(data));
+                size_ = quint32(d.size);
+                kind_ = RawText;
+                return;
+            }
+        } else {
+            const qptrdiff offset = reinterpret_cast<const char*>(data) -
+                                    reinterpret_cast<const char*>(header);
+            if (offset >= 0 && offset / 2 <= 0xFFFF && !(offset & 1) &&
+                quint64(d.size) <= 0xFFFFFFFFu) {
+                header->ref();
+                bits_ = quint64(quintptr(header));
+                size_ = quint32(d.size);
+                offset_ = quint16(offset / 2);
+                kind_ = Text;
+                return;
+            }
+        }
+        setHeld(QVariant(text));
+    }
+    void setHeld(QVariant&& value) {
+        bits_ = quint64(quintptr(new QVariant(std::move(value))));
+        kind_ = Held;
+    }
+    // Any value: the compact kinds are recognised, the rest is held whole.
+    void setValue(const QVariant& value);
+    void clear() {
+        if (kind_ >= Text) release();
+        kind_ = Undefined;
+        collection_ = false;
+    }
+
+    bool boolValue() const { return kind_ == True; }
+    int intValue() const { return int(qint64(bits_)); }
+    double doubleValue() const {
+        double d;
+        std::memcpy(&d, &bits_, sizeof d);
+        return d;
+    }
+    // Text and RawText only.
+    QString text() const {
+        if (kind_ == RawText)
+            return QString(QStringPrivate(nullptr, reinterpret_cast<char16_t*>(quintptr(bits_)),
+                                          qsizetype(size_)));
+        auto* header = reinterpret_cast<QTypedArrayData<char16_t>*>(quintptr(bits_));
+        header->ref();
+        return QString(
+            QStringPrivate(header, const_cast<char16_t*>(textData()), qsizetype(size_)));
+    }
+    // The text's characters and length, without a QString (Text and RawText only).
+    const char16_t* textData() const {
+        if (kind_ == RawText) return reinterpret_cast<const char16_t*>(quintptr(bits_));
+        return reinterpret_cast<char16_t*>(reinterpret_cast<char*>(quintptr(bits_)) +
+                                           qptrdiff(offset_) * 2);
+    }
+    qsizetype textSize() const { return qsizetype(size_); }
+    // The held value (Held only).
+    const QVariant& held() const { return *reinterpret_cast<const QVariant*>(quintptr(bits_)); }
+
+    QVariant toVariant() const;
+
+private:
+    void copyFrom(const Slot& other) {
+        std::memcpy(static_cast<void*>(this), &other, sizeof(Slot));
+        if (kind_ == Text)
+            reinterpret_cast<QTypedArrayData<char16_t>*>(quintptr(bits_))->ref();
+        else if (kind_ == Held)
+            bits_ = quint64(quintptr(new QVariant(other.held())));
+    }
+    void release() {
+        if (kind_ == Text) {
+            // Hands the reference back through a QString, which frees the
+            // data when it was the last one.
+            QStringPrivate owner(reinterpret_cast<QTypedArrayData<char16_t>*>(quintptr(bits_)),
+                                 nullptr, 0);
+        } else if (kind_ == Held) {
+            delete reinterpret_cast<QVariant*>(quintptr(bits_));
+        }
+    }
+
+    quint64 bits_ = 0;
+    quint32 size_ = 0;
+    quint16 offset_ = 0;
+    quint8 kind_ = Undefined;
+    bool collection_ = false;
+};
+static_assert(sizeof(Slot) == 16);
+
+// The member values of an amf::Object: a plain growable array of slots that
+// the reader fills in place.
+class SlotArray {
+public:
+    SlotArray() = default;
+    SlotArray(const SlotArray& other);
+    SlotArray& operator=(const SlotArray& other);
+    SlotArray(SlotArray&& other) noexcept { swap(other); }
+    SlotArray& operator=(SlotArray&& other) noexcept {
+        swap(other);
+        return *this;
+    }
+    ~SlotArray();
+    void swap(SlotArray& other) noexcept {
         std::swap(data_, other.data_);
         std::swap(size_, other.size_);
         std::swap(capacity_, other.capacity_);
@@ -88,33 +249,23 @@ public:
     qsizetype size() const { return size_; }
     qsizetype capacity() const { return capacity_; }
     bool empty() const { return size_ == 0; }
-    const QVariant& operator[](qsizetype i) const { return data_[i]; }
-    QVariant& operator[](qsizetype i) { return data_[i]; }
+    const Slot& operator[](qsizetype i) const { return data_[i]; }
+    Slot& operator[](qsizetype i) { return data_[i]; }
 
     void reserve(qsizetype n);
     // Gives back the room past the last value.
     void shrinkToFit();
-    // Asks for the cache lines of the reserved room ahead of filling it.
-    void prefetchRoom() const {
-        const char* p = reinterpret_cast<const char*>(data_ + size_);
-        const char* end = reinterpret_cast<const char*>(data_ + capacity_);
-        for (; p < end; p += 64) __builtin_prefetch(p, 1);
-    }
-    void append(const QVariant& value) {
-        QVariant copy(value);  // `value` may be one of ours, moved by growing
-        new (slot()) QVariant(std::move(copy));
-        ++size_;
-    }
+    void append(const QVariant& value) { slot()->setValue(value), commit(); }
     void insert(qsizetype i, const QVariant& value);
-    // Room for one more value, to construct in place; commit() counts it.
-    void* slot() {
+    // An empty slot past the last one, to fill; commit() counts it.
+    Slot* slot() {
         if (size_ == capacity_) reserve(capacity_ ? 2 * capacity_ : 4);
-        return data_ + size_;
+        return new (data_ + size_) Slot;
     }
     void commit() { ++size_; }
 
 private:
-    QVariant* data_ = nullptr;
+    Slot* data_ = nullptr;
     qsizetype size_ = 0;
     qsizetype capacity_ = 0;
 };
@@ -129,7 +280,7 @@ private:
 // Members are stored as two parallel lists, names and values. The name list
 // is implicitly shared: every object decoded from one traits block (and
 // carrying the same dynamic members) holds the same list, so a page of
-// records costs one value slot per member and no name per member.
+// records costs one 16-byte slot per member and no name per member.
 class Object {
 public:
     Object() = default;
@@ -147,11 +298,12 @@ public:
     int sealedCount() const { return sealedCount_; }
     const QStringList& memberNames() const { return names_; }
     const QString& nameAt(qsizetype i) const { return names_.at(i); }
-    const QVariant& valueAt(qsizetype i) const { return values_[i]; }
+    QVariant valueAt(qsizetype i) const { return values_[i].toVariant(); }
+    // The member as stored, for readers that walk many values (no QVariant
+    // is made for the compact kinds).
+    const detail::Slot& slotAt(qsizetype i) const { return values_[i]; }
     // The member arrived as the protocol's list collection and is written back so.
-    bool isArrayCollectionAt(qsizetype i) const {
-        return i < collections_.size() && collections_.at(i);
-    }
+    bool isArrayCollectionAt(qsizetype i) const { return values_[i].isArrayCollection(); }
 
     bool contains(const QString& name) const { return indexOf(name) >= 0; }
     int indexOf(const QString& name) const;
@@ -166,15 +318,12 @@ public:
 private:
     friend class Reader3;
     friend class Reader0;
-    void setCollection(qsizetype i, bool arrayCollection);
 
     QString alias_;
     bool dynamic_ = false;
     int sealedCount_ = 0;
     QStringList names_;
-    detail::ValueArray values_;
-    // One flag per member, or empty while no member is a list collection.
-    QList<bool> collections_;
+    detail::SlotArray values_;
 };
 
 using ObjectPtr = QSharedPointer<Object>;

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTest>
 #include <cmath>
 
@@ -103,6 +104,7 @@ private slots:
     void registryAliasesFromSettings();
     void lenientStrings();
     void decodedTextsStayApart();
+    void objectMembersKeepTheirValues();
     void supplementaryCharacters();
     void amf0Values();
     void vectorsAndDictionaries();
@@ -824,6 +826,64 @@ void TestAmfCodec::decodedTextsStayApart() {
     QCOMPARE(kept.left(6), QStringLiteral("t1000y"));
     QCOMPARE(first, QStringLiteral("t0-changed"));
     QCOMPARE(second, QStringLiteral("x1"));
+}
+
+void TestAmfCodec::objectMembersKeepTheirValues() {
+    // Members are stored compactly; every value reads back with its own
+    // type, from the object, from a copy of it, and after being replaced.
+    const QString shared = QStringLiteral("shared text");
+    const QVariantList values{
+        QVariant(),
+        null(),
+        true,
+        false,
+        -7,
+        0x7FFFFFFF,
+        2.5,
+        std::nan(""),
+        uint(7),
+        qlonglong(1) << 40,
+        QString(),
+        QStringLiteral(""),
+        shared,
+        QString(70000, QLatin1Char('L')),
+        QDateTime::fromMSecsSinceEpoch(1700000000123, QTimeZone(3600)),
+        QByteArray("\x00\x01", 2),
+        QVariantList{1, QStringLiteral("x")},
+        QVariantMap{{QStringLiteral("k"), 1}},
+    };
+    auto object = ObjectPtr::create(QStringLiteral("T"), false);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        object->insert(QStringLiteral("m%1").arg(i), QStringLiteral("first"));
+        object->insert(QStringLiteral("m%1").arg(i), values[i]);
+    }
+    const Object copy = *object;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        for (const Object* o : {static_cast<const Object*>(object.get()), &copy}) {
+            const QVariant v = o->valueAt(i);
+            QCOMPARE(v.metaType(), values[i].metaType());
+            if (values[i].metaType().id() == QMetaType::Double && std::isnan(values[i].toDouble()))
+                QVERIFY(std::isnan(v.toDouble()));
+            else
+                QCOMPARE(v, values[i]);
+        }
+    }
+    QVERIFY(object->valueAt(10).toString().isNull());
+    QVERIFY(!object->valueAt(11).toString().isNull());
+    QCOMPARE(object->valueAt(12).toString().constData(), shared.constData());
+
+    // Decoded texts and dates outlive the objects that held them.
+    QVariantList records;
+    for (int i = 0; i < 300; ++i)
+        records.append(QVariantMap{{QStringLiteral("name"), QStringLiteral("n%1").arg(i)},
+                                   {QStringLiteral("at"), QDateTime::fromMSecsSinceEpoch(
+                                                              1700000000000 + i, Qt::UTC)}});
+    QVariant decoded = decode3(encode3(records));
+    const QVariant name = toObject(decoded.toList()[299])->value(QStringLiteral("name"));
+    const QVariant at = toObject(decoded.toList()[299])->value(QStringLiteral("at"));
+    decoded.clear();
+    QCOMPARE(name, QVariant(QStringLiteral("n299")));
+    QCOMPARE(at, QVariant(QDateTime::fromMSecsSinceEpoch(1700000000299, Qt::UTC)));
 }
 
 void TestAmfCodec::supplementaryCharacters() {
