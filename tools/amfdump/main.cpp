@@ -8,6 +8,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "JsonDump.h"
 #include "platform/amf/Errors.h"
@@ -15,6 +20,38 @@
 #include "platform/amf/Reader3.h"
 
 using namespace nimbi::amf;
+
+namespace {
+
+// Decoding a large input makes many small allocations, and a fresh process
+// pays a page fault for every page of heap they touch. Growing the heap once
+// by about what the decode needs, backed by huge pages where the system
+// allows it, takes most of that cost away. Only this tool does it: it decodes
+// one input and exits.
+void prepareHeap(qint64 inputSize) {
+#if defined(__GLIBC__)
+    constexpr qint64 HUGE_PAGE = 2 << 20;
+    const qint64 expected = qMin<qint64>(inputSize * 8, qint64(1) << 30);
+    if (expected < 4 * HUGE_PAGE) return;
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, int(qMin<qint64>(2 * expected, INT_MAX)));
+    mallopt(M_TOP_PAD, 16 << 20);
+    // One block below the mapping threshold grows the heap; freed, it stays
+    // as the heap's free top for the decode to use.
+    char* before = static_cast<char*>(sbrk(0));
+    // (volatile, or the compiler drops the pair)
+    void* volatile block = malloc(size_t(qMin<qint64>(expected, 30 << 20)));
+    free(block);
+    char* after = static_cast<char*>(sbrk(0));
+    const quintptr from = (quintptr(before) + HUGE_PAGE - 1) & ~quintptr(HUGE_PAGE - 1);
+    if (before != reinterpret_cast<char*>(-1) && quintptr(after) > from)
+        madvise(reinterpret_cast<void*>(from), size_t(quintptr(after) - from), MADV_HUGEPAGE);
+#else
+    (void)inputSize;
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -43,7 +80,16 @@ int main(int argc, char** argv) {
                 qPrintable(file.errorString()));
         return 2;
     }
-    const QByteArray data = file.readAll();
+    // A file is mapped rather than copied; standard input is read whole.
+    QByteArray read;
+    QByteArrayView data;
+    if (const uchar* mapped = file.isSequential() ? nullptr : file.map(0, file.size())) {
+        data = QByteArrayView(mapped, file.size());
+    } else {
+        read = file.readAll();
+        data = read;
+    }
+    prepareHeap(data.size());
 
     QElapsedTimer timer;
     timer.start();
