@@ -350,21 +350,71 @@ void Writer3::writeObject(const ObjectPtr& object) {
             for (int i = 0; i < sealed; ++i) writeString(names[i]);
         }
     }
-    for (int i = 0; i < sealed; ++i) {
-        const QVariant& value = object->valueAt(i);
-        if (object->isArrayCollectionAt(i) && value.metaType().id() == QMetaType::QVariantList)
-            writeArrayCollection(value.toList());
-        else
-            write(value);
-    }
+    for (int i = 0; i < sealed; ++i) writeMember(object->slotAt(i));
     if (object->isDynamic()) {
         for (qsizetype i = sealed; i < object->memberCount(); ++i) {
             if (names[i].isEmpty())
                 throw EncodeError(QStringLiteral("an object member needs a name"));
             writeString(names[i]);
-            write(object->valueAt(i));
+            writeMember(object->slotAt(i));
         }
         out_->append(char(0x01));
+    }
+}
+
+// One member of an amf::Object, written from its slot as write() would
+// write the value it stands for.
+void Writer3::writeMember(const detail::Slot& member) {
+    using detail::Slot;
+    switch (member.kind()) {
+        case Slot::Undefined:
+            writeMarker(0x00);
+            return;
+        case Slot::Null:
+            writeMarker(0x01);
+            return;
+        case Slot::False:
+            writeMarker(0x02);
+            return;
+        case Slot::True:
+            writeMarker(0x03);
+            return;
+        case Slot::Int:
+            writeInteger(member.intValue());
+            return;
+        case Slot::Double:
+            writeMarker(0x05);
+            writeDouble(member.doubleValue());
+            return;
+        case Slot::Date: {
+            const QDateTime dt = detail::dateFromMsecs(member.doubleValue());
+            if (!dt.isValid()) {
+                writeMarker(0x01);
+                return;
+            }
+            writeMarker(0x08);
+            ++objectCount_;
+            writeU29(1);
+            writeDouble(double(dt.toMSecsSinceEpoch()));
+            return;
+        }
+        case Slot::Text:
+        case Slot::RawText:
+            if (!member.textData()) {
+                writeMarker(0x01);
+            } else {
+                writeMarker(0x06);
+                writeString(member.text());
+            }
+            return;
+        case Slot::Held: {
+            const QVariant& value = member.held();
+            if (member.isArrayCollection() && value.metaType().id() == QMetaType::QVariantList)
+                writeArrayCollection(*static_cast<const QVariantList*>(value.constData()));
+            else
+                write(value);
+            return;
+        }
     }
 }
 

@@ -43,6 +43,7 @@ private:
     void writeArrayCollection(const QVariantList& list);
     void writeMap(const QVariantMap& map);
     void writeObject(const ObjectPtr& object);
+    void writeMember(const detail::Slot& member);
     void writeRecord(QObject* record);
     bool writeListCollection(const QVariant& v);
     void writeVector(const Vector& vector);
