@@ -2,11 +2,40 @@
 // decode that again, which must succeed.
 
 #include <QLoggingCategory>
+#include <QSet>
 
 #include "FuzzRecords.h"
 #include "platform/amf/Reader3.h"
 
 using namespace nimbi::amf;
+
+namespace {
+
+// Reads every member of every decoded object back as a QVariant, from the
+// object and from a copy of it, so that each stored kind of member is made,
+// copied and released. Each object is visited once (shared references make
+// a graph, and back references are weak).
+void readBack(const QVariant& v, QSet<const Object*>& seen) {
+    if (v.metaType().id() == QMetaType::QVariantList) {
+        for (const QVariant& item : *static_cast<const QVariantList*>(v.constData()))
+            readBack(item, seen);
+    } else if (v.metaType().id() == QMetaType::QVariantMap) {
+        for (const QVariant& item : *static_cast<const QVariantMap*>(v.constData()))
+            readBack(item, seen);
+    } else if (v.metaType() == QMetaType::fromType<ObjectPtr>()) {
+        const Object* o = static_cast<const ObjectPtr*>(v.constData())->get();
+        if (!o || seen.contains(o)) return;
+        seen.insert(o);
+        const Object copy = *o;
+        for (qsizetype i = 0; i < o->memberCount(); ++i) {
+            const QVariant member = o->valueAt(i);
+            if (copy.valueAt(i).metaType() != member.metaType()) abort();
+            readBack(member, seen);
+        }
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     QLoggingCategory::setFilterRules(QStringLiteral("nimbi.amf.*=false"));
@@ -23,6 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const DecodeError&) {
         return 0;
     }
+    QSet<const Object*> seen;
+    readBack(value, seen);
     QByteArray again;
     try {
         again = Writer3::encode(value, options);
