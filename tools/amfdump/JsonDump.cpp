@@ -217,7 +217,15 @@ qsizetype JsonDump::countValues(const QVariant& v) {
         const Object* o = static_cast<const ObjectPtr*>(v.constData())->get();
         for (qsizetype i = 0; o && i < o->memberCount(); ++i) {
             const detail::Slot& member = o->slotAt(i);
-            n += member.kind() == detail::Slot::Held ? countValues(member.held()) : 1;
+            if (member.kind() == detail::Slot::Held) {
+                n += countValues(member.held());
+            } else if (member.kind() == detail::Slot::List) {
+                ++n;
+                for (qsizetype j = 0; j < member.listSize(); ++j)
+                    n += countValues(member.listData()[j]);
+            } else {
+                ++n;
+            }
         }
     }
     return n;

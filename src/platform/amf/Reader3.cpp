@@ -301,7 +301,7 @@ Q_ALWAYS_INLINE void Reader3::readSlot(detail::Slot& slot) {
                 break;
         }
     }
-    slot.setHeld(readValue());
+    slot.setValue(readValue());
     slot.setArrayCollection(lastArrayCollection_);
 }
 

@@ -36,9 +36,28 @@ void Slot::setValue(const QVariant& value) {
         case QMetaType::QString:
             setText(*static_cast<const QString*>(value.constData()));
             return;
+        case QMetaType::QVariantList:
+            setList(*static_cast<const QVariantList*>(value.constData()));
+            return;
         default:
             // Dates given by callers keep their time zone: held whole.
             setHeld(QVariant(value));
+    }
+}
+
+void Slot::setValue(QVariant&& value) {
+    switch (value.metaType().id()) {
+        case QMetaType::UnknownType:
+        case QMetaType::Nullptr:
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::Double:
+        case QMetaType::QString:
+        case QMetaType::QVariantList:
+            setValue(std::as_const(value));
+            return;
+        default:
+            setHeld(std::move(value));
     }
 }
 
@@ -61,6 +80,8 @@ QVariant Slot::toVariant() const {
         case Text:
         case RawText:
             return QVariant(text());
+        case List:
+            return QVariant(list());
         case Held:
             return held();
     }

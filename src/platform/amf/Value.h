@@ -73,13 +73,14 @@ QDateTime dateFromMsecs(double ms);
 
 // One member value of an amf::Object in 16 bytes. The kinds a page of
 // records is made of are kept in place: undefined, null, flags, integers,
-// doubles, dates (as the wire's milliseconds) and texts (the text's shared
-// data, the same reference a QString holds, so a member costs no copy of its
-// characters). Every other value is held whole as a QVariant of its own. A
-// QVariant is made only when a reader asks for the value.
+// doubles, dates (as the wire's milliseconds), texts and lists (their shared
+// data, the same reference a QString or QVariantList holds, so a member costs
+// no copy of its characters or items). Every other value is held whole as a
+// QVariant of its own. A QVariant is made only when a reader asks for the
+// value.
 class Slot {
 public:
-    enum Kind : quint8 { Undefined, Null, False, True, Int, Double, Date, Text, RawText, Held };
+    enum Kind : quint8 { Undefined, Null, False, True, Int, Double, Date, Text, RawText, List, Held };
 
     Slot() = default;
     Slot(const Slot& other) { copyFrom(other); }
@@ -135,29 +136,35 @@ public:
     void setText(const QString& text) {
         // Reading the data pointer neither detaches nor changes the text.
         QStringPrivate& d = const_cast<QString&>(text).data_ptr();
-        auto* header = d.d_ptr();
-        const char16_t* data = d.data();
-        if (!header) {
+        if (!d.d_ptr()) {
             if (quint64(d.size) <= 0xFFFFFFFFu) {
-                bits_ = quint64(quintptr(data));
+                bits_ = quint64(quintptr(d.data()));
                 size_ = quint32(d.size);
                 kind_ = RawText;
                 return;
             }
-        } else {
-            const qptrdiff offset = reinterpret_cast<const char*>(data) -
-                                    reinterpret_cast<const char*>(header);
-            if (offset >= 0 && offset / 2 <= 0xFFFF && !(offset & 1) &&
-                quint64(d.size) <= 0xFFFFFFFFu) {
-                header->ref();
-                bits_ = quint64(quintptr(header));
-                size_ = quint32(d.size);
-                offset_ = quint16(offset / 2);
-                kind_ = Text;
-                return;
-            }
+        } else if (share(d.d_ptr(), d.data(), d.size)) {
+            kind_ = Text;
+            return;
         }
         setHeld(QVariant(text));
+    }
+    // Shares the list's items, as a copy of the QVariantList would.
+    void setList(const QVariantList& list) {
+        // A QList is its data pointer alone (header, first item, size);
+        // QList gives no access to it, so it is read as those three words.
+        static_assert(sizeof(QVariantList) == sizeof(QArrayDataPointer<QVariant>));
+        struct Words {
+            QTypedArrayData<QVariant>* header;
+            QVariant* data;
+            qsizetype size;
+        } d;
+        std::memcpy(&d, static_cast<const void*>(&list), sizeof d);
+        if (d.header && share(d.header, d.data, d.size)) {
+            kind_ = List;
+            return;
+        }
+        setHeld(QVariant(list));
     }
     void setHeld(QVariant&& value) {
         bits_ = quint64(quintptr(new QVariant(std::move(value))));
@@ -165,6 +172,7 @@ public:
     }
     // Any value: the compact kinds are recognised, the rest is held whole.
     void setValue(const QVariant& value);
+    void setValue(QVariant&& value);
     void clear() {
         if (kind_ >= Text) release();
         kind_ = Undefined;
@@ -195,16 +203,46 @@ public:
                                            qptrdiff(offset_) * 2);
     }
     qsizetype textSize() const { return qsizetype(size_); }
+    // List only: a list sharing the items.
+    QVariantList list() const {
+        // The reference taken here is the one the list keeps (it copies the
+        // pointer it is given, which lets go of its own on the way out).
+        listHeader()->ref();
+        return QVariantList(
+            QArrayDataPointer<QVariant>(listHeader(), listItems(), qsizetype(size_)));
+    }
+    qsizetype listSize() const { return qsizetype(size_); }
+    const QVariant* listData() const { return listItems(); }
     // The held value (Held only).
     const QVariant& held() const { return *reinterpret_cast<const QVariant*>(quintptr(bits_)); }
 
     QVariant toVariant() const;
 
 private:
+    // Keeps a reference to shared array data whose first element is at most
+    // 128 KB past its header (as with any array that Qt allocated).
+    bool share(QArrayData* header, const void* data, qsizetype size) {
+        const qptrdiff offset =
+            reinterpret_cast<const char*>(data) - reinterpret_cast<const char*>(header);
+        if (offset < 0 || offset / 2 > 0xFFFF || (offset & 1) || quint64(size) > 0xFFFFFFFFu)
+            return false;
+        header->ref();
+        bits_ = quint64(quintptr(header));
+        size_ = quint32(size);
+        offset_ = quint16(offset / 2);
+        return true;
+    }
+    QTypedArrayData<QVariant>* listHeader() const {
+        return reinterpret_cast<QTypedArrayData<QVariant>*>(quintptr(bits_));
+    }
+    QVariant* listItems() const {
+        return reinterpret_cast<QVariant*>(reinterpret_cast<char*>(quintptr(bits_)) +
+                                           qptrdiff(offset_) * 2);
+    }
     void copyFrom(const Slot& other) {
         std::memcpy(static_cast<void*>(this), &other, sizeof(Slot));
-        if (kind_ == Text)
-            reinterpret_cast<QTypedArrayData<char16_t>*>(quintptr(bits_))->ref();
+        if (kind_ == Text || kind_ == List)
+            reinterpret_cast<QArrayData*>(quintptr(bits_))->ref();
         else if (kind_ == Held)
             bits_ = quint64(quintptr(new QVariant(other.held())));
     }
@@ -214,6 +252,9 @@ private:
             // data when it was the last one.
             QStringPrivate owner(reinterpret_cast<QTypedArrayData<char16_t>*>(quintptr(bits_)),
                                  nullptr, 0);
+        } else if (kind_ == List) {
+            // The same for a list, which destroys its items when it was the last.
+            QArrayDataPointer<QVariant> owner(listHeader(), listItems(), qsizetype(size_));
         } else if (kind_ == Held) {
             delete reinterpret_cast<QVariant*>(quintptr(bits_));
         }

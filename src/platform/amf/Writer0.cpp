@@ -88,6 +88,32 @@ void Writer0::writeObjectEnd() {
     out_->append(end, 3);
 }
 
+// One member of an amf::Object: texts and numbers straight from the slot,
+// anything else as write() writes the value it stands for.
+void Writer0::writeMember(const detail::Slot& member) {
+    using detail::Slot;
+    switch (member.kind()) {
+        case Slot::Int:
+        case Slot::Double:
+            out_->append(char(0x00));
+            writeDouble(member.kind() == Slot::Int ? double(member.intValue())
+                                                   : member.doubleValue());
+            return;
+        case Slot::Text:
+        case Slot::RawText:
+            if (!member.textData())
+                out_->append(char(0x05));
+            else
+                writeString(member.text());
+            return;
+        case Slot::Held:
+            write(member.held());
+            return;
+        default:
+            write(member.toVariant());
+    }
+}
+
 void Writer0::write(const QVariant& v) {
     const QMetaType type = v.metaType();
     switch (type.id()) {
@@ -184,7 +210,7 @@ void Writer0::write(const QVariant& v) {
             if (o->nameAt(i).isEmpty())
                 throw EncodeError(QStringLiteral("an object member needs a name"));
             writeUtf8(o->nameAt(i));
-            write(o->valueAt(i));
+            writeMember(o->slotAt(i));
         }
         writeObjectEnd();
         return;

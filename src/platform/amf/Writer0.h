@@ -37,6 +37,7 @@ private:
     void writeAmf3(const QVariant& v);
     bool writeReference(const void* identity);
     void writeObjectEnd();
+    void writeMember(const detail::Slot& member);
     void writeRecord(QObject* record);
 
     QByteArray* out_;

@@ -407,6 +407,12 @@ void Writer3::writeMember(const detail::Slot& member) {
                 writeString(member.text());
             }
             return;
+        case Slot::List:
+            if (member.isArrayCollection())
+                writeArrayCollection(member.list());
+            else
+                writeArray(member.list());
+            return;
         case Slot::Held: {
             const QVariant& value = member.held();
             if (member.isArrayCollection() && value.metaType().id() == QMetaType::QVariantList)
