@@ -4,6 +4,8 @@
 // large page (anonymous-20000.amf3) when it is there. Its encoder is very
 // slow on this page: NIMBI_BENCH_NO_ENCODE=1 leaves the encode out.
 //   node bench/amf/bench_js.js <dir> [seconds]
+//   node bench/amf/bench_js.js --once <file>   decodes one file once and exits
+//                                              (for whole-process timings)
 // amf3-ts is looked up under $NIMBI_NPM_DIR (the interop test's scratch
 // folder, build/test/npm-interop, by default); install it there with
 //   npm install --no-save --prefix <dir> amf3-ts@1.1.0
@@ -13,6 +15,12 @@ const path = require('path');
 const root = path.resolve(__dirname, '..', '..');
 const npmDir = process.env.NIMBI_NPM_DIR || path.join(root, 'build', 'test', 'npm-interop');
 const { AMF3 } = require(path.join(npmDir, 'node_modules', 'amf3-ts'));
+
+if (process.argv[2] === '--once') {
+  const [read] = AMF3.parse(fs.readFileSync(process.argv[3]));
+  console.log(`ok: ${read} bytes`);
+  process.exit(0);
+}
 
 const dir = process.argv[2];
 const seconds = Number(process.argv[3] || 3);

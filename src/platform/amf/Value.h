@@ -133,7 +133,7 @@ public:
         kind_ = Date;
     }
     // Shares the text's data, as a copy of the QString would.
-    void setText(const QString& text) {
+    Q_ALWAYS_INLINE void setText(const QString& text) {
         // Reading the data pointer neither detaches nor changes the text.
         QStringPrivate& d = const_cast<QString&>(text).data_ptr();
         if (!d.d_ptr()) {
@@ -221,7 +221,7 @@ public:
 private:
     // Keeps a reference to shared array data whose first element is at most
     // 128 KB past its header (as with any array that Qt allocated).
-    bool share(QArrayData* header, const void* data, qsizetype size) {
+    Q_ALWAYS_INLINE bool share(QArrayData* header, const void* data, qsizetype size) {
         const qptrdiff offset =
             reinterpret_cast<const char*>(data) - reinterpret_cast<const char*>(header);
         if (offset < 0 || offset / 2 > 0xFFFF || (offset & 1) || quint64(size) > 0xFFFFFFFFu)
