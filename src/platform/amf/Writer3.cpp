@@ -121,6 +121,28 @@ bool Writer3::writeReference(const void* identity) {
     return true;
 }
 
+// A null text is written as null.
+void Writer3::writeText(const QString& s) {
+    if (s.isNull()) {
+        writeMarker(0x01);
+    } else {
+        writeMarker(0x06);
+        writeString(s);
+    }
+}
+
+// An invalid date is written as null.
+void Writer3::writeDate(const QDateTime& dt) {
+    if (!dt.isValid()) {
+        writeMarker(0x01);
+        return;
+    }
+    writeMarker(0x08);
+    ++objectCount_;
+    writeU29(1);
+    writeDouble(double(dt.toMSecsSinceEpoch()));
+}
+
 void Writer3::write(const QVariant& v) {
     const QMetaType type = v.metaType();
     switch (type.id()) {
@@ -160,16 +182,9 @@ void Writer3::write(const QVariant& v) {
             writeMarker(0x05);
             writeDouble(v.toDouble());
             return;
-        case QMetaType::QString: {
-            const QString& s = *static_cast<const QString*>(v.constData());
-            if (s.isNull()) {
-                writeMarker(0x01);
-            } else {
-                writeMarker(0x06);
-                writeString(s);
-            }
+        case QMetaType::QString:
+            writeText(*static_cast<const QString*>(v.constData()));
             return;
-        }
         case QMetaType::QByteArray: {
             const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
             writeMarker(0x0C);
@@ -179,18 +194,9 @@ void Writer3::write(const QVariant& v) {
             out_->append(b);
             return;
         }
-        case QMetaType::QDateTime: {
-            const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
-            if (!dt.isValid()) {
-                writeMarker(0x01);
-                return;
-            }
-            writeMarker(0x08);
-            ++objectCount_;
-            writeU29(1);
-            writeDouble(double(dt.toMSecsSinceEpoch()));
+        case QMetaType::QDateTime:
+            writeDate(*static_cast<const QDateTime*>(v.constData()));
             return;
-        }
         case QMetaType::QVariantList:
             writeArray(*static_cast<const QVariantList*>(v.constData()));
             return;
@@ -386,26 +392,12 @@ void Writer3::writeMember(const detail::Slot& member) {
             writeMarker(0x05);
             writeDouble(member.doubleValue());
             return;
-        case Slot::Date: {
-            const QDateTime dt = detail::dateFromMsecs(member.doubleValue());
-            if (!dt.isValid()) {
-                writeMarker(0x01);
-                return;
-            }
-            writeMarker(0x08);
-            ++objectCount_;
-            writeU29(1);
-            writeDouble(double(dt.toMSecsSinceEpoch()));
+        case Slot::Date:
+            writeDate(detail::dateFromMsecs(member.doubleValue()));
             return;
-        }
         case Slot::Text:
         case Slot::RawText:
-            if (!member.textData()) {
-                writeMarker(0x01);
-            } else {
-                writeMarker(0x06);
-                writeString(member.text());
-            }
+            writeText(member.text());
             return;
         case Slot::List:
             if (member.isArrayCollection())

@@ -44,6 +44,8 @@ private:
     void writeMap(const QVariantMap& map);
     void writeObject(const ObjectPtr& object);
     void writeMember(const detail::Slot& member);
+    void writeText(const QString& s);
+    void writeDate(const QDateTime& dt);
     void writeRecord(QObject* record);
     bool writeListCollection(const QVariant& v);
     void writeVector(const Vector& vector);
