@@ -10,11 +10,12 @@
 // after the last refresh.
 //
 // The row and the cache buffer are chosen on the command line: "--row plain" (default),
-// "lazy", "real" (the screen's ExpeItemRenderer) or "real-noindex", and "--cache all" (default: every
-// row's delegate exists) or "screen" (the view's default buffer, as on the screen).
+// "lazy", "real" (the screens' ExpeItemRenderer as they declare it) or "real-index",
+// and "--cache all" (default: every row's delegate exists) or "screen" (the view's
+// default buffer, as on the screen).
 //
 // A timing program, not a test. Software renderer (the default here):
-//     bench_refreshframe [iterations] [--no-reuse] [--row plain|lazy|real|real-noindex]
+//     bench_refreshframe [iterations] [--no-reuse] [--row plain|lazy|real|real-index]
 //                        [--cache all|screen]
 // OpenGL on an X server:
 //     xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb
@@ -29,6 +30,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSet>
 
 #include <algorithm>
 #include <atomic>
@@ -106,21 +108,24 @@ const char* const LAZY_ROW = R"(Rectangle {
                    text: row.shown ? row.shown.libelleEtat : "" }
         })";
 
-// "real": the shipments screen's own row, declared as the screen declares it.
+// "real": the shipments screen's own row, declared as the screens declare it (its
+// place in the list read while it is near the view only).
 const char* const REAL_ROW = R"(ExpeItemRenderer {
             required property QtObject record
-            required property int index
+            required property var model
             data: record
-            itemIndex: index
+            itemIndex: near ? model.index : 1
             Component.onCompleted: { scene.created++; scene.alive++ }
             Component.onDestruction: scene.alive--
         })";
 
-// "real-noindex": the same row given its record only, to weigh the row's place in the
-// list (every removal renumbers every live row after it).
-const char* const REAL_NO_INDEX_ROW = R"(ExpeItemRenderer {
+// "real-index": the same row following a required index, to weigh that (every removal
+// renumbers every live row after it).
+const char* const REAL_INDEX_ROW = R"(ExpeItemRenderer {
             required property QtObject record
+            required property int index
             data: record
+            itemIndex: index
             Component.onCompleted: { scene.created++; scene.alive++ }
             Component.onDestruction: scene.alive--
         })";
@@ -132,7 +137,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const int iterations = argc > 1 ? std::max(1, atoi(argv[1])) : 60;
     // "--no-reuse": the view creates a delegate for every new row instead of taking one
-    // from its pool; "--row plain|lazy|real"; "--cache all|screen".
+    // from its pool; "--row plain|lazy|real|real-index"; "--cache all|screen".
     bool reuse = true;
     QByteArray rowName = "plain", cacheName = "all";
     for (int i = 2; i < argc; ++i) {
@@ -142,10 +147,10 @@ int main(int argc, char** argv) {
     }
     const char* row = rowName == "lazy"           ? LAZY_ROW
                       : rowName == "real"         ? REAL_ROW
-                      : rowName == "real-noindex" ? REAL_NO_INDEX_ROW
+                      : rowName == "real-index"   ? REAL_INDEX_ROW
                                                   : PLAIN_ROW;
     if (rowName != "plain" && rowName != "lazy" && rowName != "real" &&
-        rowName != "real-noindex") {
+        rowName != "real-index") {
         std::fprintf(stderr, "unknown row %s\n", rowName.constData());
         return 2;
     }
@@ -187,6 +192,23 @@ int main(int argc, char** argv) {
                      [&] { atSyncEnd = clock.nsecsElapsed(); }, Qt::DirectConnection);
     QObject::connect(&view, &QQuickWindow::afterRendering, &view,
                      [&] { atRendered = clock.nsecsElapsed(); }, Qt::DirectConnection);
+    // The rows in the view that still show an old record when a frame starts (on the GUI thread, before the polish): the frame measured must show
+    // the answer.
+    auto* list = root->findChild<QQuickItem*>(QStringLiteral("list"));
+    int staleInView = 0;
+    QObject::connect(&view, &QQuickWindow::afterAnimating, &view, [&] {
+        // The rows under a probe every 16 px down the view (a few calls, so that the
+        // check weighs nothing in the frame).
+        QSet<QQuickItem*> stale;
+        const qreal top = list->property("contentY").toReal();
+        for (qreal y = 0; y < list->height(); y += 16) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem*, row),
+                                      Q_ARG(qreal, 1), Q_ARG(qreal, top + y));
+            if (row && row->property("stale").toBool()) stale.insert(row);
+        }
+        staleInView = std::max(staleInView, int(stale.size()));
+    });
     std::atomic<qint64> atSwapped{0};
     // The GUI thread starts a frame on the window's update request (polish, then sync).
     qint64 atRequest = 0;
@@ -274,13 +296,14 @@ int main(int argc, char** argv) {
     std::printf("  a frame with nothing changed: median %.2f ms\n", idleFrame.at(0.5));
     std::printf("  delegates created per refresh: %.0f (delegates alive: %d)\n", created.at(0.5),
                 root->property("alive").toInt());
+    std::printf("  rows in the view showing an old record as a frame starts: at most %d\n",
+                staleInView);
     // NIMBI_BENCH_GRAB=<file.png>: the window after the last refresh, to look at;
     // NIMBI_BENCH_GRAB_ROW=<row>: scrolled to that row first.
     if (const QString grab = qEnvironmentVariable("NIMBI_BENCH_GRAB"); !grab.isEmpty()) {
         bool scrolled = false;
         const int at = qEnvironmentVariableIntValue("NIMBI_BENCH_GRAB_ROW", &scrolled);
         if (scrolled) {
-            auto* list = root->findChild<QQuickItem*>(QStringLiteral("list"));
             QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, at),
                                       Q_ARG(int, 1 /* ListView.Beginning */));
             const int f = frames.load();

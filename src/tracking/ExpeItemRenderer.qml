@@ -12,7 +12,7 @@ import Nimbi.Tracking
 // `expe`), a tap on the anomaly button the bubbling "DETAIL_ANO" (field `data`).
 //
 // In a list: delegate: ExpeItemRenderer { required property QtObject record;
-// required property int index; data: record; itemIndex: index }
+// required property var model; data: record; itemIndex: near ? model.index : 1 }
 //
 // Lists reuse their rows: every new record is applied in full by `commit`, so
 // nothing of the former shipment stays. Texts from the server are plain text.
@@ -58,6 +58,8 @@ Item {
         { h: 208, gap: 5, ano: 28, etat: 25, font: 16, small: 14, bar: 6, pad: 8 })
     readonly property int spacerWidth: 8
 
+    // Out of the scene while far: its parts cost nothing to draw.
+    visible: near
     width: ListView.view ? ListView.view.width : implicitWidth
     height: sizes.h
     implicitWidth: 480
@@ -72,11 +74,34 @@ Item {
         return value === undefined || value === null ? "" : String(value)
     }
 
-    onDataChanged: Qt.callLater(commit)
+    // In a list view, a row far from what the view shows keeps what it shows
+    // until it is scrolled near: a refresh that hands every row of a long list
+    // a new record lays out only the rows that can be seen.
+    readonly property Item listView: ListView.view
+    readonly property bool near: !listView
+        || (y + height > listView.contentY - height
+            && y < listView.contentY + listView.height + height)
+    // The record has changed since the last commit.
+    property bool stale: true
+
+    // A near row commits once the model's change has been delivered, before the
+    // next frame: committing from inside the list's signal has corrupted the
+    // script heap of Qt 6.4 in the scene tests. Only `commit` is called later:
+    // a compiled function called later for a row destroyed meanwhile crashes.
+    onDataChanged: {
+        stale = true
+        if (near) Qt.callLater(commit)
+    }
+    onNearChanged: commitIfStale()
     onItemIndexChanged: sepShown = itemIndex !== 0
+
+    function commitIfStale() {
+        if (stale && near) commit()
+    }
 
     // Fills the row from its record, every part anew.
     function commit() {
+        stale = false
         sepShown = itemIndex !== 0
         const e = data
         if (!e) {

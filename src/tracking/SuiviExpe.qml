@@ -131,9 +131,12 @@ NimbiView {
         model: screen.model ? screen.model.listExpeEnCoursModel : null
         delegate: ExpeItemRenderer {
             required property QtObject record
-            required property int index
+            // The row's place is read from its model item while the row is near
+            // the view only: a bound index would renumber every later row at
+            // each removal of a refresh. A far row is drawn as one past the first.
+            required property var model
             data: record
-            itemIndex: index
+            itemIndex: near ? model.index : 1
         }
         Component.onCompleted: screen.scrollerContent = list
     }

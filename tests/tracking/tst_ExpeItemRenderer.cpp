@@ -1,13 +1,17 @@
 // The shipment row in a scene: the status looks, the relay-point and town
 // lines, the notice counter, the separator, server texts shown as plain text,
-// a row reused for another shipment, and the two events it raises.
+// a row reused for another shipment, the two events it raises, and the rows of a
+// long list drawn as they come near the view.
 
 #include "platform/ui/SceneHelpers.h"
 
 #include "domain/model/Expedition.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/ui/RecordListModel.h"
 #include "shell/nimbiutils/NimbiColorUtils.h"
 #include "tracking/TrackingModule.h"
+
+#include <QQmlContext>
 
 using namespace nimbi;
 using domain::Expedition;
@@ -20,6 +24,26 @@ import Nimbi.Tracking
 Item {
     property alias row: renderer
     ExpeItemRenderer { id: renderer; objectName: "row"; width: 480 }
+}
+)";
+
+// The rows of a list, declared as the shipment screens declare them.
+const QByteArray LIST_SCENE = R"(
+import QtQuick
+import Nimbi.Tracking
+Item {
+    ListView {
+        objectName: "list"
+        anchors.fill: parent
+        cacheBuffer: 40 * 400
+        model: rows
+        delegate: ExpeItemRenderer {
+            required property QtObject record
+            required property var model
+            data: record
+            itemIndex: near ? model.index : 1
+        }
+    }
 }
 )";
 
@@ -162,6 +186,58 @@ private slots:
         QVERIFY(!part("sep")->isVisible());
         m_row->setProperty("itemIndex", 3);
         QVERIFY(part("sep")->isVisible());
+    }
+
+    // A refresh hands every row of a long list a new record: the rows far from
+    // the view keep what they drew, out of the scene, and draw their record once
+    // scrolled near; the first row has no separator, the others have one.
+    void farRowsDrawTheirRecordWhenNear() {
+        ui::RecordListModel rows([](const QObject* o) {
+            return QByteArray::number(o->property("refuniexp").toDouble());
+        });
+        const auto listOf = [](const char* prefix) {
+            QVariantList list;
+            for (int i = 0; i < 30; ++i) {
+                auto e = shipment();
+                e->setRecepisse(QString::fromLatin1(prefix) + QString::number(i));
+                e->setRefuniexp(i);
+                list << domain::field::item(e);
+            }
+            return list;
+        };
+        rows.setList(listOf("A"));
+        test::Scene scene;
+        scene.view.rootContext()->setContextProperty(QStringLiteral("rows"), &rows);
+        QVERIFY(scene.load(LIST_SCENE));
+        auto* list = scene.find("list");
+        const auto rowAt = [list](int i) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
+                                      Q_ARG(int, i));
+            return item;
+        };
+        const auto shown = [](QQuickItem* row) { return row->property("numrecep").toString(); };
+        QTRY_COMPARE(shown(rowAt(0)), QStringLiteral("A0"));
+        QTRY_VERIFY(rowAt(20));
+        QQuickItem* far = rowAt(20);
+        QTRY_VERIFY(!far->isVisible());
+        // Made far away, it may or may not have drawn its first record.
+        const QString before = shown(far);
+
+        rows.setList(listOf("B"));
+        QTRY_COMPARE(shown(rowAt(0)), QStringLiteral("B0"));
+        QCOMPARE(rowAt(20), far);
+        QCOMPARE(shown(far), before);
+        QVERIFY(rowAt(0)->isVisible());
+        QCOMPARE(rowAt(0)->property("sepShown").toBool(), false);
+        QCOMPARE(rowAt(1)->property("sepShown").toBool(), true);
+
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 20),
+                                  Q_ARG(int, 1 /* ListView.Beginning */));
+        QCOMPARE(shown(far), QStringLiteral("B20"));
+        QVERIFY(far->isVisible());
+        QCOMPARE(far->property("sepShown").toBool(), true);
+        QVERIFY(!rowAt(0)->isVisible());
     }
 
     // The counter raises "goToExpeNotif" with `expe`, the anomaly button
