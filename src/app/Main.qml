@@ -1,12 +1,12 @@
 import QtQuick
 import QtQuick.Window
 import Nimbi.Views
-import Nimbi.Tracking
 import Nimbi.App
-import Nimbi.Information
 
 // The app's one window: the shell's frame with the areas' screens, the first
 // screen of each tab and the screens that navigation pushes by class name.
+// They are given by address, so that none of them is compiled before it is
+// first shown: the start needs only the frame and the sign-in screen.
 Window {
     id: window
     objectName: "mainWindow"
@@ -19,27 +19,18 @@ Window {
     TabbedViewNavigatorApplicationSkin {
         anchors.fill: parent
 
-        expeFirstView: Component { SuiviExpe {} }
-        infoReseauFirstView: Component { InfoReseau {} }
-        infoDestiFirstView: Component { InfoDesti {} }
-        infoProFirstView: Component { InfoPro {} }
+        expeFirstView: "qrc:/Nimbi/Tracking/SuiviExpe.qml"
+        infoReseauFirstView: "qrc:/Nimbi/Information/InfoReseau.qml"
+        infoDestiFirstView: "qrc:/Nimbi/Information/InfoDesti.qml"
+        infoProFirstView: "qrc:/Nimbi/Information/InfoPro.qml"
 
         areaScreens: ({
-            "SearchFormExpe": searchFormExpe,
-            "ExpeResult": expeResult,
-            "SuiviExpeNotif": suiviExpeNotif,
-            "ExpeResultNotif": expeResultNotif,
-            "InfoAnomalie": infoAnomalie,
-            "InfoProNotif": infoProNotif
+            "SearchFormExpe": "qrc:/Nimbi/Tracking/SearchFormExpe.qml",
+            "ExpeResult": "qrc:/Nimbi/Tracking/ExpeResult.qml",
+            "SuiviExpeNotif": Qt.resolvedUrl("ShipmentNoticesScreen.qml"),
+            "ExpeResultNotif": Qt.resolvedUrl("ResultNoticesScreen.qml"),
+            "InfoAnomalie": "qrc:/Nimbi/Information/InfoAnomalie.qml",
+            "InfoProNotif": "qrc:/Nimbi/Information/InfoProNotif.qml"
         })
     }
-
-    Component { id: searchFormExpe; SearchFormExpe {} }
-    Component { id: expeResult; ExpeResult {} }
-    // The notices of one shipment are drawn by the information area's notice row.
-    Component { id: suiviExpeNotif; SuiviExpeNotif { itemRenderer: noticeRow } }
-    Component { id: expeResultNotif; ExpeResultNotif { itemRenderer: noticeRow } }
-    Component { id: noticeRow; InfoDestiItemRenderer {} }
-    Component { id: infoAnomalie; InfoAnomalie {} }
-    Component { id: infoProNotif; InfoProNotif {} }
 }

@@ -7,7 +7,7 @@ namespace nimbi::components {
 // An icon button of a screen's action bar: 20 x 20, answering anywhere in its
 // square, transparent parts of the icon included. The skin draws `iconName` (a
 // vector icon of Nimbi.Skins) and, when `bordered`, a border rectangle.
-class ActionButton : public ui::SkinButton {
+class ActionButton : public nimbi::ui::SkinButton {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the base of the action-bar buttons")

@@ -6,7 +6,7 @@ namespace nimbi::components {
 
 // The busy overlay: its skin shows `text` over a backdrop while something runs,
 // and takes the input meant for what lies under it.
-class BusyGroup : public ui::SkinContainer {
+class BusyGroup : public nimbi::ui::SkinContainer {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Components/BusyGroupSkin.qml")

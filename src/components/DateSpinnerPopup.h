@@ -26,7 +26,7 @@ namespace nimbi::components {
 // The pop-up makes its own content (DateSpinnerContent.qml: the date in words,
 // the three wheels, OK and cancel, as `spinnerContent`); its skin draws the
 // frame around it.
-class DateSpinnerPopup : public ui::PopupHost {
+class DateSpinnerPopup : public nimbi::ui::PopupHost {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Skins/DateSpinnerPopupSkin.qml")

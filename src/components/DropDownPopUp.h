@@ -6,7 +6,7 @@ namespace nimbi::components {
 
 // A pop-up that covers the whole stage: sized to the stage when opened and at
 // every stage resize while it is open (the list picker shows its list in one).
-class DropDownPopUp : public ui::PopupHost {
+class DropDownPopUp : public nimbi::ui::PopupHost {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Components/DropDownPopUpSkin.qml")

@@ -10,7 +10,7 @@ namespace nimbi::components {
 // the stage, once its chrome is measured and at every stage resize until it is
 // closed; `autoCenter` false leaves it where its owner put it. Its content
 // (message label, OK button) is given by its user.
-class MessagePopUp : public ui::PopupHost {
+class MessagePopUp : public nimbi::ui::PopupHost {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Components/MessagePopUpSkin.qml")

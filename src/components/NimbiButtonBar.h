@@ -22,7 +22,7 @@ namespace nimbi::components {
 //
 // While a navigation runs the navigation controller takes the pointer away
 // from the bar (`inputEnabled` false) without greying it out.
-class NimbiButtonBar : public ui::ButtonBarHost {
+class NimbiButtonBar : public nimbi::ui::ButtonBarHost {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Components/ButtonBarSkin.qml")

@@ -14,7 +14,7 @@ namespace nimbi::components {
 // skin's `iconContainer` (and of its `selectedIcon` into
 // `selectedIconContainer`, when both exist). Data that is no object leaves the
 // button visible and without icons.
-class NimbiButtonBarButton : public ui::SkinButton {
+class NimbiButtonBarButton : public nimbi::ui::SkinButton {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Components/ButtonBarButtonSkin.qml")

@@ -235,11 +235,19 @@ void NimbiView::onSwipe(int offsetX, int offsetY) {
 
 QQuickItem* NimbiView::makeFromModule(const char* file, QQuickItem* viewport) {
     QQmlEngine* engine = qmlEngine(this);
-    QQmlComponent* component = ui::StyleRegistry::component(
-        engine, QUrl(QStringLiteral("qrc:/Nimbi/Components/") + QLatin1String(file)));
-    if (!component || !component->isReady()) {
-        qmlWarning(this) << "cannot make " << file
-                         << (component ? ": " + component->errorString() : QString());
+    return makeFromModule(
+        ui::StyleRegistry::component(
+            engine, QUrl(QStringLiteral("qrc:/Nimbi/Components/") + QLatin1String(file))),
+        viewport);
+}
+
+QQuickItem* NimbiView::makeFromModule(QQmlComponent* component, QQuickItem* viewport) {
+    QQmlEngine* engine = qmlEngine(this);
+    if (!component || !component->isReady() || !engine) {
+        qmlWarning(this) << "cannot make "
+                         << (component ? component->url().toString() + ": " +
+                                             component->errorString()
+                                       : QStringLiteral("a screen part"));
         return nullptr;
     }
     QQmlContext* context = qmlContext(this) ? qmlContext(this) : engine->rootContext();
@@ -275,9 +283,47 @@ void NimbiView::setScrollerContent(QQuickItem* content) {
             qmlWarning(this)
                 << "the scroll bar needs a Flickable (ListView, Flickable...) to scroll";
         if (scrollBar_) scrollBar_->deleteLater();
-        scrollBar_ = makeFromModule("DesktopScrollBar.qml", content);
-        if (scrollBar_) scrollBar_->setObjectName(QStringLiteral("scrollBar"));
+        scrollBar_ = nullptr;
+        for (const auto& c : scrollBarWatch_) disconnect(c);
+        scrollBarWatch_.clear();
+        // The bar shows only while the content is taller than its viewport: it
+        // is made then, so a screen that fits (the sign-in screen) loads none
+        // of what draws it.
+        const int changed = content->metaObject()->indexOfSignal("contentHeightChanged()");
+        if (changed < 0) return;
+        const int slot = metaObject()->indexOfSlot("makeScrollBarWhenNeeded()");
+        // Queued: the sizes a screen goes through while it is made and laid out
+        // do not count, only those it settles on.
+        scrollBarWatch_ << QMetaObject::connect(content, changed, this, slot, Qt::QueuedConnection)
+                        << connect(content, &QQuickItem::heightChanged, this,
+                                   &NimbiView::makeScrollBarWhenNeeded, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &NimbiView::makeScrollBarWhenNeeded, Qt::QueuedConnection);
     }
+}
+
+void NimbiView::makeScrollBarWhenNeeded() {
+    QQuickItem* content = scrollerContent_;
+    if (scrollBar_ || !content) return;
+    if (content->property("contentHeight").toReal() <= content->height()) return;
+    QQmlEngine* engine = qmlEngine(this);
+    if (!engine) return;
+    if (!scrollBarComponent_) {
+        // Compiled on the engine's loader thread: the first frame does not wait
+        // for the Controls modules the bar is drawn with; the bar comes after it.
+        scrollBarComponent_ = new QQmlComponent(
+            engine, QUrl(QStringLiteral("qrc:/Nimbi/Components/DesktopScrollBar.qml")),
+            QQmlComponent::Asynchronous, this);
+        connect(scrollBarComponent_, &QQmlComponent::statusChanged, this,
+                &NimbiView::makeScrollBarWhenNeeded);
+    }
+    if (scrollBarComponent_->isLoading()) return;
+    for (const auto& c : scrollBarWatch_) disconnect(c);
+    scrollBarWatch_.clear();
+    scrollBar_ = makeFromModule(scrollBarComponent_, content);
+    if (!scrollBar_) return;
+    scrollBar_->setObjectName(QStringLiteral("scrollBar"));
+    scrollBar_->setProperty("topOffset", scrollerTop_);
+    if (sm_ && sm_->isVisible()) sm_->setZ(scrollBar_->z() + 1);
 }
 
 void NimbiView::setScrollerTop(int y) {

@@ -46,7 +46,7 @@ class PullDownToRefresh;
 // `hasRefresh`. On desktop the content gets a plain scroll bar. Every activation
 // dispatches "NavigationEventDisplayView" (field viewID) on the application
 // object.
-class NimbiView : public ui::View {
+class NimbiView : public nimbi::ui::View {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("components/PullDownToRefresh.h")
@@ -154,6 +154,11 @@ protected:
     void stageEntered() override;
     void stageLeft() override;
 
+private slots:
+    // Desktop: makes the scroll bar once the content outgrows its viewport
+    // and the bar's QML, loaded in the background, is ready.
+    void makeScrollBarWhenNeeded();
+
 private:
     void onDeviceKey(ui::DeviceKeyEvent& event);
     void onSwipe(int offsetX, int offsetY);
@@ -162,6 +167,7 @@ private:
     void detachHeader();
     void makeSettingsMenu();
     QQuickItem* makeFromModule(const char* file, QQuickItem* viewport);
+    QQuickItem* makeFromModule(QQmlComponent* component, QQuickItem* viewport);
     void callHook(const char* name) const;
 
     bool hasSearch_ = false;
@@ -176,6 +182,9 @@ private:
     QPointer<PullDownToRefresh> pullDown_;
     QPointer<QQuickItem> scroller_;
     QPointer<QQuickItem> scrollBar_;
+    QList<QMetaObject::Connection> scrollBarWatch_;
+    // The bar's QML, loaded in the background (it brings the Controls modules).
+    QPointer<QQmlComponent> scrollBarComponent_;
     QPointer<QQuickItem> scrollerContent_;
     int scrollerTop_ = 0;
     bool refreshing_ = false;

@@ -14,7 +14,7 @@ namespace nimbi::components {
 // list; let go below -80 it fires refresh() (and dispatches the event "refresh",
 // not bubbling, on itself) and stays disarmed until refreshTerminated().
 // Skin states "hidden", "pull" and "release"; the skin shows `text`.
-class PullDownToRefresh : public ui::SkinHost {
+class PullDownToRefresh : public nimbi::ui::SkinHost {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Components/PullDownToRefreshSkin.qml")

@@ -6,7 +6,7 @@ namespace nimbi::components {
 
 // The grey cross of the search screen; it raises no event of its own: the screen
 // clears its form from its own click handler.
-class ResetButton : public ActionButton {
+class ResetButton : public nimbi::components::ActionButton {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@ namespace nimbi::components {
 
 // The magnifier of the current-shipments screen: a click raises "search" (not
 // bubbling); the screen handles the click itself.
-class SearchButton : public ActionButton {
+class SearchButton : public nimbi::components::ActionButton {
     Q_OBJECT
     QML_ELEMENT
 

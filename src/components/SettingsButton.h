@@ -6,7 +6,7 @@ namespace nimbi::components {
 
 // The gear of a screen's action bar: a click raises the bubbling "settings", on which
 // the application toggles the active screen's settings panel.
-class SettingsButton : public ActionButton {
+class SettingsButton : public nimbi::components::ActionButton {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@ namespace nimbi::components {
 // Base of every screen's settings panel. It starts hidden; the screen's base
 // view shows and hides it. A click on the skin's optional `closeGroup` raises the
 // bubbling event "settings", as the gear button does, so the open panel closes.
-class SettingsMenu : public ui::SkinContainer {
+class SettingsMenu : public nimbi::ui::SkinContainer {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Components/SettingsMenuSkin.qml")

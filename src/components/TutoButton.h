@@ -6,7 +6,7 @@ namespace nimbi::components {
 
 // The tutorial button of the list screens: a click raises "tutorial" (not
 // bubbling); the screen turns the click into the application's "tutorial".
-class TutoButton : public ActionButton {
+class TutoButton : public nimbi::components::ActionButton {
     Q_OBJECT
     QML_ELEMENT
 

@@ -27,7 +27,7 @@ class GeometryWatch;
 //
 // Skin state: on a mobile device "normal" in portrait (taller than wide) and
 // "landscape" otherwise; off mobile always "normal"; never "disabled".
-class TutorialViewBase : public ui::SkinContainer {
+class TutorialViewBase : public nimbi::ui::SkinContainer {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Components/TutorialViewBaseSkin.qml")

@@ -84,7 +84,7 @@ private:
 // (required, a DropDownPopUp), `lstPopup` (required, the list inside it),
 // `closeButton` (optional; its click closes the list). Rows call
 // listTapped(row) and listDoubleTapped().
-class VersatileComboBox : public ui::SkinHost {
+class VersatileComboBox : public nimbi::ui::SkinHost {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Components/VersatileComboBoxSkinMobile.qml")

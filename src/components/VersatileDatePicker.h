@@ -34,7 +34,7 @@ class DateSpinnerPopup;
 // Skin parts: `txtDate` (required, the text field), `bmp` (required, the
 // calendar button; its click toggles the pop-up), `datePicker` (required, a
 // DateSpinnerPopup).
-class VersatileDatePicker : public ui::SkinHost {
+class VersatileDatePicker : public nimbi::ui::SkinHost {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Components/VersatileDatePickerSkinMobile.qml")

@@ -191,11 +191,13 @@ void Nimbi::componentComplete() {
 }
 
 void Nimbi::fillEmptyTabs() {
-    // A tab without a screen of its own (integration) shows the placeholder.
+    // A tab without a screen of its own (integration) shows the placeholder,
+    // made like the other first screens on the tab's first visit.
     const QVariant placeholder = screen(QStringLiteral("PlaceholderView"));
     if (!placeholder.isValid()) return;
     for (ViewNavigatorCustom* navigator : m_navigators)
-        if (navigator->length() == 0) navigator->pushView(placeholder);
+        if (navigator->length() == 0 && !navigator->hasFirstView())
+            navigator->setFirstView(placeholder);
 }
 
 void Nimbi::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

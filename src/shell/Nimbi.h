@@ -40,8 +40,9 @@ class ViewNavigatorCustom;
 // action of the BACK key never runs: screens give the key their own meaning.
 //
 // The frame (QML) gives the tab menu (`menu`), the tutorial overlay
-// (`tutoView`), the first screen of each tab (`firstView` of the navigators)
-// and the screens that navigation pushes (`screens`, by class name:
+// (`tutoView`), the first screen of each tab (`firstView` of the navigators,
+// made on the tab's first visit) and the screens that navigation pushes
+// (`screens`, by class name, each a Component or a QML file's address:
 // "LoginView", "WelcomeView", "SearchFormExpe", "ExpeResult", "SuiviExpeNotif",
 // "ExpeResultNotif", "InfoProNotif", "InfoAnomalie", "PlaceholderView"). A tab
 // without a first screen gets the "PlaceholderView" screen.

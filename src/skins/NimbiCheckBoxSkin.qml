@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Theme
 import "SkinStates.js" as SkinStates
@@ -8,9 +7,32 @@ import "SkinStates.js" as SkinStates
 // box with a light vertical gradient drawn at the control's top-left corner
 // (never stretched), the tick over it and the label to its right. Pressed, it
 // shows the pressed tick whether or not it is selected. The greys are the same
-// for every brand; disabled, the whole box is drawn at half opacity.
-CheckBox {
+// for every brand; disabled, the whole box is drawn at half opacity. Made of
+// Qt Quick's own items, so that the sign-in screen, the first one shown, needs
+// none of the Controls modules: a click or the space bar toggles it and
+// `toggled` tells the user's toggles, as a control's check box does.
+Item {
     id: control
+
+    property string text
+    property bool checked: false
+    property font font
+    property real padding: 0
+    property real leftPadding: padding
+    property real rightPadding: padding
+    property real topPadding: padding
+    property real bottomPadding: padding
+    property real spacing: gap
+    readonly property alias pressed: area.pressed
+    readonly property alias hovered: area.containsMouse
+    // The keyboard focus (it comes by Tab only: a click leaves the focus where it is).
+    readonly property bool visualFocus: activeFocus
+
+    // The user toggled the box (a click or the space bar).
+    signal toggled()
+    signal clicked()
+
+    function toggle() { checked = !checked }
 
     // By density class 320, 240, other.
     readonly property int boxSize: Device.byDensity(64, 48, 32)
@@ -35,14 +57,34 @@ CheckBox {
                                           : skinState === "down" || skinState === "downAndSelected" ? "#ffffff"
                                           : "#fdfdfd"
 
-    padding: 0
-    spacing: gap
+    activeFocusOnTab: true
     font.pixelSize: Device.byDensity(30, 22, 15)
-    implicitWidth: Math.max(minWidth, leftPadding + boxSize + (text.length > 0 ? spacing + implicitContentWidth : 0) + rightPadding)
-    implicitHeight: Math.max(minHeight, implicitContentHeight + topPadding + bottomPadding)
+    implicitWidth: Math.max(minWidth, leftPadding + boxSize + (text.length > 0 ? spacing + label.implicitWidth : 0) + rightPadding)
+    implicitHeight: Math.max(minHeight, label.implicitHeight + topPadding + bottomPadding)
     opacity: enabled ? 1 : 0.5
 
-    indicator: Item {
+    function userToggle() {
+        toggle()
+        toggled()
+        clicked()
+    }
+
+    Keys.onPressed: (event) => { if (event.key === Qt.Key_Space && !event.isAutoRepeat) event.accepted = true }
+    Keys.onReleased: (event) => {
+        if (event.key !== Qt.Key_Space || event.isAutoRepeat) return
+        event.accepted = true
+        control.userToggle()
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        enabled: control.enabled
+        hoverEnabled: true
+        onClicked: control.userToggle()
+    }
+
+    Item {
         objectName: "box"
         x: control.leftPadding
         y: control.topPadding
@@ -83,8 +125,13 @@ CheckBox {
             visible: control.visualFocus
         }
     }
-    contentItem: Text {
+    Text {
+        id: label
         objectName: "labelDisplay"
+        x: control.leftPadding
+        y: control.topPadding
+        width: Math.max(0, control.width - control.leftPadding - control.rightPadding)
+        height: Math.max(0, control.height - control.topPadding - control.bottomPadding)
         leftPadding: control.boxSize + control.spacing
         text: control.text
         font: control.font

@@ -40,7 +40,7 @@ public:
 //
 // The lists' records belong to the session and to the form (shared pointers);
 // the list fields are given plain QObject pointers to them.
-class SearchForm : public ui::SkinContainer {
+class SearchForm : public nimbi::ui::SkinContainer {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Tracking/SearchFormSkin.qml")

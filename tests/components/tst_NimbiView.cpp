@@ -339,8 +339,10 @@ Item {
         QCOMPARE(take(root), QStringList{"display infoNetworkView"});
         auto* view = qobject_cast<NimbiView*>(nav(root)->activeView());
         QVERIFY(!scene.find<QQuickItem>("scroller"));
+        // The bar comes once its QML, loaded in the background, is ready.
+        QTRY_VERIFY(scene.find<QQuickItem>("scrollBar"));
         auto* bar = scene.find<QQuickItem>("scrollBar");
-        QVERIFY(bar && bar->isVisible());
+        QVERIFY(bar->isVisible());
         QCOMPARE(bar->x() + bar->width(), view->width());
         QVERIFY(!view->pullDown());
         QKeyEvent up(QEvent::KeyRelease, Qt::Key_Back, Qt::NoModifier);

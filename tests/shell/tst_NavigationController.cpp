@@ -147,13 +147,23 @@ private slots:
         runtime::Platform::instance().clearOverrides();
     }
 
+    // Only the sign-in tab holds a screen at start; another tab makes its
+    // first screen (the placeholder on the integration tab) on its first visit.
     void startsOnTheSignInScreenWithAPlaceholderOnTheIntegrationTab() {
         QCOMPARE(app->tabbedNavigator()->selectedIndex(), 0);
         QCOMPARE(activeId(), QStringLiteral("loginView"));
         QCOMPARE(nav->currentViewID(), QStringLiteral("loginView"));
-        QCOMPARE(app->fakeIntegNavigator()->length(), 1);
+        for (int tab = 1; tab < shell::Nimbi::TAB_COUNT; ++tab)
+            QCOMPARE(app->navigatorAt(tab)->length(), 0);
         QVERIFY(nav->buttonBarDataProvider().isEmpty());
         QVERIFY(!app->loginNavigator()->hasTuto() && app->expeNavigator()->hasTuto());
+        app->tabbedNavigator()->setSelectedIndex(5);
+        QCOMPARE(app->fakeIntegNavigator()->length(), 1);
+        QCOMPARE(app->activeView(), app->fakeIntegNavigator()->activeView());
+        app->tabbedNavigator()->setSelectedIndex(2);
+        QCOMPARE(activeId(), QStringLiteral("infoNetworkView"));
+        QCOMPARE(app->infoReseauNavigator()->length(), 1);
+        QCOMPARE(app->expeNavigator()->length(), 0);
     }
 
     void signInHomeAndSignOff_data() {

@@ -5,8 +5,10 @@
 //
 // Prints one line per figure: the milliseconds from the start of main to the
 // first frame (of the sign-in screen for the app), and the resident memory
-// (VmRSS) then; for the app also the memory once the home screen shows and the
-// list models have answered, with the number of current shipments listed.
+// (VmRSS) then; for the app also the memory once the user has signed in and
+// the current shipments show on their tab, with the number of rows listed.
+// (The whole-process start-up, program loading included, is timed from
+// outside by run-measure, beside the empty-window program.)
 
 #include "platform/container/Container.h"
 #include "platform/runtime/Platform.h"
@@ -107,12 +109,23 @@ int main(int argc, char* argv[]) {
     auto listed = [shipments] {
         return shipments ? int(shipments->property("listExpeEnCours").toList().size()) : 0;
     };
-    // The models' first answers; then a moment for the screens to settle.
+    // The models' first answers, then the shipments tab, as the home screen's
+    // tile opens it: its screen is made on this first visit.
     if (!QTest::qWaitFor([&] { return listed() > 0; }, 30000))
         std::fprintf(stderr, "measure: no current shipments listed\n");
+    QMetaObject::invokeMethod(runner.application(), "callLaterSelectedIndex", Q_ARG(int, 1));
+    auto rows = [&runner]() -> int {
+        ui::View* v = runner.application()->tabbedNavigator()->activeView();
+        if (!v || v->objectName() != QLatin1String("suiviExpe") || !v->isActive()) return -1;
+        auto* list = v->findChild<QQuickItem*>(QStringLiteral("mainGroup"));
+        return list ? list->property("count").toInt() : -1;
+    };
+    if (!QTest::qWaitFor([&] { return rows() == listed() && listed() > 0; }, 30000))
+        std::fprintf(stderr, "measure: the shipments tab does not list them\n");
+    // A moment for the screens to settle.
     QTest::qWait(2000);
-    std::printf("app: after sign-in, %d current shipments listed, memory %ld KiB\n", listed(),
-                rssKiB());
+    std::printf("app: after sign-in, %d current shipments on their tab, memory %ld KiB\n",
+                rows(), rssKiB());
     runner.stop();
     return 0;
 }

@@ -13,7 +13,7 @@ namespace nimbi::ui {
 // Skin state: "title" or, with title content, "titleContent", followed by
 // "WithNavigation", "WithAction" or "WithActionAndNavigation" for the groups
 // that hold controls ("titleContentWithActionAndNavigation"...).
-class ActionBar : public SkinHost {
+class ActionBar : public nimbi::ui::SkinHost {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Platform/Ui/ActionBarSkin.qml")

@@ -35,6 +35,13 @@ void ButtonBarHost::partAdded(const QByteArray& name, QObject* part) {
         last_ = factory;
     else
         return;
+    // A new skin brings its factories one by one: the buttons are made once,
+    // when it has given them all.
+    if (!skinArriving()) rebuild();
+}
+
+void ButtonBarHost::skinAttached() {
+    SkinHost::skinAttached();
     rebuild();
 }
 

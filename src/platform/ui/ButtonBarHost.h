@@ -17,7 +17,7 @@ namespace nimbi::ui {
 // One item at most is selected (`selectedIndex`, `selectedItem`); with
 // `requireSelection` there is always one once there are items. change() is
 // emitted for the user's picks only, never for a selection set by code.
-class ButtonBarHost : public SkinHost {
+class ButtonBarHost : public nimbi::ui::SkinHost {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(
@@ -56,6 +56,7 @@ protected:
     QList<PartSpec> skinParts() const override;
     void partAdded(const QByteArray& name, QObject* part) override;
     void partRemoved(const QByteArray& name, QObject* part) override;
+    void skinAttached() override;
     // Gives a new button its item; subclasses add their own (icons, counters).
     virtual void assignItem(QQuickItem* button, const QVariant& item, int index);
     // The skin's group holding the buttons (nullptr without one).

@@ -7,7 +7,7 @@ namespace nimbi::ui {
 // A pop-up anchored to a control: opened over its owner, it stands just below
 // it, centred on it and kept inside the window, and follows the window's
 // resizes while it is open.
-class Callout : public PopupHost {
+class Callout : public nimbi::ui::PopupHost {
     Q_OBJECT
     QML_ELEMENT
 

@@ -18,7 +18,7 @@ namespace nimbi::ui {
 // closed and nothing of the stage calls it any more: the pop-up belongs to
 // whoever made it (a pop-up made from script with no parent is collected when
 // its maker lets it go).
-class PopupHost : public SkinContainer {
+class PopupHost : public nimbi::ui::SkinContainer {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Platform/Ui/PopupSkin.qml")

@@ -9,7 +9,7 @@ namespace nimbi::ui {
 // "disabled", with the suffix "AndSelected" while selected. A toggle button
 // flips `selected` on each click. A press taken over by another item (a list
 // that starts scrolling under the finger) goes back to the rest look, no click.
-class SkinButton : public SkinHost {
+class SkinButton : public nimbi::ui::SkinHost {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Platform/Ui/SkinButtonSkin.qml")

@@ -9,7 +9,7 @@ namespace nimbi::ui {
 // A skinnable container: what its users declare inside it is its `content`,
 // placed into the skin's optional `contentGroup` part, or under the host itself
 // while the skin has none, so declared content is never lost.
-class SkinContainer : public SkinHost {
+class SkinContainer : public nimbi::ui::SkinHost {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultProperty", "content")

@@ -21,8 +21,18 @@ void SkinHost::setSkin(QQmlComponent* skin) {
     if (skin_ == skin) return;
     skin_ = skin;
     emit skinChanged();
-    if (complete_) {
+    if (complete_ && !skinPending_) {
         detachSkin();
+        attachSkin();
+    }
+}
+
+void SkinHost::setSkinOnShow(bool onShow) {
+    if (skinOnShow_ == onShow) return;
+    skinOnShow_ = onShow;
+    emit skinOnShowChanged();
+    if (skinPending_ && !onShow) {
+        skinPending_ = false;
         attachSkin();
     }
 }
@@ -38,7 +48,7 @@ void SkinHost::setStyleName(const QString& name) {
     if (styleName_ == name) return;
     styleName_ = name;
     emit styleNameChanged();
-    if (complete_ && !skin_) {
+    if (complete_ && !skin_ && !skinPending_) {
         detachSkin();
         attachSkin();
     }
@@ -49,8 +59,9 @@ QObject* SkinHost::part(const QString& name) const {
 }
 
 void SkinHost::validateNow() {
-    if (!complete_) {
+    if (!complete_ || skinPending_) {
         complete_ = true;
+        skinPending_ = false;
         attachSkin();
     }
     applySkinState();
@@ -58,7 +69,11 @@ void SkinHost::validateNow() {
 
 void SkinHost::completeFromCode(QQmlContext* context) {
     if (context && !qmlContext(this)) QQmlEngine::setContextForObject(this, context);
-    validateNow();
+    if (!complete_) {
+        complete_ = true;
+        attachWhenShown();
+    }
+    applySkinState();
 }
 
 QString SkinHost::currentSkinState() const {
@@ -75,6 +90,19 @@ void SkinHost::invalidateSkinState() {
 void SkinHost::componentComplete() {
     QQuickItem::componentComplete();
     complete_ = true;
+    attachWhenShown();
+}
+
+void SkinHost::attachWhenShown() {
+    skinPending_ = skinOnShow_ && !(window() && isVisible());
+    if (!skinPending_) attachSkin();
+}
+
+void SkinHost::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (!skinPending_ || (change != ItemVisibleHasChanged && change != ItemSceneChange)) return;
+    if (!window() || !isVisible()) return;
+    skinPending_ = false;
     attachSkin();
 }
 
@@ -155,7 +183,9 @@ void SkinHost::attachSkin() {
     }
     attaching_ = false;
     emit skinItemChanged();
+    skinArriving_ = true;
     refreshParts();
+    skinArriving_ = false;
     for (const PartSpec& spec : skinParts()) {
         if (spec.required && !parts_.value(spec.name) && !warnedMissing_.contains(spec.name)) {
             warnedMissing_.append(spec.name);

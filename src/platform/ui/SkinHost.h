@@ -39,6 +39,12 @@ class SkinHost : public QQuickItem {
     // empty (the default) leaves the rule in force.
     Q_PROPERTY(QString requestedSkinState READ requestedSkinState WRITE setRequestedSkinState NOTIFY
                    requestedSkinStateChanged)
+    // True: the skin is made when the host is first shown (visible on a
+    // window, or a pop-up opened), not when the host is complete; for hosts
+    // that start hidden and may never show, such as the frame's menu, its
+    // tutorial overlay and pop-ups before the first frame. Until then the host
+    // has no skin item and no parts.
+    Q_PROPERTY(bool skinOnShow READ skinOnShow WRITE setSkinOnShow NOTIFY skinOnShowChanged)
 
 public:
     enum class PartKind { Item, Component };
@@ -59,15 +65,18 @@ public:
     void setStyleName(const QString& name);
     QString requestedSkinState() const { return requestedSkinState_; }
     void setRequestedSkinState(const QString& state);
+    bool skinOnShow() const { return skinOnShow_; }
+    void setSkinOnShow(bool onShow);
 
     // The present value of a part: an item, a component, or nullptr.
     Q_INVOKABLE QObject* part(const QString& name) const;
-    // Makes the skin now if it is due (hosts made from C++ call this once they
-    // have a QML context) and applies the skin state at once.
+    // Makes the skin now if it is due, a skin held back until the host shows
+    // included, and applies the skin state at once.
     Q_INVOKABLE void validateNow();
 
     // For hosts made from C++: gives them `context` (their QML context when they
-    // have none) and makes their skin.
+    // have none) and completes them, which makes their skin (when they show,
+    // for a host with skinOnShow).
     void completeFromCode(QQmlContext* context);
 
 signals:
@@ -76,6 +85,7 @@ signals:
     void skinStateChanged();
     void styleNameChanged();
     void requestedSkinStateChanged();
+    void skinOnShowChanged();
 
 protected:
     // The parts of this class, its base's included (append to the base's list).
@@ -85,18 +95,24 @@ protected:
     virtual void partRemoved(const QByteArray& name, QObject* part);
     // Called once the skin item is made and its parts are in place.
     virtual void skinAttached() {}
+    // True while a new skin hands over its parts, before skinAttached(): work
+    // that needs all of them can wait for skinAttached().
+    bool skinArriving() const { return skinArriving_; }
 
     // Chooses the skin state again.
     void invalidateSkinState();
 
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private slots:
     void refreshParts();
 
 private:
     void attachSkin();
+    // At completion: the skin now, or once the host shows (skinOnShow).
+    void attachWhenShown();
     void detachSkin();
     void applySkinState();
 
@@ -109,6 +125,10 @@ private:
     QList<QByteArray> warnedMissing_;
     bool complete_ = false;
     bool attaching_ = false;
+    bool skinOnShow_ = false;
+    bool skinArriving_ = false;
+    // Complete, and its skin held back until it shows.
+    bool skinPending_ = false;
 };
 
 // Connects the click signal of `source` (a signal named "clicked" or "tapped",

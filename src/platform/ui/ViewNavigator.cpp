@@ -13,6 +13,8 @@ namespace nimbi::ui {
 ViewNavigator::ViewNavigator(QQuickItem* parent)
     : QQuickItem(parent), actionBar_(new ActionBar(this)) {
     actionBar_->setZ(1);
+    // A tab not yet visited draws no bar: its skin waits for the first visit.
+    actionBar_->setSkinOnShow(true);
     connect(actionBar_, &QQuickItem::implicitHeightChanged, this, &ViewNavigator::layout);
 }
 
@@ -20,10 +22,25 @@ ViewNavigator::~ViewNavigator() {
     for (const auto& v : viewWatch_) disconnect(v);
 }
 
-void ViewNavigator::setFirstView(QQmlComponent* component) {
-    if (firstView_ == component) return;
-    firstView_ = component;
+void ViewNavigator::setFirstView(const QVariant& view) {
+    if (firstView_ == view) return;
+    firstView_ = view;
     emit firstViewChanged();
+    if (complete_ && active_) makeFirstView();
+}
+
+void ViewNavigator::setFirstView(QQmlComponent* component) {
+    setFirstView(component ? QVariant::fromValue<QObject*>(component) : QVariant());
+}
+
+bool ViewNavigator::hasFirstView() const {
+    if (firstView_.metaType().flags() & QMetaType::PointerToQObject)
+        return firstView_.value<QObject*>() != nullptr;
+    return !firstView_.toString().isEmpty();
+}
+
+void ViewNavigator::makeFirstView() {
+    if (stack_.isEmpty() && hasFirstView()) pushView(firstView_, firstViewData_);
 }
 
 void ViewNavigator::setFirstViewData(const QVariant& data) {
@@ -54,6 +71,8 @@ void ViewNavigator::setActive(bool active) {
     active_ = active;
     setVisible(active);
     if (active) layout();
+    // A tab's first screen is made on its first visit.
+    if (active && complete_) makeFirstView();
     emit activeChanged();
     if (View* top = activeView()) top->setActive(active_);
 }
@@ -68,8 +87,7 @@ void ViewNavigator::componentComplete() {
         emit activeChanged();
     }
     actionBar_->completeFromCode(qmlContext(this));
-    if (firstView_ && stack_.isEmpty())
-        pushView(QVariant::fromValue<QObject*>(firstView_), firstViewData_);
+    if (active_) makeFirstView();
     layout();
 }
 

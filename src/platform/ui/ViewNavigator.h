@@ -15,12 +15,17 @@ class View;
 // view; it is shown under the action bar and activated when the navigator is
 // active (the selected tab of a TabbedNavigator, or any navigator on its own).
 // Covered views stay alive, hidden, with their data, until popped.
+//
+// The first view (a Component or the address of a QML file) is made when the
+// navigator is first active with an empty stack: at once for a navigator on its
+// own or the selected tab, on the first visit for the other tabs. A screen
+// given by its address is not even compiled before then.
 class ViewNavigator : public QQuickItem {
     Q_OBJECT
     Q_MOC_INCLUDE("platform/ui/View.h")
     Q_MOC_INCLUDE("platform/ui/ActionBar.h")
     QML_ELEMENT
-    Q_PROPERTY(QQmlComponent* firstView READ firstView WRITE setFirstView NOTIFY firstViewChanged)
+    Q_PROPERTY(QVariant firstView READ firstView WRITE setFirstView NOTIFY firstViewChanged)
     Q_PROPERTY(QVariant firstViewData READ firstViewData WRITE setFirstViewData NOTIFY
                    firstViewDataChanged)
     Q_PROPERTY(nimbi::ui::View* activeView READ activeView NOTIFY activeViewChanged)
@@ -33,8 +38,10 @@ public:
     explicit ViewNavigator(QQuickItem* parent = nullptr);
     ~ViewNavigator() override;
 
-    QQmlComponent* firstView() const { return firstView_; }
+    QVariant firstView() const { return firstView_; }
+    void setFirstView(const QVariant& view);
     void setFirstView(QQmlComponent* component);
+    bool hasFirstView() const;
     QVariant firstViewData() const { return firstViewData_; }
     void setFirstViewData(const QVariant& data);
     View* activeView() const;
@@ -72,8 +79,9 @@ private:
     void hide(View* view);
     void layout();
     void syncBar();
+    void makeFirstView();
 
-    QPointer<QQmlComponent> firstView_;
+    QVariant firstView_;
     QVariant firstViewData_;
     QList<QPointer<View>> stack_;
     bool active_ = true;

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Events
 import Nimbi.I18n
@@ -166,8 +165,10 @@ NimbiView {
         function onAvailableChanged() { screen.inject() }
     }
 
+    // Drawn when it first opens, not with the screen.
     property MessagePopUp errorPopup: MessagePopUp {
         objectName: "errorPopup"
+        skinOnShow: true
         title: qsTrId("LOGIN_ERROR_TITLE")
         Text {
             id: txtError
@@ -180,6 +181,7 @@ NimbiView {
         }
         SkinButton {
             objectName: "errorPopupOkButton"
+            skinOnShow: true
             anchors.right: parent ? parent.right : undefined
             width: Math.max(implicitWidth, Device.byDensity(200, 150, 100))
             label: qsTrId("POPUP_OK")

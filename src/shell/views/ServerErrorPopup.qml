@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Components
 import Nimbi.Skins
@@ -28,6 +27,7 @@ MessagePopUp {
     SkinButton {
         id: okButton
         objectName: "errorPopupOkButton"
+        skinOnShow: true
         anchors.right: parent ? parent.right : undefined
         width: Math.max(implicitWidth, Device.byDensity(200, 150, 100))
         label: qsTrId("POPUP_OK")

@@ -22,18 +22,21 @@ Nimbi {
     tutoView: overlay
     serverErrorPopup: errorPopup
     // The shell's own screens; the composition root adds the areas' screens
-    // (`areaScreens`, by class name) and the first screen of each area's tab.
-    // An area without its own first screen shows the empty placeholder.
+    // (`areaScreens`, by class name) and the first screen of each area's tab,
+    // each a Component or the address of its QML file. A screen given by its
+    // address is compiled when it is first shown: only the sign-in screen and
+    // the frame are made before the first frame. An area without its own
+    // first screen shows the empty placeholder.
     readonly property var shellScreens: ({
         "LoginView": loginScreen,
-        "WelcomeView": welcomeScreen,
-        "PlaceholderView": integrationScreen
+        "WelcomeView": Qt.resolvedUrl("WelcomeView.qml"),
+        "PlaceholderView": Qt.resolvedUrl("IntegrationView.qml")
     })
     property var areaScreens: ({})
-    property Component expeFirstView: emptyExpe
-    property Component infoReseauFirstView: emptyReseau
-    property Component infoDestiFirstView: emptyDesti
-    property Component infoProFirstView: emptyPro
+    property var expeFirstView: emptyExpe
+    property var infoReseauFirstView: emptyReseau
+    property var infoDestiFirstView: emptyDesti
+    property var infoProFirstView: emptyPro
     screens: Object.assign({}, areaScreens, shellScreens)
 
     loginNavigator.firstView: loginScreen
@@ -47,8 +50,6 @@ Nimbi {
     Component { id: emptyDesti; EmptyTabView { viewID: "infoDestiView"; title: qsTrId("HOME_INFO_DESTI") } }
     Component { id: emptyPro; EmptyTabView { viewID: "infoProView"; title: qsTrId("HOME_INFO_PRO") } }
     Component { id: loginScreen; LoginView {} }
-    Component { id: welcomeScreen; WelcomeView {} }
-    Component { id: integrationScreen; IntegrationView {} }
 
     // The page built at the latest portrait pass.
     property Item currentTuto: null
@@ -67,6 +68,8 @@ Nimbi {
         objectName: "menu"
         z: 10
         visible: false
+        // Hidden on the sign-in screen: drawn once a screen with the menu shows.
+        skinOnShow: true
         orientation: "horizontal"
     }
 
@@ -75,12 +78,15 @@ Nimbi {
         objectName: "tutoView"
         z: 100
         visible: false
+        skinOnShow: true
         width: app.width
         height: app.height
         onVisibleChanged: if (visible) Qt.callLater(app.layoutFrame)
     }
 
+    // Drawn when it first opens.
     property ServerErrorPopup errorPopup: ServerErrorPopup {
+        skinOnShow: true
         text: app.txtError
         onOk: app.closeServerErrorPopup()
     }
@@ -91,6 +97,7 @@ Nimbi {
         anchors.fill: parent
         z: 200
         visible: app.busy
+        skinOnShow: true
     }
 
     // A layout pass: the menu and the tabs by orientation, platform and soft
