@@ -304,6 +304,11 @@ void NimbiView::setScrollerContent(QQuickItem* content) {
 void NimbiView::makeScrollBarWhenNeeded() {
     QQuickItem* content = scrollerContent_;
     if (scrollBar_ || !content) return;
+    // A viewport not laid out yet (no height) says nothing: its first height
+    // checks again. Without this the first check, queued before the screen's
+    // layout pass, found any content taller than nothing and loaded the bar's
+    // Controls modules for a screen that fits (the sign-in screen).
+    if (content->height() <= 0) return;
     if (content->property("contentHeight").toReal() <= content->height()) return;
     QQmlEngine* engine = qmlEngine(this);
     if (!engine) return;

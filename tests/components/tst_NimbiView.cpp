@@ -14,6 +14,7 @@
 #include "shell/nimbiutils/NimbiColorUtils.h"
 
 #include <QKeyEvent>
+#include <QQmlComponent>
 
 using namespace nimbi;
 using components::NimbiView;
@@ -339,7 +340,25 @@ Item {
         QCOMPARE(take(root), QStringList{"display infoNetworkView"});
         auto* view = qobject_cast<NimbiView*>(nav(root)->activeView());
         QVERIFY(!scene.find<QQuickItem>("scroller"));
-        // The bar comes once its QML, loaded in the background, is ready.
+        // A list not laid out yet (no height) and a list that fits load nothing
+        // of the bar: neither its QML nor the modules it is drawn with.
+        auto* list = scene.find<QQuickItem>("list");
+        QCOMPARE(list->height(), 0.0);
+        auto barLoaded = [view] {
+            for (auto* c : view->findChildren<QQmlComponent*>())
+                if (c->url().fileName() == QLatin1String("DesktopScrollBar.qml")) return true;
+            return false;
+        };
+        QTest::qWait(50);
+        QVERIFY(!barLoaded());
+        list->setProperty("model", 5);
+        list->setHeight(400);
+        QTest::qWait(50);
+        QVERIFY(!barLoaded());
+        QVERIFY(!scene.find<QQuickItem>("scrollBar"));
+        // Rows taller than the list: the bar comes once its QML, loaded in the
+        // background, is ready.
+        list->setProperty("model", 40);
         QTRY_VERIFY(scene.find<QQuickItem>("scrollBar"));
         auto* bar = scene.find<QQuickItem>("scrollBar");
         QVERIFY(bar->isVisible());
