@@ -24,6 +24,15 @@
 
 namespace e2e {
 
+// The demo portal's users (its data set in tools/demo-portal/data).
+inline const QString PELLA_USER = QStringLiteral("demo.pella");
+inline const QString PELLA_PASSWORD = QStringLiteral("Pella-Demo-1");
+// A PELLA user without info pro.
+inline const QString PELLA2_USER = QStringLiteral("demo.pella2");
+inline const QString PELLA2_PASSWORD = QStringLiteral("Pella-Demo-2");
+inline const QString TOVAL_USER = QStringLiteral("demo.toval");
+inline const QString TOVAL_PASSWORD = QStringLiteral("Toval-Demo-1");
+
 class AppDriver {
 public:
     virtual ~AppDriver() = default;

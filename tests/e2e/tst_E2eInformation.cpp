@@ -333,7 +333,7 @@ private slots:
     // as plain formatting without a load, a script or a link.
     void pellaFrenchDesktop() {
         QVERIFY(start(QStringLiteral("LNX 12"), QSize(1024, 700), QStringLiteral("fr_FR")));
-        signIn(QStringLiteral("demo.pella"), QStringLiteral("Pella-Demo-1"));
+        signIn(e2e::PELLA_USER, e2e::PELLA_PASSWORD);
         checkNews({QStringLiteral("Perturbation réseau"), QStringLiteral("Horaires"),
                    QStringLiteral("Piège")});
         QQuickItem* trapRow = rowAt(inScreen("mainGroup"), 2);
@@ -352,7 +352,7 @@ private slots:
     // A phone, English, a user without info pro: no info pro tab.
     void pella2EnglishPhone() {
         QVERIFY(start(QStringLiteral("AND 13"), QSize(480, 800), QStringLiteral("en_US")));
-        signIn(QStringLiteral("demo.pella2"), QStringLiteral("Pella-Demo-2"));
+        signIn(e2e::PELLA2_USER, e2e::PELLA2_PASSWORD);
         QCOMPARE(menuIndex("HOME_INFO_PRO"), -1);
         checkNews({QStringLiteral("Network disruption"), QStringLiteral("Opening hours")});
         checkNotices(QStringLiteral("COOPERATIVE DU VENTOUX"));
@@ -363,7 +363,7 @@ private slots:
     // A phone, Italian, the other brand: news, notices and info pro.
     void tovalItalianPhone() {
         QVERIFY(start(QStringLiteral("AND 13"), QSize(480, 800), QStringLiteral("it_IT")));
-        signIn(QStringLiteral("demo.toval"), QStringLiteral("Toval-Demo-1"));
+        signIn(e2e::TOVAL_USER, e2e::TOVAL_PASSWORD);
         checkNews({QStringLiteral("Disservizio di rete"), QStringLiteral("Orari")});
         checkNotices(QStringLiteral("DISTRIBUTION LIGURE"));
         checkInfoPro(QStringLiteral("41005206"));

@@ -29,12 +29,10 @@
 
 using namespace nimbi;
 
-namespace {
-const QString PELLA_USER = QStringLiteral("demo.pella");
-const QString PELLA_PASSWORD = QStringLiteral("Pella-Demo-1");
-const QString TOVAL_USER = QStringLiteral("demo.toval");
-const QString TOVAL_PASSWORD = QStringLiteral("Toval-Demo-1");
-}  // namespace
+using e2e::PELLA_PASSWORD;
+using e2e::PELLA_USER;
+using e2e::TOVAL_PASSWORD;
+using e2e::TOVAL_USER;
 
 class TstE2eScreens : public QObject, e2e::AppDriver {
     Q_OBJECT

@@ -17,8 +17,6 @@
 using namespace nimbi;
 
 namespace {
-const QString USER = QStringLiteral("demo.pella");
-const QString PASSWORD = QStringLiteral("Pella-Demo-1");
 // Shipments of the demo user: one that awaits an instruction, one delivered,
 // one plain (a return).
 const QString ANOMALY = QStringLiteral("41000274");
@@ -57,7 +55,7 @@ class TstE2eTracking : public QObject, e2e::AppDriver {
     }
     // Home, then the shipments tile: the current shipments, loaded.
     void openShipments() {
-        signIn(USER, PASSWORD);
+        signIn(e2e::PELLA_USER, e2e::PELLA_PASSWORD);
         click(inScreen("SuiviExpeIcon"));
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("suiviExpe"), WAIT);
         // All shipments, whatever kind an earlier run left in the store.

@@ -79,7 +79,7 @@ class TstE2eTutorial : public QObject, e2e::AppDriver {
     static int menuIndexOf(int tab) { return tab; }
     void startSignedIn(const QString& platform, QSize size) {
         QVERIFY(start(platform, size));
-        signIn(QStringLiteral("demo.pella"), QStringLiteral("Pella-Demo-1"));
+        signIn(e2e::PELLA_USER, e2e::PELLA_PASSWORD);
         if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(menu()->isVisible() && menu()->count() > 0);
     }
