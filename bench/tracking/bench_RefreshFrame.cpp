@@ -10,7 +10,7 @@
 // after the last refresh.
 //
 // The row and the cache buffer are chosen on the command line: "--row plain" (default),
-// "lazy", "real" (the screens' ExpeItemRenderer as they declare it) or "real-index",
+// "lazy", "real" (the screens' delegate, ExpeListRow) or "real-index",
 // and "--cache all" (default: every row's delegate exists) or "screen" (the view's
 // default buffer, as on the screen).
 //
@@ -108,13 +108,9 @@ const char* const LAZY_ROW = R"(Rectangle {
                    text: row.shown ? row.shown.libelleEtat : "" }
         })";
 
-// "real": the shipments screen's own row, declared as the screens declare it (its
-// place in the list read while it is near the view only).
-const char* const REAL_ROW = R"(ExpeItemRenderer {
-            required property QtObject record
-            required property var model
-            data: record
-            itemIndex: near ? model.index : 1
+// "real": the screens' own delegate, ExpeListRow (the shipment row, its place in the
+// list read while it is near the view only).
+const char* const REAL_ROW = R"(ExpeListRow {
             Component.onCompleted: { scene.created++; scene.alive++ }
             Component.onDestruction: scene.alive--
         })";

@@ -11,8 +11,8 @@ import Nimbi.Tracking
 // button. A tap on the counter raises the bubbling "goToExpeNotif" (field
 // `expe`), a tap on the anomaly button the bubbling "DETAIL_ANO" (field `data`).
 //
-// In a list: delegate: ExpeItemRenderer { required property QtObject record;
-// required property var model; data: record; itemIndex: near ? model.index : 1 }
+// In a list, as ExpeListRow declares it: its `data` is the row's record, its
+// `itemIndex` the row's place.
 //
 // Lists reuse their rows: every new record is applied in full by `commit`, so
 // nothing of the former shipment stays. Texts from the server are plain text.

@@ -104,15 +104,7 @@ NimbiView {
         // refresh may have freed by the time the row is taken again.
         reuseItems: false
         model: screen.model ? screen.model.listExpeModel : null
-        delegate: ExpeItemRenderer {
-            required property QtObject record
-            // The row's place is read from its model item while the row is near
-            // the view only: a bound index would renumber every later row at
-            // each removal of a refresh. A far row is drawn as one past the first.
-            required property var model
-            data: record
-            itemIndex: near ? model.index : 1
-        }
+        delegate: ExpeListRow {}
         Component.onCompleted: screen.scrollerContent = list
     }
 

@@ -37,12 +37,7 @@ Item {
         anchors.fill: parent
         cacheBuffer: 40 * 400
         model: rows
-        delegate: ExpeItemRenderer {
-            required property QtObject record
-            required property var model
-            data: record
-            itemIndex: near ? model.index : 1
-        }
+        delegate: ExpeListRow {}
     }
 }
 )";
