@@ -228,6 +228,80 @@ void BM_EncodeGenericPacket(benchmark::State& state) {
     report(state, typedPacketBytes().size());
 }
 
+// What a page of typed records costs by itself, without the decoder: the
+// records built, their fields assigned in C++ from texts already decoded
+// (as the string table holds them), the page held in a list, then freed.
+// The decode of the same page cannot be faster than this.
+void BM_BuildTypedRecords(benchmark::State& state) {
+    const auto source = makePage();
+    for (auto _ : state) {
+        QVariantList items;
+        items.reserve(source.size());
+        QList<QSharedPointer<BenchAccount>> accounts;
+        for (qsizetype i = 0; i < source.size(); ++i) {
+            const BenchShipment& from = *source[i];
+            RecordPtr record(new BenchShipment);
+            auto* s = static_cast<BenchShipment*>(record.get());
+            s->id = from.id;
+            s->numero = from.numero;
+            s->recepisse = from.recepisse;
+            s->reference = from.reference;
+            s->referenceClient = from.referenceClient;
+            s->codeAgence = from.codeAgence;
+            s->libelleAgence = from.libelleAgence;
+            s->codeEtat = from.codeEtat;
+            s->libelleEtat = from.libelleEtat;
+            s->nomExpediteur = from.nomExpediteur;
+            s->nomDestinataire = from.nomDestinataire;
+            s->adresse1 = from.adresse1;
+            s->adresse2 = from.adresse2;
+            s->codePostal = from.codePostal;
+            s->localite = from.localite;
+            s->pays = from.pays;
+            s->telephone = from.telephone;
+            s->email = from.email;
+            s->codeService = from.codeService;
+            s->typeExpedition = from.typeExpedition;
+            const auto date = [](const QDateTime& d) {
+                return d.isValid() ? QDateTime::fromMSecsSinceEpoch(d.toMSecsSinceEpoch(), Qt::UTC)
+                                   : QDateTime();
+            };
+            s->dateCreation = date(from.dateCreation);
+            s->dateEnlevement = date(from.dateEnlevement);
+            s->dateLivraisonPrevue = date(from.dateLivraisonPrevue);
+            s->dateLivraison = date(from.dateLivraison);
+            s->dateEtat = date(from.dateEtat);
+            s->dateModification = date(from.dateModification);
+            s->poids = from.poids;
+            s->volume = from.volume;
+            s->valeurDeclaree = from.valeurDeclaree;
+            s->montantContreRemboursement = from.montantContreRemboursement;
+            s->nbColis = from.nbColis;
+            s->nbPalettes = from.nbPalettes;
+            s->nbEtiquettes = from.nbEtiquettes;
+            s->priorite = from.priorite;
+            s->codeAnomalie = from.codeAnomalie;
+            s->livre = from.livre;
+            s->pointRelais = from.pointRelais;
+            s->anomalie = from.anomalie;
+            // The five accounts are built once each, as the wire sends them.
+            if (accounts.size() < 5) {
+                auto a = QSharedPointer<BenchAccount>::create();
+                a->code = from.compte->code;
+                a->nom = from.compte->nom;
+                a->id = from.compte->id;
+                accounts.append(a);
+            }
+            s->compte = accounts[i % 5];
+            s->etapes = from.etapes;
+            s->etapes.detach();
+            items.append(QVariant::fromValue(record));
+        }
+        benchmark::DoNotOptimize(items);
+    }
+    report(state, typedPacketBytes().size());
+}
+
 // Decodes one bare AMF3 value of `records` records, over and over.
 void decodeValue(benchmark::State& state, const QByteArray& bytes, int records) {
     const Options o = options();
@@ -260,6 +334,7 @@ void BM_EncodeAnonymousPage(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DecodeTypedPacket)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildTypedRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeTypedPacket)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeGenericPacket)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeGenericPacket)->Unit(benchmark::kMillisecond);

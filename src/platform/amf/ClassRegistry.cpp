@@ -17,7 +17,7 @@ namespace {
 
 struct GenericTypes {
     QReadWriteLock lock;
-    QSet<int> pointers;
+    QHash<int, ClassRegistry::PointerWriter> pointers;
     QSet<int> lists;
 };
 
@@ -83,10 +83,15 @@ struct ClassRegistry::Data {
 ClassRegistry::ClassRegistry() : d(std::make_unique<Data>()) {}
 ClassRegistry::~ClassRegistry() = default;
 
-void ClassRegistry::noteGenericTypes(QMetaType pointer, QMetaType list) {
+void ClassRegistry::noteGenericTypes(QMetaType pointer, QMetaType list, PointerWriter writer) {
     QWriteLocker locker(&genericTypes().lock);
-    genericTypes().pointers.insert(pointer.id());
+    genericTypes().pointers.insert(pointer.id(), writer);
     genericTypes().lists.insert(list.id());
+}
+
+ClassRegistry::PointerWriter ClassRegistry::pointerWriter(QMetaType type) {
+    QReadLocker locker(&genericTypes().lock);
+    return genericTypes().pointers.value(type.id(), nullptr);
 }
 
 QList<QMetaProperty> ClassRegistry::travellingProperties(const QMetaObject* metaObject) {

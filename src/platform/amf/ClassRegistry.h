@@ -116,7 +116,8 @@ public:
     // Sets a field straight through the meta-object, without the copy of the
     // value that QMetaProperty::write makes: `data` points to a value of
     // exactly the property's type (a QVariant for a QVariant property).
-    static void writeRaw(QObject* record, const Property& property, const void* data) {
+    Q_ALWAYS_INLINE static void writeRaw(QObject* record, const Property& property,
+                                         const void* data) {
         int status = -1;
         int flags = 0;
         void* argv[] = {const_cast<void*>(data), nullptr, &status, &flags};
@@ -126,7 +127,7 @@ public:
             QMetaObject::metacall(record, QMetaObject::WriteProperty, property.index, argv);
     }
     // Reads a field the same way into `out`, a value of the property's type.
-    static void readRaw(QObject* record, const Property& property, void* out) {
+    Q_ALWAYS_INLINE static void readRaw(QObject* record, const Property& property, void* out) {
         int status = -1;
         int flags = 0;
         void* argv[] = {out, nullptr, &status, &flags};
@@ -141,6 +142,15 @@ public:
     // QSharedPointer<QObject> or QVariantList. Returns false when the
     // variant holds neither.
     static bool toGeneric(const QVariant& in, QVariant* out);
+
+    // Sets a field typed QSharedPointer<T> (T registered) from a shared
+    // record, cast as the registered conversion casts it: a record that is no
+    // T leaves the field null.
+    using PointerWriter = void (*)(QObject* record, const Property& property,
+                                   const RecordPtr& value);
+    // The writer for fields of `type`, or null when `type` is not a shared
+    // pointer to a registered class.
+    static PointerWriter pointerWriter(QMetaType type);
 
 private:
     template <class T>
@@ -166,9 +176,12 @@ private:
             for (const QVariant& v : l) out.append(qSharedPointerObjectCast<T>(toRecord(v)));
             return out;
         });
-        noteGenericTypes(ptr, list);
+        noteGenericTypes(ptr, list, [](QObject* record, const Property& p, const RecordPtr& v) {
+            const Ptr typed = qSharedPointerObjectCast<T>(v);
+            writeRaw(record, p, &typed);
+        });
     }
-    static void noteGenericTypes(QMetaType pointer, QMetaType list);
+    static void noteGenericTypes(QMetaType pointer, QMetaType list, PointerWriter writer);
 
     struct Data;
     std::unique_ptr<Data> d;

@@ -378,6 +378,155 @@ QVariant Reader3::readArray(qsizetype start) {
     return result;
 }
 
+// Which wire values a field takes straight from the wire, without a
+// QVariant in between: its own wire type, or missing (undefined, null). An
+// integer goes into a double field as well. A date is taken inline only
+// (never as a reference to an earlier one), which readField checks.
+Reader3::Field Reader3::fieldFor(const ClassRegistry::Property& p) {
+    using P = ClassRegistry::Property;
+    constexpr quint32 missing = 1u << 0x00 | 1u << 0x01;
+    Field f;
+    f.property = &p;
+    switch (p.conversion) {
+        case P::String:
+            f.direct = missing | 1u << 0x06;
+            break;
+        case P::Int:
+            f.direct = missing | 1u << 0x04;
+            break;
+        case P::Double:
+            f.direct = missing | 1u << 0x04 | 1u << 0x05;
+            break;
+        case P::Bool:
+            f.direct = missing | 1u << 0x02 | 1u << 0x03;
+            break;
+        case P::DateTime:
+            f.direct = missing | 1u << 0x08;
+            break;
+        case P::Other:
+            f.writePointer = ClassRegistry::pointerWriter(p.type);
+            break;
+        default:
+            break;
+    }
+    return f;
+}
+
+// One sealed member of a record: the common field types straight into the
+// field, a shared record into a record field without the general
+// conversion, anything else read whole and converted as the field wants.
+Q_ALWAYS_INLINE void Reader3::readRecordMember(QObject* record, const Traits& traits,
+                                               qsizetype i) {
+    const Field& f = traits.fields[size_t(i)];
+    if (in_->left() >= 2) {
+        const quint8 marker = *in_->at(in_->pos());
+        if (marker < 32 && (f.direct >> marker & 1) && readField(record, *f.property, marker))
+            return;
+    }
+    const QVariant v = readValue();
+    if (!f.property) return;
+    if (f.writePointer && v.metaType() == QMetaType::fromType<RecordPtr>()) {
+        f.writePointer(record, *f.property, *static_cast<const RecordPtr*>(v.constData()));
+        return;
+    }
+    if (!ClassRegistry::writeMember(record, *f.property, v))
+        qCWarning(lcDecode) << "member" << traits.names[i] << "of" << traits.alias
+                            << "has an unexpected type; left at its default";
+}
+
+// A value that the field takes directly (see fieldFor), from its marker on,
+// with at least two bytes of input left. Returns false, reading nothing,
+// for a date reference.
+Q_ALWAYS_INLINE bool Reader3::readField(QObject* record, const ClassRegistry::Property& p,
+                                        quint8 marker) {
+    using P = ClassRegistry::Property;
+    switch (marker) {
+        case 0x06: {
+            lastArrayCollection_ = false;
+            in_->charge(VALUE_COST);
+            in_->setPos(in_->pos() + 1);
+            const QString& text = readString();
+            ClassRegistry::writeRaw(record, p, &text);
+            return true;
+        }
+        case 0x08: {
+            if (*in_->at(in_->pos() + 1) != 0x01) return false;
+            lastArrayCollection_ = false;
+            in_->charge(VALUE_COST);
+            in_->setPos(in_->pos() + 2);
+            // A later reference may point at this date.
+            dateSlot();
+            const QDateTime dt = dateAt(in_->f64());
+            ClassRegistry::writeRaw(record, p, &dt);
+            return true;
+        }
+        case 0x04: {
+            lastArrayCollection_ = false;
+            in_->charge(VALUE_COST);
+            in_->setPos(in_->pos() + 1);
+            const quint32 v = in_->u29();
+            const int i = (v & 0x10000000) ? int(v) - 0x20000000 : int(v);
+            if (p.conversion == P::Double) {
+                const double d = i;
+                ClassRegistry::writeRaw(record, p, &d);
+            } else {
+                ClassRegistry::writeRaw(record, p, &i);
+            }
+            return true;
+        }
+        case 0x05: {
+            lastArrayCollection_ = false;
+            in_->charge(VALUE_COST);
+            in_->setPos(in_->pos() + 1);
+            const double d = in_->f64();
+            ClassRegistry::writeRaw(record, p, &d);
+            return true;
+        }
+        case 0x02:
+        case 0x03: {
+            lastArrayCollection_ = false;
+            in_->charge(VALUE_COST);
+            in_->setPos(in_->pos() + 1);
+            const bool b = marker == 0x03;
+            ClassRegistry::writeRaw(record, p, &b);
+            return true;
+        }
+        default:
+            break;
+    }
+    // Missing: the field's empty value.
+    lastArrayCollection_ = false;
+    in_->charge(VALUE_COST);
+    in_->setPos(in_->pos() + 1);
+    switch (p.conversion) {
+        case P::String: {
+            const QString none;
+            ClassRegistry::writeRaw(record, p, &none);
+            return true;
+        }
+        case P::Int: {
+            const int zero = 0;
+            ClassRegistry::writeRaw(record, p, &zero);
+            return true;
+        }
+        case P::Double: {
+            const double nan = std::nan("");
+            ClassRegistry::writeRaw(record, p, &nan);
+            return true;
+        }
+        case P::Bool: {
+            const bool no = false;
+            ClassRegistry::writeRaw(record, p, &no);
+            return true;
+        }
+        default: {
+            const QDateTime none;
+            ClassRegistry::writeRaw(record, p, &none);
+            return true;
+        }
+    }
+}
+
 QVariant Reader3::readObject(qsizetype start) {
     quint32 ref = in_->u29();
     if (!(ref & 1)) return reference(ref >> 1, start);
@@ -394,7 +543,15 @@ QVariant Reader3::readObject(qsizetype start) {
         t.dynamic = ref & 8;
         const quint32 count = ref >> 4;
         t.alias = readString();
-        if (!t.externalizable) {
+        if (t.externalizable) {
+            if (t.alias == ARRAY_COLLECTION_ALIAS)
+                t.external = Traits::Collection;
+            else if (t.alias == OBJECT_PROXY_ALIAS)
+                t.external = Traits::Proxy;
+            else if (t.alias == QLatin1String("DSK") || t.alias == QLatin1String("DSA") ||
+                     t.alias == QLatin1String("DSC"))
+                t.external = Traits::CompactMessage;
+        } else {
             in_->checkCount(count);
             t.names.reserve(count);
             for (quint32 i = 0; i < count; ++i) t.names.append(readString());
@@ -402,13 +559,16 @@ QVariant Reader3::readObject(qsizetype start) {
             // object that uses these traits.
             if (registry_ && !t.alias.isEmpty()) t.record = registry_->byAlias(t.alias);
             if (t.record) {
-                t.properties.reserve(count);
+                t.fields.reserve(count);
                 for (const QString& name : std::as_const(t.names)) {
-                    int index = t.record->indexOf(name);
-                    if (index < 0)
+                    const int index = t.record->indexOf(name);
+                    if (index < 0) {
                         qCDebug(lcDecode)
                             << "member" << name << "of" << t.alias << "is not a field";
-                    t.properties.append(index);
+                        t.fields.emplace_back();
+                    } else {
+                        t.fields.push_back(fieldFor(t.record->properties[index]));
+                    }
                 }
             }
         }
@@ -423,24 +583,19 @@ QVariant Reader3::readObject(qsizetype start) {
     if (traits->record) {
         const ClassRegistry::ClassInfo* info = traits->record;
         in_->charge(RECORD_COST);
-        RecordPtr record(info->factory());
-        const int slot = openSlot(QVariant::fromValue(record));
-        for (qsizetype i = 0; i < sealed; ++i) {
-            int index = traits->properties[i];
-            if (index >= 0 && readField(record.get(), info->properties[index])) continue;
-            QVariant v = readValue();
-            if (index >= 0 && !ClassRegistry::writeMember(record.get(), info->properties[index], v))
-                qCWarning(lcDecode) << "member" << traits->names[i] << "of" << traits->alias
-                                    << "has an unexpected type; left at its default";
-        }
+        // The table's entry owns the record from the start (a member may
+        // refer back to it); the record itself stays where it is while the
+        // table grows.
+        const int slot = openSlot(holding(RecordPtr(info->factory())));
+        QObject* record = static_cast<const RecordPtr*>(held_[slot].value.constData())->get();
+        for (qsizetype i = 0; i < sealed; ++i) readRecordMember(record, *traits, i);
         if (traits->dynamic) {
             for (;;) {
                 QString name = readString();
                 if (name.isEmpty()) break;
                 QVariant v = readValue();
                 int index = info->indexOf(name);
-                if (index >= 0)
-                    ClassRegistry::writeMember(record.get(), info->properties[index], v);
+                if (index >= 0) ClassRegistry::writeMember(record, info->properties[index], v);
             }
         }
         // The slot already holds the record: only mark it complete.
@@ -549,118 +704,16 @@ void Reader3::keepShape(Traits& traits, const QStringList& names) {
     }
 }
 
-// The common field types go straight from the wire into the record, without
-// a QVariant in between, when the value has the field's own wire type (or is
-// missing). Anything else (references, conversions) reads nothing here and
-// returns false, for the general path.
-bool Reader3::readField(QObject* record, const ClassRegistry::Property& p) {
-    using P = ClassRegistry::Property;
-    if (in_->left() < 2) return false;
-    const quint8 marker = *in_->at(in_->pos());
-    const bool missing = marker <= 0x01;
-    switch (p.conversion) {
-        case P::String:
-            if (marker != 0x06 && !missing) return false;
-            break;
-        case P::Int:
-            if (marker != 0x04 && !missing) return false;
-            break;
-        case P::Double:
-            if (marker != 0x05 && marker != 0x04 && !missing) return false;
-            break;
-        case P::Bool:
-            if (marker != 0x02 && marker != 0x03 && !missing) return false;
-            break;
-        case P::DateTime:
-            // Only an inline date (never a reference to an earlier one).
-            if (!missing && (marker != 0x08 || *in_->at(in_->pos() + 1) != 0x01)) return false;
-            break;
-        default:
-            return false;
-    }
-    lastArrayCollection_ = false;
-    in_->charge(VALUE_COST);
-    in_->u8();
-    if (missing) {
-        switch (p.conversion) {
-            case P::String: {
-                const QString none;
-                ClassRegistry::writeRaw(record, p, &none);
-                return true;
-            }
-            case P::Int: {
-                const int zero = 0;
-                ClassRegistry::writeRaw(record, p, &zero);
-                return true;
-            }
-            case P::Double: {
-                const double nan = std::nan("");
-                ClassRegistry::writeRaw(record, p, &nan);
-                return true;
-            }
-            case P::Bool: {
-                const bool no = false;
-                ClassRegistry::writeRaw(record, p, &no);
-                return true;
-            }
-            default: {
-                const QDateTime none;
-                ClassRegistry::writeRaw(record, p, &none);
-                return true;
-            }
-        }
-    }
-    switch (marker) {
-        case 0x06: {
-            const QString& text = readString();
-            ClassRegistry::writeRaw(record, p, &text);
-            return true;
-        }
-        case 0x04: {
-            const quint32 v = in_->u29();
-            const int i = (v & 0x10000000) ? int(v) - 0x20000000 : int(v);
-            if (p.conversion == P::Double) {
-                const double d = i;
-                ClassRegistry::writeRaw(record, p, &d);
-            } else {
-                ClassRegistry::writeRaw(record, p, &i);
-            }
-            return true;
-        }
-        case 0x05: {
-            const double d = in_->f64();
-            ClassRegistry::writeRaw(record, p, &d);
-            return true;
-        }
-        case 0x02:
-        case 0x03: {
-            const bool b = marker == 0x03;
-            ClassRegistry::writeRaw(record, p, &b);
-            return true;
-        }
-        default: {  // 0x08, inline
-            in_->u8();
-            // A later reference may point at this date.
-            dateSlot();
-            const QDateTime dt = dateAt(in_->f64());
-            ClassRegistry::writeRaw(record, p, &dt);
-            return true;
-        }
-    }
-}
-
 QVariant Reader3::readExternal(const Traits& traits, qsizetype start) {
     DepthGuard guard(*in_, start);
-    if (traits.alias == ARRAY_COLLECTION_ALIAS || traits.alias == OBJECT_PROXY_ALIAS) {
+    if (traits.external == Traits::Collection || traits.external == Traits::Proxy) {
         const int slot = openSlot();
         QVariant v = readValue();
         closeSlot(slot, v);
-        lastArrayCollection_ = traits.alias == ARRAY_COLLECTION_ALIAS;
+        lastArrayCollection_ = traits.external == Traits::Collection;
         return v;
     }
-    if (traits.alias == QLatin1String("DSK") || traits.alias == QLatin1String("DSA") ||
-        traits.alias == QLatin1String("DSC"))
-        return readCompactMessage(traits.alias, start);
+    if (traits.external == Traits::CompactMessage) return readCompactMessage(traits.alias, start);
     in_->failAt(start, DecodeError::UnknownExternalizable,
                 QStringLiteral("externalizable class %1").arg(traits.alias));
 }

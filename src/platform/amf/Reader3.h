@@ -40,13 +40,24 @@ private:
     friend class Reader0;
     explicit Reader3(ByteInput& input);
 
+    // How one sealed member of a registered record is written.
+    struct Field {
+        const ClassRegistry::Property* property = nullptr;  // null: not a field
+        // Bit n set: a value with marker n goes straight into the field.
+        quint32 direct = 0;
+        // For a field holding a shared record of a registered class.
+        ClassRegistry::PointerWriter writePointer = nullptr;
+    };
     struct Traits {
         QString alias;
         QList<QString> names;
         bool dynamic = false;
         bool externalizable = false;
+        // For externalizable traits: which class it is, told once from the alias.
+        enum External : quint8 { Collection, Proxy, CompactMessage, Unknown };
+        External external = Unknown;
         const ClassRegistry::ClassInfo* record = nullptr;
-        QList<int> properties;  // per sealed member: index in record->properties, or -1
+        std::vector<Field> fields;  // per sealed member, for a record
         // Member lists (sealed and dynamic names) of recent objects read with
         // these traits; a later object with the same names shares one.
         QList<QStringList> shapes;
@@ -74,7 +85,9 @@ private:
     void readMember(Object& target);
     static QStringList shapeFor(const Traits& traits, const QString& firstDynamic);
     static void keepShape(Traits& traits, const QStringList& names);
-    bool readField(QObject* record, const ClassRegistry::Property& property);
+    static Field fieldFor(const ClassRegistry::Property& property);
+    void readRecordMember(QObject* record, const Traits& traits, qsizetype i);
+    bool readField(QObject* record, const ClassRegistry::Property& property, quint8 marker);
     QVariant readExternal(const Traits& traits, qsizetype start);
     QVariant readCompactMessage(const QString& kind, qsizetype start);
     QVariant readArray(qsizetype start);

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -101,6 +102,8 @@ private slots:
     void recordConversions();
     void recordFieldsFromTheWire_data();
     void recordFieldsFromTheWire();
+    void recordPointerFields_data();
+    void recordPointerFields();
     void registryAliasesFromSettings();
     void lenientStrings();
     void decodedTextsStayApart();
@@ -748,6 +751,46 @@ void TestAmfCodec::recordFieldsFromTheWire() {
     } else {
         QCOMPARE(got, expected);
     }
+}
+
+// A field holding a shared record takes a record of its class, new or by
+// reference; a record of another class leaves it null, as null does; a
+// value that is no record at all is refused with a warning.
+void TestAmfCodec::recordPointerFields_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("code");  // of the key the field holds; null: no key
+    QTest::addColumn<bool>("first");    // the key is the page's first item
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("new key") << hex("0A 01 06 03 79") << "y" << false << false;
+    QTest::newRow("key by reference") << hex("0A 02") << "x" << true << false;
+    QTest::newRow("record of another class") << hex("0A 05 01") << QString() << false << false;
+    QTest::newRow("null") << hex("01") << QString() << false << false;
+    QTest::newRow("text") << hex("06 03 7A") << QString() << false << true;
+}
+
+void TestAmfCodec::recordPointerFields() {
+    QFETCH(QByteArray, value);
+    QFETCH(QString, code);
+    QFETCH(bool, first);
+    QFETCH(bool, warns);
+    ClassRegistry registry;
+    registry.registerClass<TestRecord>(QStringLiteral("R"));
+    registry.registerClass<TestKey>(QStringLiteral("K"));
+    Options options;
+    options.registry = &registry;
+    // A page of a key (code "x") and a record whose one member is its key.
+    const QByteArray bytes = hex("09 05 01 0A 13 03 4B 09") + QByteArrayLiteral("code") +
+                             hex("06 03 78 0A 13 03 52 07") + QByteArrayLiteral("key") + value;
+    if (warns)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("unexpected type")));
+    const QVariantList items = decode3(bytes, options).toList();
+    QCOMPARE(items.size(), 2);
+    auto r = toRecord(items[1]).objectCast<TestRecord>();
+    QVERIFY(r);
+    QCOMPARE(r->key.isNull(), code.isNull());
+    if (r->key) QCOMPARE(r->key->code, code);
+    QCOMPARE(r->key.get() == toRecord(items[0]).get(), first);
 }
 
 void TestAmfCodec::registryAliasesFromSettings() {
