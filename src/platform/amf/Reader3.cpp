@@ -25,14 +25,29 @@ const QString& emptyString() {
     return empty;
 }
 
-// A variant holding `value`, moved in rather than copied (which, for shared
-// pointers, would touch the reference counts twice more).
+// Makes `slot`, an empty variant, hold `value`, moved in rather than copied
+// (which, for shared pointers, would touch the reference counts twice more).
 template <class T>
-QVariant holding(T&& value) {
+void holdIn(QVariant& slot, T&& value) {
     using V = std::decay_t<T>;
-    QVariant v{QMetaType::fromType<V>()};
-    *static_cast<V*>(v.data()) = std::forward<T>(value);
-    return v;
+    slot.~QVariant();
+    new (&slot) QVariant(QMetaType::fromType<V>());
+    *static_cast<V*>(slot.data()) = std::forward<T>(value);
+}
+
+// The 29-bit integer at `p`, whose four bytes the caller has checked, and
+// its length in `*length`.
+inline quint32 u29At(const unsigned char* p, int* length) {
+    quint32 v = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (!(p[i] & 0x80)) {
+            *length = i + 1;
+            return v << 7 | p[i];
+        }
+        v = v << 7 | (p[i] & 0x7F);
+    }
+    *length = 4;
+    return v << 8 | p[3];
 }
 
 // Names read by reference share the table's text, so most compare by pointer.
@@ -120,12 +135,14 @@ inline void Reader3::dateSlot() {
     objects_.push_back(in_->pos());
 }
 
-// The table entry of a value still being read; returns its index in `held_`.
-int Reader3::openSlot(QVariant value) {
+// The table entry of a value still being read, empty until the reader puts
+// the value in (at once for an object, which its members may refer back
+// to); returns its index in `held_`.
+int Reader3::openSlot() {
     in_->charge(OBJECT_COST);
     if (!tablesReserved_) reserveTables();
     const int index = int(held_.size());
-    held_.push_back(Held{std::move(value), true});
+    held_.emplace_back().open = true;
     objects_.push_back(~qint64(index));
     return index;
 }
@@ -412,6 +429,28 @@ Reader3::Field Reader3::fieldFor(const ClassRegistry::Property& p) {
     return f;
 }
 
+// A reference to a complete shared record, for a field holding one: the
+// record goes from the table into the field without a variant in between.
+// Returns false, reading nothing, for anything else.
+Q_ALWAYS_INLINE bool Reader3::readRecordReference(QObject* record, const Field& f) {
+    if (in_->left() < 5) return false;
+    const unsigned char* p = in_->at(in_->pos());
+    if (*p != 0x0A) return false;
+    int length;
+    const quint32 ref = u29At(p + 1, &length);
+    if (ref & 1 || (ref >> 1) >= quint32(objects_.size())) return false;
+    const qint64 entry = objects_[ref >> 1];
+    if (entry >= 0) return false;
+    const Held& held = held_[size_t(~entry)];
+    if (held.open || held.value.metaType() != QMetaType::fromType<RecordPtr>()) return false;
+    // As readValue() would: charged at the marker, then the marker and the reference.
+    lastArrayCollection_ = false;
+    in_->charge(VALUE_COST);
+    in_->setPos(in_->pos() + 1 + length);
+    f.writePointer(record, *f.property, *static_cast<const RecordPtr*>(held.value.constData()));
+    return true;
+}
+
 // One sealed member of a record: the common field types straight into the
 // field, a shared record into a record field without the general
 // conversion, anything else read whole and converted as the field wants.
@@ -423,6 +462,7 @@ Q_ALWAYS_INLINE void Reader3::readRecordMember(QObject* record, const Traits& tr
         if (marker < 32 && (f.direct >> marker & 1) && readField(record, *f.property, marker))
             return;
     }
+    if (f.writePointer && readRecordReference(record, f)) return;
     const QVariant v = readValue();
     if (!f.property) return;
     if (f.writePointer && v.metaType() == QMetaType::fromType<RecordPtr>()) {
@@ -440,64 +480,47 @@ Q_ALWAYS_INLINE void Reader3::readRecordMember(QObject* record, const Traits& tr
 Q_ALWAYS_INLINE bool Reader3::readField(QObject* record, const ClassRegistry::Property& p,
                                         quint8 marker) {
     using P = ClassRegistry::Property;
-    switch (marker) {
-        case 0x06: {
-            lastArrayCollection_ = false;
-            in_->charge(VALUE_COST);
-            in_->setPos(in_->pos() + 1);
-            const QString& text = readString();
-            ClassRegistry::writeRaw(record, p, &text);
-            return true;
-        }
-        case 0x08: {
-            if (*in_->at(in_->pos() + 1) != 0x01) return false;
-            lastArrayCollection_ = false;
-            in_->charge(VALUE_COST);
-            in_->setPos(in_->pos() + 2);
-            // A later reference may point at this date.
-            dateSlot();
-            const QDateTime dt = dateAt(in_->f64());
-            ClassRegistry::writeRaw(record, p, &dt);
-            return true;
-        }
-        case 0x04: {
-            lastArrayCollection_ = false;
-            in_->charge(VALUE_COST);
-            in_->setPos(in_->pos() + 1);
-            const quint32 v = in_->u29();
-            const int i = (v & 0x10000000) ? int(v) - 0x20000000 : int(v);
-            if (p.conversion == P::Double) {
-                const double d = i;
-                ClassRegistry::writeRaw(record, p, &d);
-            } else {
-                ClassRegistry::writeRaw(record, p, &i);
-            }
-            return true;
-        }
-        case 0x05: {
-            lastArrayCollection_ = false;
-            in_->charge(VALUE_COST);
-            in_->setPos(in_->pos() + 1);
-            const double d = in_->f64();
-            ClassRegistry::writeRaw(record, p, &d);
-            return true;
-        }
-        case 0x02:
-        case 0x03: {
-            lastArrayCollection_ = false;
-            in_->charge(VALUE_COST);
-            in_->setPos(in_->pos() + 1);
-            const bool b = marker == 0x03;
-            ClassRegistry::writeRaw(record, p, &b);
-            return true;
-        }
-        default:
-            break;
-    }
-    // Missing: the field's empty value.
+    if (marker == 0x08 && *in_->at(in_->pos() + 1) != 0x01) return false;
     lastArrayCollection_ = false;
     in_->charge(VALUE_COST);
     in_->setPos(in_->pos() + 1);
+    // Tested one by one, most common first: a branch each predicts the
+    // fixed order of a record's fields better than one jump through a table.
+    if (marker == 0x06) {
+        const QString& text = readString();
+        ClassRegistry::writeRaw(record, p, &text);
+        return true;
+    }
+    if (marker == 0x08) {
+        in_->setPos(in_->pos() + 1);
+        // A later reference may point at this date.
+        dateSlot();
+        const QDateTime dt = dateAt(in_->f64());
+        ClassRegistry::writeRaw(record, p, &dt);
+        return true;
+    }
+    if (marker == 0x05) {
+        const double d = in_->f64();
+        ClassRegistry::writeRaw(record, p, &d);
+        return true;
+    }
+    if (marker == 0x04) {
+        const quint32 v = in_->u29();
+        const int i = (v & 0x10000000) ? int(v) - 0x20000000 : int(v);
+        if (p.conversion == P::Double) {
+            const double d = i;
+            ClassRegistry::writeRaw(record, p, &d);
+        } else {
+            ClassRegistry::writeRaw(record, p, &i);
+        }
+        return true;
+    }
+    if (marker >= 0x02) {
+        const bool b = marker == 0x03;
+        ClassRegistry::writeRaw(record, p, &b);
+        return true;
+    }
+    // Missing: the field's empty value.
     switch (p.conversion) {
         case P::String: {
             const QString none;
@@ -586,7 +609,8 @@ QVariant Reader3::readObject(qsizetype start) {
         // The table's entry owns the record from the start (a member may
         // refer back to it); the record itself stays where it is while the
         // table grows.
-        const int slot = openSlot(holding(RecordPtr(info->factory())));
+        const int slot = openSlot();
+        holdIn(held_[size_t(slot)].value, RecordPtr(info->factory()));
         QObject* record = static_cast<const RecordPtr*>(held_[slot].value.constData())->get();
         for (qsizetype i = 0; i < sealed; ++i) readRecordMember(record, *traits, i);
         if (traits->dynamic) {
@@ -603,7 +627,8 @@ QVariant Reader3::readObject(qsizetype start) {
         return held_[slot].value;
     }
     auto object = ObjectPtr::create(traits->alias, traits->dynamic);
-    const int slot = openSlot(holding(std::move(object)));
+    const int slot = openSlot();
+    holdIn(held_[size_t(slot)].value, std::move(object));
     readMembers(*traits, *static_cast<const ObjectPtr*>(held_[slot].value.constData())->get());
     held_[slot].open = false;
     return held_[slot].value;
@@ -727,7 +752,8 @@ QVariant Reader3::readCompactMessage(const QString& kind, qsizetype) {
                           : kind == QLatin1String("DSC") ? COMMAND_MESSAGE_ALIAS
                                                          : ASYNC_MESSAGE_ALIAS;
     auto object = ObjectPtr::create(alias);
-    const int slot = openSlot(QVariant::fromValue(object));
+    const int slot = openSlot();
+    held_[size_t(slot)].value = QVariant::fromValue(object);
 
     auto readFlags = [this] {
         QList<quint8> flags;

@@ -87,6 +87,7 @@ private:
     static void keepShape(Traits& traits, const QStringList& names);
     static Field fieldFor(const ClassRegistry::Property& property);
     void readRecordMember(QObject* record, const Traits& traits, qsizetype i);
+    bool readRecordReference(QObject* record, const Field& field);
     bool readField(QObject* record, const ClassRegistry::Property& property, quint8 marker);
     QVariant readExternal(const Traits& traits, qsizetype start);
     QVariant readCompactMessage(const QString& kind, qsizetype start);
@@ -94,7 +95,7 @@ private:
     QVariant readVector(quint8 marker, qsizetype start);
     QVariant readDictionary(qsizetype start);
     QVariant reference(quint32 index, qsizetype start);
-    int openSlot(QVariant value = {});
+    int openSlot();
     void dateSlot();
     void reserveTables();
     void closeSlot(int slot, const QVariant& value);
