@@ -109,7 +109,16 @@ void Reader3::reserveTables() {
     held_.reserve(size_t(guess / 4));
 }
 
-Reader3::~Reader3() = default;
+Reader3::~Reader3() {
+    forgetStrings();
+}
+
+// The string table's texts are borrowed from the text blocks (see
+// readNewString), which hold the one reference to them.
+void Reader3::forgetStrings() {
+    for (QString& s : strings_) TextBlock::forget(s);
+    strings_.clear();
+}
 
 QVariant Reader3::read() {
     return readValue();
@@ -122,7 +131,7 @@ bool Reader3::atEnd() const {
 }
 
 void Reader3::reset() {
-    strings_.clear();
+    forgetStrings();
     stringCount_ = 0;
     objects_.clear();
     held_.clear();
@@ -192,9 +201,10 @@ const QString& Reader3::readNewString(qsizetype len) {
     const unsigned char* p = in_->take(len);
     in_->charge(2 * len);
     if (!tablesReserved_) reserveTables();
-    strings_.push_back(texts_.decode(p, len));
+    QString& entry = strings_.emplace_back();
+    texts_.decodeBorrowed(entry, p, len);
     stringCount_ = quint32(strings_.size());
-    return strings_.back();
+    return entry;
 }
 
 void Reader3::badStringReference(qsizetype start, quint32 index) const {

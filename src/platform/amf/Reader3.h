@@ -77,6 +77,7 @@ private:
     void readItemInto(void* item);
     const QString& readString();
     const QString& readNewString(qsizetype len);
+    void forgetStrings();
     [[noreturn]] Q_DECL_COLD_FUNCTION void badStringReference(qsizetype start, quint32 index) const;
     [[noreturn]] Q_DECL_COLD_FUNCTION void unknownMarker(qsizetype start, quint8 marker) const;
     QVariant readObject(qsizetype start);
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<ByteInput> own_;
     ByteInput* in_;
     const ClassRegistry* registry_;
+    // Texts borrowed from `texts_`: dropped with forgetStrings(), never destroyed.
     std::vector<QString> strings_;
     quint32 stringCount_ = 0;
     std::vector<qint64> objects_;

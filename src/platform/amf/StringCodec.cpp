@@ -53,24 +53,49 @@ qsizetype StringCodec::decodeInto(const unsigned char* p, qsizetype n, char16_t*
     return o;
 }
 
-QString TextBlock::decode(const unsigned char* p, qsizetype n) {
+bool TextBlock::room(qsizetype n) {
     // A long text gets its own allocation, so that it never keeps a block
     // alive for the sake of a few bytes, nor a block for its own sake.
-    if (n + 1 > BLOCK_UNITS / 8) return StringCodec::decode(p, n);
+    if (n + 1 > BLOCK_UNITS / 8) return false;
     if (n + 1 > room_) {
+        kept_.reserve(kept_.size() + 1);
         auto [header, data] = QTypedArrayData<char16_t>::allocate(BLOCK_UNITS);
         if (!header) qBadAlloc();
-        block_ = QStringPrivate(header, data, 0);
+        kept_.emplace_back(header, data, 0);
         next_ = data;
         room_ = BLOCK_UNITS;
     }
+    return true;
+}
+
+QString TextBlock::decode(const unsigned char* p, qsizetype n) {
+    if (!room(n)) return StringCodec::decode(p, n);
     const qsizetype len = StringCodec::decodeInto(p, n, next_);
     next_[len] = u'\0';
-    block_.d_ptr()->ref();
-    QString s(QStringPrivate(block_.d_ptr(), next_, len));
+    QArrayData* block = kept_.back().d_ptr();
+    block->ref();
+    QString s(QStringPrivate(static_cast<QTypedArrayData<char16_t>*>(block), next_, len));
     next_ += len + 1;
     room_ -= len + 1;
     return s;
+}
+
+void TextBlock::decodeBorrowed(QString& slot, const unsigned char* p, qsizetype n) {
+    if (!room(n)) {
+        // The long text's own allocation is kept here like a block.
+        QString text = StringCodec::decode(p, n);
+        kept_.reserve(kept_.size() + 1);
+        QStringPrivate& d = text.data_ptr();
+        slot = QString(QStringPrivate(d.d_ptr(), d.data(), d.size));
+        kept_.push_back(std::move(text.data_ptr()));
+        return;
+    }
+    const qsizetype len = StringCodec::decodeInto(p, n, next_);
+    next_[len] = u'\0';
+    // Moved in: the slot takes no reference (QStringPrivate adopts one).
+    slot = QString(QStringPrivate(kept_.back().d_ptr(), next_, len));
+    next_ += len + 1;
+    room_ -= len + 1;
 }
 
 qsizetype StringCodec::encodedLength(const QString& s, bool surrogatePairs) {

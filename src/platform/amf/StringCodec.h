@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <new>
+#include <vector>
 
 namespace nimbi::amf {
 
@@ -25,16 +27,32 @@ public:
 // QString of its own that points into a block of a few kilobytes, which the
 // texts share (reference-counted, like any QString data), so a page of
 // records costs one allocation per block instead of one per text. A block is
-// freed when the last text in it goes. A text that is changed later detaches
-// as usual; a text that is the block's last holder may grow in place over the
-// room of texts already gone.
+// freed when the last text in it goes, and never before the TextBlock: it
+// keeps a reference to every block (and every long text) it made. A text
+// that is changed later detaches as usual; a text that is the block's last
+// holder may grow in place over the room of texts already gone.
 class TextBlock {
 public:
+    TextBlock() = default;
+    TextBlock(const TextBlock&) = delete;
+    TextBlock& operator=(const TextBlock&) = delete;
+
     QString decode(const unsigned char* p, qsizetype n);
 
+    // Makes `slot`, a null QString, the decoded text without a reference of
+    // its own: the TextBlock's reference keeps it valid, so a table of texts
+    // costs no reference count per entry. Copies of it are ordinary texts.
+    // It must be dropped with forget() before the TextBlock goes, never
+    // destroyed or assigned to.
+    void decodeBorrowed(QString& slot, const unsigned char* p, qsizetype n);
+    static void forget(QString& borrowed) { new (&borrowed) QString(); }
+
 private:
+    // The room for `n` more units and its terminating zero, in the current
+    // block or a new one; false for a text too long to share a block.
+    bool room(qsizetype n);
     static constexpr qsizetype BLOCK_UNITS = 8192;
-    QStringPrivate block_;
+    std::vector<QStringPrivate> kept_;
     char16_t* next_ = nullptr;
     qsizetype room_ = 0;
 };

@@ -869,6 +869,18 @@ void TestAmfCodec::decodedTextsStayApart() {
     QCOMPARE(kept.left(6), QStringLiteral("t1000y"));
     QCOMPARE(first, QStringLiteral("t0-changed"));
     QCOMPARE(second, QStringLiteral("x1"));
+
+    // A long text has storage of its own; sent twice (the second time by
+    // reference), both copies outlive the decoded value and each other.
+    const QString longText(3000, QLatin1Char('z'));
+    QVariantList twice = decode3(encode3(QVariantList{longText, QStringLiteral("s"), longText}))
+                             .toList();
+    QString a = twice[0].toString();
+    const QString b = twice[2].toString();
+    twice.clear();
+    a[0] = QLatin1Char('a');
+    QCOMPARE(b, longText);
+    QCOMPARE(a.mid(1), longText.mid(1));
 }
 
 void TestAmfCodec::objectMembersKeepTheirValues() {
