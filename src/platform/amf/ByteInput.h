@@ -74,9 +74,15 @@ public:
         std::memcpy(&d, &bits, sizeof d);
         return d;
     }
-    // AMF3 variable-length 29-bit unsigned integer. Most are one byte.
+    // AMF3 variable-length 29-bit unsigned integer. Most are one byte; the
+    // references of a long page, two.
     Q_ALWAYS_INLINE quint32 u29() {
         if (Q_LIKELY(pos_ < end_) && !(data_[pos_] & 0x80)) return data_[pos_++];
+        if (Q_LIKELY(end_ - pos_ >= 2) && !(data_[pos_ + 1] & 0x80)) {
+            const quint32 v = quint32(data_[pos_] & 0x7F) << 7 | data_[pos_ + 1];
+            pos_ += 2;
+            return v;
+        }
         return u29Long();
     }
     Q_ALWAYS_INLINE const unsigned char* take(qsizetype n) {

@@ -392,10 +392,11 @@ QVariant Reader3::readArray(qsizetype start) {
         // Each item is read over a default (empty) one in place, which
         // needs no destruction first.
         in_->charge(qint64(count) * qint64(sizeof(QVariant)));
-        QVariantList list(count);
-        QVariant* items = list.data();
+        // The list is made inside the variant, which copying it in would not
+        // save (a variant copies a list it is given).
+        holdIn(result, QVariantList(count));
+        QVariant* items = static_cast<QVariantList*>(result.data())->data();
         for (quint32 i = 0; i < count; ++i) readItemInto(items + i);
-        result = std::move(list);
     } else {
         // A mixed array: the dense items under their index, as ECMAScript sees them.
         for (quint32 i = 0; i < count; ++i) assoc.insert(QString::number(i), readValue());

@@ -1,5 +1,7 @@
 #include "platform/amf/StringCodec.h"
 
+#include <cstring>
+
 namespace nimbi::amf {
 
 QString StringCodec::decode(const unsigned char* p, qsizetype n) {
@@ -12,6 +14,13 @@ qsizetype StringCodec::decodeInto(const unsigned char* p, qsizetype n, char16_t*
     // Never more UTF-16 units than bytes. ASCII, the common case, is widened
     // in the same pass that looks for anything else.
     qsizetype i = 0;
+    // Eight bytes at a time while they are all ASCII.
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, p + i, sizeof w);
+        if (w & 0x8080808080808080ull) break;
+        for (int k = 0; k < 8; ++k) out[i + k] = p[i + k];
+    }
     while (i < n && p[i] < 0x80) {
         out[i] = p[i];
         ++i;
@@ -80,7 +89,7 @@ QString TextBlock::decode(const unsigned char* p, qsizetype n) {
     return s;
 }
 
-void TextBlock::decodeBorrowed(QString& slot, const unsigned char* p, qsizetype n) {
+void TextBlock::decodeBorrowedElsewhere(QString& slot, const unsigned char* p, qsizetype n) {
     if (!room(n)) {
         // The long text's own allocation is kept here like a block.
         QString text = StringCodec::decode(p, n);
@@ -90,12 +99,7 @@ void TextBlock::decodeBorrowed(QString& slot, const unsigned char* p, qsizetype 
         kept_.push_back(std::move(text.data_ptr()));
         return;
     }
-    const qsizetype len = StringCodec::decodeInto(p, n, next_);
-    next_[len] = u'\0';
-    // Moved in: the slot takes no reference (QStringPrivate adopts one).
-    slot = QString(QStringPrivate(kept_.back().d_ptr(), next_, len));
-    next_ += len + 1;
-    room_ -= len + 1;
+    decodeBorrowedHere(slot, p, n);
 }
 
 qsizetype StringCodec::encodedLength(const QString& s, bool surrogatePairs) {

@@ -44,10 +44,25 @@ public:
     // costs no reference count per entry. Copies of it are ordinary texts.
     // It must be dropped with forget() before the TextBlock goes, never
     // destroyed or assigned to.
-    void decodeBorrowed(QString& slot, const unsigned char* p, qsizetype n);
+    Q_ALWAYS_INLINE void decodeBorrowed(QString& slot, const unsigned char* p, qsizetype n) {
+        if (Q_LIKELY(n + 1 <= room_))
+            decodeBorrowedHere(slot, p, n);
+        else
+            decodeBorrowedElsewhere(slot, p, n);
+    }
     static void forget(QString& borrowed) { new (&borrowed) QString(); }
 
 private:
+    // Into the current block, which has room for it.
+    Q_ALWAYS_INLINE void decodeBorrowedHere(QString& slot, const unsigned char* p, qsizetype n) {
+        const qsizetype len = StringCodec::decodeInto(p, n, next_);
+        next_[len] = u'\0';
+        // Moved in: the slot takes no reference (QStringPrivate adopts one).
+        slot = QString(QStringPrivate(kept_.back().d_ptr(), next_, len));
+        next_ += len + 1;
+        room_ -= len + 1;
+    }
+    void decodeBorrowedElsewhere(QString& slot, const unsigned char* p, qsizetype n);
     // The room for `n` more units and its terminating zero, in the current
     // block or a new one; false for a text too long to share a block.
     bool room(qsizetype n);
