@@ -402,6 +402,8 @@ QVariant Reader3::readArray(qsizetype start) {
         for (quint32 i = 0; i < count; ++i) assoc.insert(QString::number(i), readValue());
         result = assoc;
     }
+    // The array's form, not that of the last value read inside it.
+    lastArrayCollection_ = false;
     closeSlot(slot, result);
     return result;
 }
@@ -635,6 +637,7 @@ QVariant Reader3::readObject(qsizetype start) {
         }
         // The slot already holds the record: only mark it complete.
         held_[slot].open = false;
+        lastArrayCollection_ = false;
         return held_[slot].value;
     }
     auto object = ObjectPtr::create(traits->alias, traits->dynamic);
@@ -642,6 +645,7 @@ QVariant Reader3::readObject(qsizetype start) {
     holdIn(held_[size_t(slot)].value, std::move(object));
     readMembers(*traits, *static_cast<const ObjectPtr*>(held_[slot].value.constData())->get());
     held_[slot].open = false;
+    lastArrayCollection_ = false;
     return held_[slot].value;
 }
 
@@ -825,6 +829,7 @@ QVariant Reader3::readCompactMessage(const QString& kind, qsizetype) {
         }
     }
     QVariant result = toRecordIfRegistered(object, registry_);
+    lastArrayCollection_ = false;
     closeSlot(slot, result);
     return result;
 }
@@ -857,6 +862,7 @@ QVariant Reader3::readVector(quint8 marker, qsizetype start) {
         }
     }
     in_->charge(VALUE_COST * count);
+    lastArrayCollection_ = false;
     closeSlot(slot, list);
     return list;
 }
@@ -876,6 +882,7 @@ QVariant Reader3::readDictionary(qsizetype start) {
         QVariant value = readValue();
         pairs.append(QVariant(QVariantList{key, value}));
     }
+    lastArrayCollection_ = false;
     closeSlot(slot, pairs);
     return pairs;
 }

@@ -529,6 +529,15 @@ void TestAmfCodec::externalizableLists() {
                                                 QVariant::fromValue(ArrayCollection{{2}})});
     QVERIFY2(two.endsWith(hex("0A 01 09 03 01 04 02")), two.toHex(' ').constData());
     QCOMPARE(decode3(two), QVariant(QVariantList{QVariantList{1}, QVariantList{2}}));
+    // An object's members keep their form when it is written again: a plain
+    // array stays plain though the last value read inside it is a list
+    // collection.
+    const QVariant collection = QVariant::fromValue(ArrayCollection{{1}});
+    const QVariantMap inner{{QStringLiteral("x"), collection}};
+    const QByteArray members = encode3(QVariantMap{{QStringLiteral("a"), QVariantList{inner}},
+                                                   {QStringLiteral("b"), collection},
+                                                   {QStringLiteral("c"), inner}});
+    QCOMPARE(encode3(decode3(members)).toHex(' '), members.toHex(' '));
     try {
         decode3(hex("0A 07 07 46 6F 6F 01"));
         QFAIL("unknown externalizable accepted");
