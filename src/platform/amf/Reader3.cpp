@@ -457,7 +457,6 @@ Q_ALWAYS_INLINE bool Reader3::readRecordReference(QObject* record, const Field& 
     const Held& held = held_[size_t(~entry)];
     if (held.open || held.value.metaType() != QMetaType::fromType<RecordPtr>()) return false;
     // As readValue() would: charged at the marker, then the marker and the reference.
-    lastArrayCollection_ = false;
     in_->charge(VALUE_COST);
     in_->setPos(in_->pos() + 1 + length);
     f.writePointer(record, *f.property, *static_cast<const RecordPtr*>(held.value.constData()));
@@ -494,7 +493,6 @@ Q_ALWAYS_INLINE bool Reader3::readField(QObject* record, const ClassRegistry::Pr
                                         quint8 marker) {
     using P = ClassRegistry::Property;
     if (marker == 0x08 && *in_->at(in_->pos() + 1) != 0x01) return false;
-    lastArrayCollection_ = false;
     in_->charge(VALUE_COST);
     in_->setPos(in_->pos() + 1);
     // Tested one by one, most common first: a branch each predicts the

@@ -9,13 +9,6 @@ namespace nimbi::amf {
 
 namespace detail {
 
-QDateTime dateFromMsecs(double ms) {
-    // Outside the ECMAScript date range (or NaN) there is no date.
-    if (std::isfinite(ms) && std::fabs(ms) <= 8.64e15)
-        return QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC);
-    return QDateTime();
-}
-
 void Slot::setValue(const QVariant& value) {
     switch (value.metaType().id()) {
         case QMetaType::UnknownType:

@@ -45,6 +45,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QWeakPointer>
+#include <cmath>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -69,7 +70,11 @@ namespace detail {
 
 // A date from the wire's milliseconds since the epoch; outside the
 // ECMAScript date range (or NaN) an invalid date.
-QDateTime dateFromMsecs(double ms);
+inline QDateTime dateFromMsecs(double ms) {
+    if (std::isfinite(ms) && std::fabs(ms) <= 8.64e15)
+        return QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC);
+    return QDateTime();
+}
 
 // One member value of an amf::Object in 16 bytes. The kinds a page of
 // records is made of are kept in place: undefined, null, flags, integers,
