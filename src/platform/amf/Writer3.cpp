@@ -30,11 +30,42 @@ private:
 }  // namespace
 
 Writer3::Writer3(const Options& options) : out_(&own_), options_(options) {
-    strings_.reserve(512);
     own_.reserve(4096);
 }
-Writer3::Writer3(QByteArray& out, const Options& options) : out_(&out), options_(options) {
-    strings_.reserve(512);
+Writer3::Writer3(QByteArray& out, const Options& options) : out_(&out), options_(options) {}
+
+int Writer3::TextTable::findOrAdd(const QString& s) {
+    // At most half full, so that probes stay short.
+    if (2 * (count_ + 1) > qsizetype(entries_.size())) grow();
+    const size_t h = qHash(s, QHashSeed::globalSeed());
+    const size_t mask = entries_.size() - 1;
+    for (size_t i = h & mask;; i = (i + 1) & mask) {
+        Entry& e = entries_[i];
+        if (e.index < 0) {
+            e.text = s;
+            e.hash = h;
+            e.index = int(count_++);
+            return -1;
+        }
+        if (e.hash == h && e.text == s) return e.index;
+    }
+}
+
+void Writer3::TextTable::grow() {
+    std::vector<Entry> old(qMax<size_t>(256, 2 * entries_.size()));
+    old.swap(entries_);
+    const size_t mask = entries_.size() - 1;
+    for (Entry& e : old) {
+        if (e.index < 0) continue;
+        size_t i = e.hash & mask;
+        while (entries_[i].index >= 0) i = (i + 1) & mask;
+        entries_[i] = std::move(e);
+    }
+}
+
+void Writer3::TextTable::clear() {
+    entries_.clear();
+    count_ = 0;
 }
 
 void Writer3::reset() {
@@ -95,12 +126,11 @@ void Writer3::writeString(const QString& s) {
         out_->append(char(0x01));
         return;
     }
-    auto it = strings_.constFind(s);
-    if (it != strings_.constEnd()) {
-        writeU29(quint32(it.value()) << 1);
+    const int index = strings_.findOrAdd(s);
+    if (index >= 0) {
+        writeU29(quint32(index) << 1);
         return;
     }
-    strings_.insert(s, int(strings_.size()));
     writeStringBody(s);
 }
 
@@ -470,6 +500,12 @@ void Writer3::writeRecord(QObject* record) {
                 bool b = false;
                 ClassRegistry::readRaw(record, p, &b);
                 writeMarker(b ? 0x03 : 0x02);
+                continue;
+            }
+            case ClassRegistry::Property::DateTime: {
+                QDateTime dt;
+                ClassRegistry::readRaw(record, p, &dt);
+                writeDate(dt);
                 continue;
             }
             case ClassRegistry::Property::Variant: {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <vector>
 
 #include "platform/amf/Options.h"
 #include "platform/amf/Value.h"
@@ -54,10 +55,32 @@ private:
     void writeString(const QString& s);
     void writeAnonymousTraits();
 
+    // The texts written so far and their indexes in the string table: open
+    // addressing over a power-of-two table, each entry keeping its hash, so
+    // that a page of records costs one probe per text, seldom a comparison.
+    class TextTable {
+    public:
+        // The index of `s` when it was entered before; otherwise enters it
+        // under the next index and returns -1.
+        int findOrAdd(const QString& s);
+        qsizetype size() const { return count_; }
+        void clear();
+
+    private:
+        struct Entry {
+            QString text;
+            size_t hash = 0;
+            int index = -1;  // -1: empty
+        };
+        void grow();
+        std::vector<Entry> entries_;
+        qsizetype count_ = 0;
+    };
+
     QByteArray own_;
     QByteArray* out_;
     Options options_;
-    QHash<QString, int> strings_;
+    TextTable strings_;
     QHash<const void*, int> objects_;
     int objectCount_ = 0;
     QHash<QString, int> traits_;
