@@ -175,6 +175,9 @@ QVariant Reader3::reference(quint32 index, qsizetype start) {
             QStringLiteral("object reference %1 of %2").arg(index).arg(qsizetype(objects_.size())));
     const qint64 entry = objects_[index];
     if (entry >= 0) return dateAt(ByteInput::f64At(in_->at(entry)));
+    if (entry == OPEN_WRAPPER)
+        in_->failAt(start, DecodeError::UnsupportedCycle,
+                    QStringLiteral("object reference %1 points into itself").arg(index));
     const Held& slot = held_[size_t(~entry)];
     if (!slot.open) return slot.value;
     if (slot.value.metaType() == QMetaType::fromType<ObjectPtr>())
@@ -453,7 +456,7 @@ Q_ALWAYS_INLINE bool Reader3::readRecordReference(QObject* record, const Field& 
     const quint32 ref = u29At(p + 1, &length);
     if (ref & 1 || (ref >> 1) >= quint32(objects_.size())) return false;
     const qint64 entry = objects_[ref >> 1];
-    if (entry >= 0) return false;
+    if (entry >= 0 || entry == OPEN_WRAPPER) return false;
     const Held& held = held_[size_t(~entry)];
     if (held.open || held.value.metaType() != QMetaType::fromType<RecordPtr>()) return false;
     // As readValue() would: charged at the marker, then the marker and the reference.
@@ -745,9 +748,22 @@ void Reader3::keepShape(Traits& traits, const QStringList& names) {
 QVariant Reader3::readExternal(const Traits& traits, qsizetype start) {
     DepthGuard guard(*in_, start);
     if (traits.external == Traits::Collection || traits.external == Traits::Proxy) {
-        const int slot = openSlot();
+        // The wrapper's table entry stands for the value it wraps. While
+        // that is read, a reference to the wrapper is a cycle.
+        in_->charge(OBJECT_COST);
+        if (!tablesReserved_) reserveTables();
+        const size_t entry = objects_.size();
+        objects_.push_back(OPEN_WRAPPER);
+        const size_t before = held_.size();
         QVariant v = readValue();
-        closeSlot(slot, v);
+        if (held_.size() > before) {
+            // A value with an entry of its own takes the one after the
+            // wrapper's, before anything inside it: both refer to it.
+            objects_[entry] = ~qint64(before);
+        } else {
+            objects_[entry] = ~qint64(held_.size());
+            held_.push_back(Held{v, false});
+        }
         lastArrayCollection_ = traits.external == Traits::Collection;
         return v;
     }

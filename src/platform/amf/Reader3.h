@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -71,6 +72,9 @@ private:
         QVariant value;
         bool open = false;
     };
+    // The entry of a list collection or object proxy whose value is still
+    // being read.
+    static constexpr qint64 OPEN_WRAPPER = std::numeric_limits<qint64>::min();
 
     QVariant readValue();
     void readSlot(detail::Slot& slot);

@@ -538,6 +538,21 @@ void TestAmfCodec::externalizableLists() {
                                                    {QStringLiteral("b"), collection},
                                                    {QStringLiteral("c"), inner}});
     QCOMPARE(encode3(decode3(members)).toHex(' '), members.toHex(' '));
+    // A wrapper and what it wraps have an entry each in the reference table,
+    // and both give the wrapped value; a wrapper holding itself is refused.
+    const QByteArray ac = hex("0A 07 43") + QByteArrayLiteral("flex.messaging.io.ArrayCollection");
+    const QByteArray op = hex("0A 07 3B") + QByteArrayLiteral("flex.messaging.io.ObjectProxy");
+    QCOMPARE(decode3(hex("09 07 01") + ac + hex("09 03 01 04 01 09 02 09 04")),
+             QVariant(QVariantList{QVariantList{1}, QVariantList{1}, QVariantList{1}}));
+    QCOMPARE(decode3(hex("09 05 01") + op + hex("06 03 78 0A 02")),
+             QVariant(QVariantList{QStringLiteral("x"), QStringLiteral("x")}));
+    try {
+        decode3(ac + hex("0A 00"));
+        QFAIL("self-holding list collection accepted");
+    } catch (const DecodeError& e) {
+        QCOMPARE(e.kind(), DecodeError::UnsupportedCycle);
+        QCOMPARE(e.offset(), ac.size());
+    }
     try {
         decode3(hex("0A 07 07 46 6F 6F 01"));
         QFAIL("unknown externalizable accepted");
