@@ -111,8 +111,10 @@ Skin {
         ButtonBarHost {
             id: languages
             objectName: "languageButtonBar"
-            // Never shown: it only holds the locale a sign-in sends.
+            // Never shown: it only holds the locale a sign-in sends, so it
+            // makes its buttons only if it ever shows.
             visible: false
+            skinOnShow: true
             width: parent.width
             height: 0
             requireSelection: true
