@@ -128,7 +128,8 @@ Skin {
             }))
             selectedIndex: skin.hostComponent.langageIndex
             onChange: skin.hostComponent.languagePicked(selectedIndex)
-            skin: Component { LanguageBarSkin {} }
+            // By name: its skin's files are loaded only if it ever shows.
+            styleName: "languageBar"
         }
         Item {
             id: extra
