@@ -214,7 +214,7 @@ Item {
     // icon's shadow); the others get their flag, inset by density on mobile:
     // 40 high at 240 gives a flag 30 high, 5 from each edge. The sign-in box's
     // four languages each have a flag, a neutral one for those without a
-    // drawing.
+    // drawing; its bar is hidden and makes its buttons only once shown.
     void languageBarIcons() {
         runtime::Platform::instance().setVersionOverride(QStringLiteral("AND 13"));
         runtime::Platform::instance().setDensityOverride(240);
@@ -260,10 +260,14 @@ Item {
             "languageButtonBar").value<ui::ButtonBarHost*>();
         QVERIFY(languages);
         QCOMPARE(languages->count(), 4);
+        QVERIFY(!languages->buttonAt(0));
+        languages->setVisible(true);
         for (int i = 0; i < 4; ++i) {
             const QVariantMap item = languages->dataProvider().toList().at(i).toMap();
             QVERIFY(!item.value(QStringLiteral("icon")).toString().isEmpty());
-            QVERIFY(qobject_cast<ui::SkinHost*>(languages->buttonAt(i))->skinItem());
+            auto* button = qobject_cast<ui::SkinHost*>(languages->buttonAt(i));
+            QVERIFY(button && button->skinItem());
+            QVERIFY(button->skinItem()->property("iconDisplay").value<QQuickItem*>());
         }
     }
 

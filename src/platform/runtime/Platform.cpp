@@ -81,7 +81,9 @@ void Platform::watchScreen() {
         connect(im, &QInputMethod::keyboardRectangleChanged, this, &Platform::keyboardRectChanged);
 }
 
-QString Platform::systemVersionString() {
+namespace {
+
+QString readSystemVersion() {
     const QString product = QSysInfo::productType();
     const QString kernel = QSysInfo::kernelType();
     QString code;
@@ -100,6 +102,15 @@ QString Platform::systemVersionString() {
     else
         code = kernel.left(3).toUpper().leftJustified(3, QLatin1Char('X'));
     return code + QLatin1Char(' ') + QSysInfo::productVersion();
+}
+
+}  // namespace
+
+// Read once: on Linux each QSysInfo call parses /etc/os-release again, and the
+// screens ask for the version many times while they start.
+QString Platform::systemVersionString() {
+    static const QString version = readSystemVersion();
+    return version;
 }
 
 QString Platform::versionString() const {

@@ -111,8 +111,10 @@ Skin {
         ButtonBarHost {
             id: languages
             objectName: "languageButtonBar"
-            // Never shown: it only holds the locale a sign-in sends.
+            // Never shown: it only holds the locale a sign-in sends, so it
+            // makes its buttons only if it ever shows.
             visible: false
+            skinOnShow: true
             width: parent.width
             height: 0
             requireSelection: true
@@ -126,7 +128,8 @@ Skin {
             }))
             selectedIndex: skin.hostComponent.langageIndex
             onChange: skin.hostComponent.languagePicked(selectedIndex)
-            skin: Component { LanguageBarSkin {} }
+            // By name: its skin's files are loaded only if it ever shows.
+            styleName: "languageBar"
         }
         Item {
             id: extra
