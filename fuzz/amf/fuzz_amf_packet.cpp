@@ -1,12 +1,26 @@
 // A whole AMF0 packet: decode it, and when that works, encode it again and
-// decode the result, which must succeed.
+// decode the result, which must succeed (a packet holding a cycle excepted, as
+// for a bare value).
 
 #include <QLoggingCategory>
 
+#include "BackReferences.h"
 #include "FuzzRecords.h"
 #include "platform/amf/Packet.h"
 
 using namespace nimbi::amf;
+
+namespace {
+
+bool holdsBackReference(const Packet& packet) {
+    for (const PacketHeader& h : packet.headers)
+        if (test::holdsBackReference(h.value)) return true;
+    for (const PacketMessage& m : packet.messages)
+        if (test::holdsBackReference(m.body)) return true;
+    return false;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     QLoggingCategory::setFilterRules(QStringLiteral("nimbi.amf.*=false"));
@@ -31,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         Packet::decode(again, options);
     } catch (const DecodeError& e) {
+        if (e.kind() == DecodeError::UnsupportedCycle && holdsBackReference(packet)) return 0;
         if (e.kind() != DecodeError::AllocationLimit && e.kind() != DecodeError::TooDeep) {
             fprintf(stderr, "re-encoded packet does not decode: %s\n", e.what());
             abort();

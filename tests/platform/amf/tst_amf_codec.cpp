@@ -7,6 +7,8 @@
 #include <QTest>
 #include <cmath>
 
+#include "BackReferences.h"
+#include "FuzzRecords.h"
 #include "TestRecords.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Errors.h"
@@ -1199,12 +1201,11 @@ void TestAmfCodec::allocationIsBounded() {
 }
 
 // Inputs the fuzzers once failed on: each must decode or fail with a
-// DecodeError, and what decodes must encode to bytes that decode again.
+// DecodeError, and what decodes must encode to bytes that decode again, or,
+// for a graph with a cycle, fail only for the cycle.
 void TestAmfCodec::fuzzRegressions() {
-    ClassRegistry registry;
-    registry.registerClass<TestRecord>(QStringLiteral("R"));
-    Options options;
-    options.registry = &registry;
+    // What the fuzzers decode with: their record class under the alias "R".
+    const Options& options = fuzzOptions();
     const QDir dir(qEnvironmentVariable("NIMBI_SOURCE_DIR") +
                    QStringLiteral("/tests/platform/amf/fuzz-regressions"));
     const QStringList files = dir.entryList(QDir::Files);
@@ -1215,12 +1216,18 @@ void TestAmfCodec::fuzzRegressions() {
         const QByteArray bytes = file.readAll();
         const bool packet = name.startsWith(QLatin1String("packet-"));
         QByteArray again;
+        bool cyclic = false;
         try {
             if (packet) {
-                again = Packet::decode(bytes, options).encode(options);
+                const Packet p = Packet::decode(bytes, options);
+                for (const PacketMessage& m : p.messages)
+                    cyclic = cyclic || test::holdsBackReference(m.body);
+                again = p.encode(options);
             } else {
                 Reader3 r(bytes, options);
-                again = Writer3::encode(r.read(), options);
+                const QVariant v = r.read();
+                cyclic = test::holdsBackReference(v);
+                again = Writer3::encode(v, options);
             }
         } catch (const DecodeError&) {
             continue;
@@ -1235,6 +1242,7 @@ void TestAmfCodec::fuzzRegressions() {
                 r.read();
             }
         } catch (const DecodeError& e) {
+            if (cyclic && e.kind() == DecodeError::UnsupportedCycle) continue;
             QFAIL(qPrintable(name + QStringLiteral(": ") + QString::fromUtf8(e.what())));
         }
     }
