@@ -23,10 +23,19 @@ ViewNavigator::~ViewNavigator() {
 }
 
 void ViewNavigator::setFirstView(const QVariant& view) {
-    if (firstView_ == view) return;
-    firstView_ = view;
+    QObject* object =
+        view.metaType().flags() & QMetaType::PointerToQObject ? view.value<QObject*>() : nullptr;
+    const QString address = object ? QString() : view.toString();
+    if (object == firstViewObject_ && address == firstViewAddress_) return;
+    firstViewObject_ = object;
+    firstViewAddress_ = address;
     emit firstViewChanged();
     if (complete_ && active_) makeFirstView();
+}
+
+QVariant ViewNavigator::firstView() const {
+    if (firstViewObject_) return QVariant::fromValue<QObject*>(firstViewObject_.data());
+    return firstViewAddress_.isEmpty() ? QVariant() : QVariant(firstViewAddress_);
 }
 
 void ViewNavigator::setFirstView(QQmlComponent* component) {
@@ -34,13 +43,11 @@ void ViewNavigator::setFirstView(QQmlComponent* component) {
 }
 
 bool ViewNavigator::hasFirstView() const {
-    if (firstView_.metaType().flags() & QMetaType::PointerToQObject)
-        return firstView_.value<QObject*>() != nullptr;
-    return !firstView_.toString().isEmpty();
+    return firstViewObject_ || !firstViewAddress_.isEmpty();
 }
 
 void ViewNavigator::makeFirstView() {
-    if (stack_.isEmpty() && hasFirstView()) pushView(firstView_, firstViewData_);
+    if (stack_.isEmpty() && hasFirstView()) pushView(firstView(), firstViewData_);
 }
 
 void ViewNavigator::setFirstViewData(const QVariant& data) {

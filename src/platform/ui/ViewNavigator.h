@@ -38,7 +38,7 @@ public:
     explicit ViewNavigator(QQuickItem* parent = nullptr);
     ~ViewNavigator() override;
 
-    QVariant firstView() const { return firstView_; }
+    QVariant firstView() const;
     void setFirstView(const QVariant& view);
     void setFirstView(QQmlComponent* component);
     bool hasFirstView() const;
@@ -81,7 +81,10 @@ private:
     void syncBar();
     void makeFirstView();
 
-    QVariant firstView_;
+    // The first view: a Component, guarded (it may go before the tab's first
+    // visit), or the address of a QML file.
+    QPointer<QObject> firstViewObject_;
+    QString firstViewAddress_;
     QVariant firstViewData_;
     QList<QPointer<View>> stack_;
     bool active_ = true;

@@ -110,6 +110,31 @@ private slots:
         QCOMPARE(take(root), (QStringList{"deactivate T", "removed T", "added A", "activate A"}));
     }
 
+    // A tab's first screen waits for its first visit; a Component given for it
+    // that is gone by then leaves the tab empty (it is not made from a freed
+    // pointer); an address given afterwards is kept as given.
+    void firstViewGoneBeforeTheVisit() {
+        test::Scene scene;
+        QQuickItem* root = scene.load(SCENE);
+        QVERIFY(root);
+        auto* tabs = root->property("tabs").value<ui::TabbedNavigator*>();
+        auto* nav = scene.find<ui::ViewNavigator>("tab1");
+        QCOMPARE(nav->length(), 0);
+        auto* component = new QQmlComponent(qmlEngine(root));
+        component->setData("import Nimbi.Platform.Ui\nView {}", QUrl());
+        nav->setFirstView(component);
+        QVERIFY(nav->hasFirstView());
+        delete component;
+        QVERIFY(!nav->hasFirstView());
+        QVERIFY(!nav->firstView().value<QObject*>());
+        tabs->setSelectedIndex(1);
+        QCOMPARE(nav->length(), 0);
+        tabs->setSelectedIndex(0);
+        nav->setFirstView(QStringLiteral("data:,"));
+        QVERIFY(nav->hasFirstView());
+        QCOMPARE(nav->firstView().toString(), QStringLiteral("data:,"));
+    }
+
     void badPushIsReported() {
         test::Scene scene;
         QQuickItem* root = scene.load(SCENE);
