@@ -10,18 +10,6 @@
 
 using namespace nimbi::amf;
 
-namespace {
-
-bool holdsBackReference(const Packet& packet) {
-    for (const PacketHeader& h : packet.headers)
-        if (test::holdsBackReference(h.value)) return true;
-    for (const PacketMessage& m : packet.messages)
-        if (test::holdsBackReference(m.body)) return true;
-    return false;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     QLoggingCategory::setFilterRules(QStringLiteral("nimbi.amf.*=false"));
     return 0;
@@ -45,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         Packet::decode(again, options);
     } catch (const DecodeError& e) {
-        if (e.kind() == DecodeError::UnsupportedCycle && holdsBackReference(packet)) return 0;
+        if (e.kind() == DecodeError::UnsupportedCycle && test::holdsBackReference(packet)) return 0;
         if (e.kind() != DecodeError::AllocationLimit && e.kind() != DecodeError::TooDeep) {
             fprintf(stderr, "re-encoded packet does not decode: %s\n", e.what());
             abort();

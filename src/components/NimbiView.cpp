@@ -284,8 +284,7 @@ void NimbiView::setScrollerContent(QQuickItem* content) {
                 << "the scroll bar needs a Flickable (ListView, Flickable...) to scroll";
         if (scrollBar_) scrollBar_->deleteLater();
         scrollBar_ = nullptr;
-        for (const auto& c : scrollBarWatch_) disconnect(c);
-        scrollBarWatch_.clear();
+        stopScrollBarWatch();
         // The bar shows only while the content is taller than its viewport: it
         // is made then, so a screen that fits (the sign-in screen) loads none
         // of what draws it.
@@ -299,6 +298,11 @@ void NimbiView::setScrollerContent(QQuickItem* content) {
                                    &NimbiView::makeScrollBarWhenNeeded, Qt::QueuedConnection);
         QMetaObject::invokeMethod(this, &NimbiView::makeScrollBarWhenNeeded, Qt::QueuedConnection);
     }
+}
+
+void NimbiView::stopScrollBarWatch() {
+    for (const auto& c : scrollBarWatch_) disconnect(c);
+    scrollBarWatch_.clear();
 }
 
 void NimbiView::makeScrollBarWhenNeeded() {
@@ -322,8 +326,7 @@ void NimbiView::makeScrollBarWhenNeeded() {
                 &NimbiView::makeScrollBarWhenNeeded);
     }
     if (scrollBarComponent_->isLoading()) return;
-    for (const auto& c : scrollBarWatch_) disconnect(c);
-    scrollBarWatch_.clear();
+    stopScrollBarWatch();
     scrollBar_ = makeFromModule(scrollBarComponent_, content);
     if (!scrollBar_) return;
     scrollBar_->setObjectName(QStringLiteral("scrollBar"));

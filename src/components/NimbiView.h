@@ -168,6 +168,8 @@ private:
     void makeSettingsMenu();
     QQuickItem* makeFromModule(const char* file, QQuickItem* viewport);
     QQuickItem* makeFromModule(QQmlComponent* component, QQuickItem* viewport);
+    // Ends the watch of the content's height that makeScrollBarWhenNeeded keeps.
+    void stopScrollBarWatch();
     void callHook(const char* name) const;
 
     bool hasSearch_ = false;

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include "platform/amf/ClassRegistry.h"
+#include "platform/amf/Packet.h"
 #include "platform/amf/Value.h"
 
 namespace nimbi::amf::test {
@@ -47,6 +48,14 @@ inline bool holdsBackReference(const QVariant& v, QSet<const void*>& seen) {
 inline bool holdsBackReference(const QVariant& v) {
     QSet<const void*> seen;
     return holdsBackReference(v, seen);
+}
+
+inline bool holdsBackReference(const Packet& packet) {
+    for (const PacketHeader& h : packet.headers)
+        if (holdsBackReference(h.value)) return true;
+    for (const PacketMessage& m : packet.messages)
+        if (holdsBackReference(m.body)) return true;
+    return false;
 }
 
 }  // namespace nimbi::amf::test

@@ -1220,8 +1220,7 @@ void TestAmfCodec::fuzzRegressions() {
         try {
             if (packet) {
                 const Packet p = Packet::decode(bytes, options);
-                for (const PacketMessage& m : p.messages)
-                    cyclic = cyclic || test::holdsBackReference(m.body);
+                cyclic = test::holdsBackReference(p);
                 again = p.encode(options);
             } else {
                 Reader3 r(bytes, options);
