@@ -23,6 +23,12 @@ Item {
     property alias labelHome: caption
     property alias myIconContainer: icons
 
+    // The icon is never drawn larger than the room its tile leaves beside the
+    // caption: on a low stage (a turned phone) the scale of the rules below
+    // would push the icon and caption out of the tile.
+    readonly property real roomForIcon: Math.max(0, Math.min(background.width - 8,
+        background.height - 8 - caption.height - group.spacing))
+
     // { scale, fontSize } for a tile; fontSize 0 leaves the caption's size alone.
     function layoutFor(mobile, w, h, large) {
         if (!mobile) return { scale: large ? 3 : 1, fontSize: 0 }
@@ -71,7 +77,7 @@ Item {
                 width: 32
                 height: 32
                 anchors.centerIn: parent
-                scale: tile.metrics.scale
+                scale: Math.min(tile.metrics.scale, tile.roomForIcon / 32)
             }
         }
         Text {

@@ -348,6 +348,51 @@ Item {
         ui::Stage::setApplicationObject(nullptr);
     }
 
+    // Each tile's icon and caption stay inside its background on phones and
+    // tablets held either way and on a desktop window.
+    void tileContentFits_data() {
+        QTest::addColumn<bool>("mobile");
+        QTest::addColumn<QSize>("stage");
+        QTest::newRow("phone") << true << QSize(480, 800);
+        QTest::newRow("turned phone") << true << QSize(800, 480);
+        QTest::newRow("turned phone, below an action bar") << true << QSize(800, 415);
+        QTest::newRow("small phone") << true << QSize(320, 480);
+        QTest::newRow("small turned phone") << true << QSize(480, 320);
+        QTest::newRow("low turned phone") << true << QSize(640, 290);
+        QTest::newRow("turned tablet") << true << QSize(1280, 800);
+        QTest::newRow("tablet") << true << QSize(800, 1280);
+        QTest::newRow("desktop") << false << QSize(1024, 700);
+        QTest::newRow("small desktop window") << false << QSize(480, 400);
+    }
+    void tileContentFits() {
+        QFETCH(bool, mobile);
+        QFETCH(QSize, stage);
+        if (mobile) runtime::Platform::instance().setVersionOverride(QStringLiteral("AND 13"));
+        test::Scene scene(stage);
+        shell::setupViews(scene.view.engine());
+        QQuickItem* root = scene.load(HOME_SCENE);
+        QVERIFY(root);
+        ui::View* screen = active(root);
+        QTRY_VERIFY(screen && screen->isActive());
+        for (const char* name : {"SuiviExpeIcon", "infoReseauIcon", "infoDestiIcon"}) {
+            QQuickItem* tile = child(screen, name);
+            QTRY_VERIFY(tile->height() > 0);
+            const QRectF box =
+                child(tile, "background")->mapRectToScene(child(tile, "background")->boundingRect());
+            QQuickItem* icons = child(tile, "myIconContainer");
+            QQuickItem* caption = child(tile, "labelHome");
+            const QRectF icon = icons->mapRectToScene(icons->boundingRect());
+            const QRectF text = caption->mapRectToScene(
+                QRectF(0, 0, caption->width(), caption->property("contentHeight").toReal()));
+            QVERIFY2(box.contains(icon), qPrintable(QStringLiteral("%1: icon %2,%3 %4x%5 in %6,%7 %8x%9")
+                .arg(QString::fromLatin1(name)).arg(icon.x()).arg(icon.y()).arg(icon.width())
+                .arg(icon.height()).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+            QVERIFY2(box.contains(text), qPrintable(QStringLiteral("%1: caption %2,%3 %4x%5 in %6,%7 %8x%9")
+                .arg(QString::fromLatin1(name)).arg(text.x()).arg(text.y()).arg(text.width())
+                .arg(text.height()).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        }
+    }
+
     // The tile sizes: the portrait and landscape bounds.
     void tileSizes_data() {
         QTest::addColumn<bool>("mobile");
