@@ -201,12 +201,28 @@ class TstTutorialFrame : public QObject {
     }
     TutorialViewBase* page() const { return qobject_cast<TutorialViewBase*>(overlay->page()); }
 
+    // Clicks `item` once it has stopped moving. A row or bar places its
+    // children at its next polish, after it has shown and sized them: a
+    // click in between lands on whatever stood there.
+    void clickPlaced(QQuickItem* item) {
+        QVERIFY(item);
+        QRectF before;
+        int still = 0;
+        QTRY_VERIFY([&] {
+            const QRectF now = sceneRect(item);
+            still = now == before && now.width() > 0 && item->isVisible() ? still + 1 : 0;
+            before = now;
+            return still >= 2;
+        }());
+        scene->click(item);
+    }
+
     // Picks the area's tab in the menu, as a user would.
     void openArea(const Area& area) {
         QQuickItem* button = menu->buttonAt(menuIndexOf(area.tab));
         QVERIFY(button);
         QTRY_VERIFY(button->width() > 0);
-        scene->click(button);
+        clickPlaced(button);
         QTRY_COMPARE(screen()->property("viewID").toString(), QString::fromLatin1(area.viewId));
         QTRY_VERIFY(screenButton("tutoButton") && screenButton("tutoButton")->isVisible());
     }
@@ -252,7 +268,7 @@ class TstTutorialFrame : public QObject {
         QQuickItem* button = pageChild(page(), name);
         QVERIFY(button);
         QTRY_VERIFY(button->isVisible() && button->width() > 0);
-        scene->click(button);
+        clickPlaced(button);
     }
 
     // A quick stroke across the page: to the left (-1) or to the right (+1).
@@ -291,7 +307,7 @@ private slots:
         if (QTest::currentTestFailed()) return;
         openArea(AREAS[first]);
         if (QTest::currentTestFailed()) return;
-        scene->click(screenButton("tutoButton"));
+        clickPlaced(screenButton("tutoButton"));
         QVERIFY(app->tutoVisible());
         checkPage(AREAS[first], false);
         for (int step = 1; step <= 4; ++step) {
@@ -357,7 +373,7 @@ private slots:
         start(QStringLiteral("AND 13"), QSize(480, 800));
         if (QTest::currentTestFailed()) return;
         openArea(AREAS[2]);
-        scene->click(screenButton("tutoButton"));
+        clickPlaced(screenButton("tutoButton"));
         checkPage(AREAS[2], false);
         TutorialViewBase* portraitPage = page();
         scene->view.resize(800, 480);
@@ -375,7 +391,7 @@ private slots:
         // The overlay's own quit button in landscape ends the tutorial too.
         scene->view.resize(800, 480);
         QTRY_VERIFY(quit->isVisible());
-        scene->click(quit);
+        clickPlaced(quit);
         QTRY_VERIFY(!overlay->isVisible());
         QVERIFY(!app->tutoVisible());
     }
@@ -390,7 +406,7 @@ private slots:
         for (int first : {1, 2, 3, 0}) {
             openArea(AREAS[first]);
             if (QTest::currentTestFailed()) return;
-            scene->click(screenButton("tutoButton"));
+            clickPlaced(screenButton("tutoButton"));
             checkPage(AREAS[first], true);
             // The menu entry's copy shows the tab's label.
             auto* group = pageChild(page(), AREAS[first].menuGroup);
@@ -408,7 +424,7 @@ private slots:
         }
         // A wider window: the page built again sits on the moved controls.
         openArea(AREAS[2]);
-        scene->click(screenButton("tutoButton"));
+        clickPlaced(screenButton("tutoButton"));
         checkPage(AREAS[2], true);
         scene->view.resize(1200, 800);
         QTRY_COMPARE(app->width(), 1200.0);
