@@ -46,7 +46,7 @@ Skin {
             x: body.padding
             y: body.padding
             spacing: body.padding / 2
-            BusyIndicator {
+            ActivityIndicator {
                 running: skin.visible
                 width: titleText.font.pixelSize * 2
                 height: width

@@ -103,7 +103,7 @@ NimbiView {
         }
     ]
     actionContent: [
-        BusyIndicator {
+        ActivityIndicator {
             objectName: "busyIndicator"
             width: Device.byDensity(48, 36, 24)
             height: width

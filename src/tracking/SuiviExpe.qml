@@ -95,7 +95,7 @@ NimbiView {
             objectName: "settingsButton"
         },
         Item { width: Device.byDensity(16, 12, 8); height: 1 },
-        BusyIndicator {
+        ActivityIndicator {
             objectName: "busyIndicator"
             width: Device.byDensity(48, 36, 24)
             height: width

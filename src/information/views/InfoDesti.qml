@@ -57,7 +57,7 @@ NimbiView {
     }
 
     actionContent: [
-        BusyIndicator {
+        ActivityIndicator {
             objectName: "busyIndicator"
             width: 20; height: 20
             running: screen.model ? screen.model.isRunningSearchInfoDesti : false

@@ -230,6 +230,63 @@ Item {
         QCOMPARE(bar->selectedIndex(), 0);
     }
 
+    // The busy indicator shows its ring while running and keeps its place in
+    // a row when stopped. Once stopped, or on a hidden screen, it asks for no
+    // more frames.
+    void activityIndicator() {
+        test::Scene scene(QSize(200, 100));
+        QQuickItem* root = scene.load(R"(
+import QtQuick
+import Nimbi.Platform.Ui
+Item {
+    property alias busy: indicator.running
+    property alias shown: screen.visible
+    Row {
+        Item { id: screen; width: 60; height: 60
+            Row { ActivityIndicator { id: indicator; objectName: "indicator"; width: 40; height: 40 }
+                  Rectangle { objectName: "next"; width: 10; height: 10 } } }
+    }
+})");
+        QVERIFY(root);
+        auto* indicator = scene.find("indicator");
+        auto* ring = indicator->findChild<QQuickItem*>(QStringLiteral("ring"));
+        QVERIFY(ring);
+        const qreal nextX = scene.find("next")->x();
+        QCOMPARE(nextX, 40.0);
+        QVERIFY(!ring->isVisible());
+
+        int frames = 0;
+        connect(&scene.view, &QQuickWindow::afterRendering, this, [&frames] { ++frames; },
+                Qt::DirectConnection);
+        // Frames asked for, and drawn, after the last change: none when idle.
+        auto framesWhileIdle = [&] {
+            QTest::qWait(100);  // the frame of the change itself
+            QCoreApplication::processEvents();
+            frames = 0;
+            QTest::qWait(300);
+            return frames;
+        };
+        root->setProperty("busy", true);
+        QVERIFY(ring->isVisible());
+        QCOMPARE(scene.find("next")->x(), nextX);
+        QTRY_VERIFY(frames > 2);  // turning
+
+        root->setProperty("busy", false);
+        QVERIFY(!ring->isVisible());
+        QCOMPARE(scene.find("next")->x(), nextX);
+        QCOMPARE(framesWhileIdle(), 0);
+
+        // Running on a screen that is hidden, then stopped while hidden, then
+        // shown again: no frame at any point.
+        root->setProperty("busy", true);
+        QTRY_VERIFY(frames > 2);
+        root->setProperty("shown", false);
+        QCOMPARE(framesWhileIdle(), 0);
+        root->setProperty("busy", false);
+        root->setProperty("shown", true);
+        QCOMPARE(framesWhileIdle(), 0);
+    }
+
 private:
     void writeSkin(const char* name, const char* text) {
         QFile f(skins.filePath(QString::fromLatin1(name)));
