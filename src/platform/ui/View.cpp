@@ -48,8 +48,33 @@ void View::setActive(bool active) {
         emit isActiveChanged();
         deactivated();
         emit viewDeactivate();
+        releaseFocus();
         updateStage();
     }
+}
+
+// A view that leaves the screen gives up the keyboard focus held in it: a
+// text field of a hidden view would keep the soft keyboard up, take what is
+// typed and keep blinking its cursor, which redraws the window.
+void View::releaseFocus() {
+    QQuickWindow* w = window();
+    if (!w) return;
+    // Each step gives the focus back to the enclosing scope; the scopes that
+    // then hold it inside this view give it up in turn.
+    for (int depth = 0; depth < 64; ++depth) {
+        QQuickItem* focused = w->activeFocusItem();
+        if (!focused || !holds(focused)) return;
+        focused->setFocus(false);
+        if (w->activeFocusItem() == focused) return;
+    }
+}
+
+bool View::holds(const QQuickItem* item) const {
+    if (item == this || isAncestorOf(item)) return true;
+    for (const auto* bar : {&actionContent_, &navigationContent_, &titleContent_})
+        for (const QPointer<QQuickItem>& control : *bar)
+            if (control && (control == item || control->isAncestorOf(item))) return true;
+    return false;
 }
 
 void View::updateStage() {

@@ -83,6 +83,8 @@ protected:
 
 private:
     void updateStage();
+    void releaseFocus();
+    bool holds(const QQuickItem* item) const;
     // One list of bar controls: the items and the signal that announces them.
     struct BarContent {
         QList<QPointer<QQuickItem>> View::*items;

@@ -135,6 +135,52 @@ private slots:
         QCOMPARE(nav->firstView().toString(), QStringLiteral("data:,"));
     }
 
+    // A screen that leaves the display gives up the keyboard focus held in
+    // it, whether another screen is pushed over it or another tab is chosen;
+    // the screen that comes keeps the focus it takes.
+    void hiddenScreenGivesUpTheFocus() {
+        test::Scene scene;
+        QQuickItem* root = scene.load(R"(
+import QtQuick
+import Nimbi.Platform.Ui
+Item {
+    property alias tabs: tabs
+    property Component fieldScreen: Component { View { FocusScope { width: 100; height: 30
+        TextInput { objectName: "field"; anchors.fill: parent; focus: true } } } }
+    Component { id: plain; View {} }
+    TabbedNavigator {
+        id: tabs
+        anchors.fill: parent
+        ViewNavigator { objectName: "tab0"; firstView: plain }
+        ViewNavigator { objectName: "tab1"; firstView: plain }
+    }
+})");
+        QVERIFY(root);
+        auto* nav = scene.find<ui::ViewNavigator>("tab0");
+        const QVariant fieldScreen = root->property("fieldScreen");
+        auto focusHere = [&] {
+            QVERIFY(nav->pushView(fieldScreen));
+            auto* field = nav->activeView()->findChild<QQuickItem*>(QStringLiteral("field"));
+            QVERIFY(field);
+            field->forceActiveFocus();
+            QVERIFY(field->hasActiveFocus());
+        };
+        focusHere();
+        QQuickItem* field = nav->activeView()->findChild<QQuickItem*>(QStringLiteral("field"));
+        ui::View* hidden = nav->activeView();
+        QVERIFY(nav->pushView(fieldScreen));
+        QVERIFY(!field->hasActiveFocus());
+        QQuickItem* now = scene.view.activeFocusItem();
+        QVERIFY(!now || !hidden->isAncestorOf(now));
+        // The screen pushed over it takes the focus as usual.
+        auto* top = nav->activeView()->findChild<QQuickItem*>(QStringLiteral("field"));
+        top->forceActiveFocus();
+        QVERIFY(top->hasActiveFocus());
+        // Another tab.
+        root->property("tabs").value<ui::TabbedNavigator*>()->setSelectedIndex(1);
+        QVERIFY(!top->hasActiveFocus());
+    }
+
     void badPushIsReported() {
         test::Scene scene;
         QQuickItem* root = scene.load(SCENE);
