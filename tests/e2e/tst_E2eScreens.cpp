@@ -420,6 +420,10 @@ private slots:
         QVERIFY(start(QStringLiteral("AND 13"), QSize(800, 480)));
         signIn(PELLA_USER, PELLA_PASSWORD, false);
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
+        // The sign-in's own requests answered first: the sign-off is what
+        // meets the unavailable server.
+        QVERIFY(standsStill(inScreen("btnActionDisconnect")));
+        QTest::qWait(1000);
         QVERIFY(m_portal.admin(QStringLiteral("unavailable=30")));
         click(inScreen("btnActionDisconnect"));
         ui::PopupHost* serverError = popup(app(), "serverErrorPopup");
