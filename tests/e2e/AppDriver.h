@@ -8,7 +8,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 
@@ -17,6 +16,7 @@
 #include "app/AppModule.h"
 #include "e2e/PortalProcess.h"
 #include "platform/runtime/Platform.h"
+#include "platform/ui/SceneHelpers.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/MemorySecureStore.h"
 #include "platform/ui/TabbedNavigator.h"
@@ -110,31 +110,11 @@ protected:
         QVERIFY(item);
         const QString name = item->objectName();
         const QPointer<QQuickItem> watched(item);
-        QVERIFY2(standsStill(item),
+        QVERIFY2(nimbi::test::standsStill(item),
                  qPrintable(name + (watched ? QStringLiteral(" keeps moving")
                                             : QStringLiteral(" was taken away before the click"))));
         const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window(), Qt::LeftButton, {}, c.toPoint());
-    }
-    // Waits until `item` is shown and stands still. A screen slides in, and
-    // a row or bar places its children at its next polish, after it has
-    // shown and sized them: a click before then lands on whatever stood there.
-    static bool standsStill(QQuickItem* item) {
-        // The app may take the item away meanwhile (a screen it leaves).
-        const QPointer<QQuickItem> watched(item);
-        QRectF before;
-        int still = 0;
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 10000) {
-            if (!watched) return false;
-            const QRectF now = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            still = now == before && item->isVisible() && now.width() > 0 ? still + 1 : 0;
-            if (still >= 2) return true;
-            before = now;
-            QTest::qWait(20);
-        }
-        return false;
     }
     // The keys of `text`, one by one, to the window.
     void keys(const QString& text) {

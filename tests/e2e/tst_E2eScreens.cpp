@@ -422,7 +422,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
         // The sign-in's own requests answered first: the sign-off is what
         // meets the unavailable server.
-        QVERIFY(standsStill(inScreen("btnActionDisconnect")));
+        QVERIFY(test::standsStill(inScreen("btnActionDisconnect")));
         QTest::qWait(1000);
         QVERIFY(m_portal.admin(QStringLiteral("unavailable=30")));
         click(inScreen("btnActionDisconnect"));

@@ -384,12 +384,14 @@ Item {
             const QRectF icon = icons->mapRectToScene(icons->boundingRect());
             const QRectF text = caption->mapRectToScene(
                 QRectF(0, 0, caption->width(), caption->property("contentHeight").toReal()));
-            QVERIFY2(box.contains(icon), qPrintable(QStringLiteral("%1: icon %2,%3 %4x%5 in %6,%7 %8x%9")
-                .arg(QString::fromLatin1(name)).arg(icon.x()).arg(icon.y()).arg(icon.width())
-                .arg(icon.height()).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
-            QVERIFY2(box.contains(text), qPrintable(QStringLiteral("%1: caption %2,%3 %4x%5 in %6,%7 %8x%9")
-                .arg(QString::fromLatin1(name)).arg(text.x()).arg(text.y()).arg(text.width())
-                .arg(text.height()).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+            auto where = [&](const char* what, const QRectF& r) {
+                return QStringLiteral("%1: %2 at %3,%4 %5x%6, the tile at %7,%8 %9x%10")
+                    .arg(QString::fromLatin1(name), QString::fromLatin1(what))
+                    .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                    .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+            };
+            QVERIFY2(box.contains(icon), qPrintable(where("icon", icon)));
+            QVERIFY2(box.contains(text), qPrintable(where("caption", text)));
         }
     }
 

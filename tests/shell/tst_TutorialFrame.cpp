@@ -201,19 +201,10 @@ class TstTutorialFrame : public QObject {
     }
     TutorialViewBase* page() const { return qobject_cast<TutorialViewBase*>(overlay->page()); }
 
-    // Clicks `item` once it has stopped moving. A row or bar places its
-    // children at its next polish, after it has shown and sized them: a
-    // click in between lands on whatever stood there.
+    // Clicks `item` once it stands still (see test::standsStill).
     void clickPlaced(QQuickItem* item) {
         QVERIFY(item);
-        QRectF before;
-        int still = 0;
-        QTRY_VERIFY([&] {
-            const QRectF now = sceneRect(item);
-            still = now == before && now.width() > 0 && item->isVisible() ? still + 1 : 0;
-            before = now;
-            return still >= 2;
-        }());
+        QVERIFY(test::standsStill(item));
         scene->click(item);
     }
 

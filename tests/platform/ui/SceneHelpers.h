@@ -6,6 +6,8 @@
 #include "platform/runtime/Platform.h"
 #include "platform/ui/UiModule.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -15,6 +17,27 @@
 #include <memory>
 
 namespace nimbi::test {
+
+// Waits (up to 10 s) until `item` is shown and stands still. A screen slides
+// in, and a row or bar places its children at its next polish, after it has
+// shown and sized them: a click before then lands on whatever stood there.
+// False when it never settles, or when the app takes it away meanwhile.
+inline bool standsStill(QQuickItem* item) {
+    const QPointer<QQuickItem> watched(item);
+    QRectF before;
+    int still = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        if (!watched) return false;
+        const QRectF now = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        still = now == before && item->isVisible() && now.width() > 0 ? still + 1 : 0;
+        if (still >= 2) return true;
+        before = now;
+        QTest::qWait(20);
+    }
+    return false;
+}
 
 class Scene {
 public:
