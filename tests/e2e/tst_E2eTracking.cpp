@@ -6,6 +6,8 @@
 // desktop and on a phone held upright and turned.
 
 #include <QAbstractItemModel>
+#include <QQmlApplicationEngine>
+#include <QSet>
 #include <QSignalSpy>
 
 #include "e2e/AppDriver.h"
@@ -230,6 +232,62 @@ private slots:
         // Back to the current shipments.
         back();
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("suiviExpe"), WAIT);
+    }
+
+    // The kind changed back and forth with the list on screen, each answer
+    // arriving before the next change: the rows of each new list are made while
+    // those of the last one go. The records a list let go die then, never in
+    // the script engine's collector: a record freed there runs the watchers of
+    // the rows that still show it inside the collection, which corrupted the
+    // script heap and crashed the app within five changes.
+    void kindChangesBackAndForth() {
+        QVERIFY(start(QStringLiteral("LNX 12"), QSize(480, 800)));
+        openShipments();
+        click(inBar("settingsButton"));
+        QQmlEngine* engine = m_app->engine();
+        QQuickItem* panel = inScreen("suiviExpeSettingMenu");
+        QTRY_VERIFY(panel && panel->isVisible());
+        QObject* pm = model("SuiviExpeditionPM");
+        QVERIFY(pm);
+        auto* rows = inScreen("mainGroup")->property("model").value<QAbstractItemModel*>();
+        QVERIFY(rows);
+
+        // Every record the list shows, watched for a death inside the collector.
+        bool collecting = false;
+        int freedInCollector = 0;
+        QSet<QObject*> watched;
+        const auto watchRows = [&] {
+            const int role = rows->roleNames().key("record");
+            for (int i = 0; i < rows->rowCount(); ++i) {
+                QObject* r = rows->data(rows->index(i, 0), role).value<QObject*>();
+                if (!r || watched.contains(r)) continue;
+                watched.insert(r);
+                connect(r, &QObject::destroyed, this, [&, r] {
+                    watched.remove(r);
+                    if (collecting) ++freedInCollector;
+                });
+            }
+        };
+        for (int change = 0; change < 24; ++change) {
+            const bool mine = change % 2 == 0;
+            click(panel->findChild<QQuickItem*>(QLatin1String(mine ? "affineExp" : "affineAll")));
+            QCOMPARE(pm->property("currentAffineValue").toString(),
+                     QLatin1String(mine ? "EXP" : "ALL"));
+            // The list is empty now and the rows of the last one still stand.
+            collecting = true;
+            engine->collectGarbage();
+            collecting = false;
+            QCOMPARE(freedInCollector, 0);
+            QTRY_VERIFY_WITH_TIMEOUT(!pm->property("isRunningSearchExpeditionsEnCours").toBool(),
+                                     WAIT);
+            QTRY_VERIFY_WITH_TIMEOUT(listCount() > 0, WAIT);
+            QTRY_COMPARE(screen()->title(), (mine ? QStringLiteral("My shipments (%1)")
+                                                  : QStringLiteral("All shipments (%1)"))
+                                                .arg(listCount()));
+            watchRows();
+            QTest::qWait(change % 3 * 150);
+        }
+        for (QObject* r : std::as_const(watched)) disconnect(r, nullptr, this, nullptr);
     }
 
     // A phone held upright: the notices of a shipment from its counter, a type

@@ -37,7 +37,7 @@ class InfoDestiPM : public QObject {
     Q_PROPERTY(QString currentTypeInfo READ currentTypeInfo WRITE setCurrentTypeInfo NOTIFY
                    currentTypeInfoChanged)
     Q_PROPERTY(bool isNotified READ isNotified WRITE setIsNotified NOTIFY isNotifiedChanged)
-    Q_PROPERTY(QVariant listDesti READ listDesti NOTIFY listDestiChanged)
+    Q_PROPERTY(QVariant listDesti READ listDestiForScripts NOTIFY listDestiChanged)
     Q_PROPERTY(bool isRunningSearchInfoDesti READ isRunningSearchInfoDesti NOTIFY
                    isRunningSearchInfoDestiChanged)
     // The rows of listDesti for a list view (role `record`).
@@ -61,6 +61,8 @@ public:
     bool isNotified() const;
     Q_INVOKABLE void setIsNotified(bool value);
     QVariant listDesti() const { return m_listDesti; }
+    // What QML reads: the records without a share in them.
+    QVariant listDestiForScripts() const { return ui::RecordListModel::unshared(m_listDesti); }
     bool isRunningSearchInfoDesti() const { return m_isRunningSearchInfoDesti; }
     bool isLogged() const { return m_isLogged; }
 

@@ -39,12 +39,12 @@ Q_DECLARE_LOGGING_CATEGORY(lcInformation)
 class InfoProPM : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool _isLogged READ isLogged NOTIFY isLoggedChanged)
-    Q_PROPERTY(QVariant listInfoProNotif READ listInfoProNotif WRITE setListInfoProNotif NOTIFY
-                   listInfoProNotifChanged)
+    Q_PROPERTY(QVariant listInfoProNotif READ listInfoProNotifForScripts WRITE setListInfoProNotif
+                   NOTIFY listInfoProNotifChanged)
     Q_PROPERTY(double currentRefuniexp MEMBER currentRefuniexp)
     Q_PROPERTY(QString currentTypeInfo READ currentTypeInfo WRITE setCurrentTypeInfo NOTIFY
                    currentTypeInfoChanged)
-    Q_PROPERTY(QVariant listInfoPro READ listInfoPro NOTIFY listInfoProChanged)
+    Q_PROPERTY(QVariant listInfoPro READ listInfoProForScripts NOTIFY listInfoProChanged)
     Q_PROPERTY(bool isRunningSearchInfoPro READ isRunningSearchInfoPro NOTIFY
                    isRunningSearchInfoProChanged)
     Q_PROPERTY(
@@ -74,10 +74,16 @@ public:
     // The last count the server answered.
     int count() const { return m_count; }
     QVariant listInfoProNotif() const { return m_listInfoProNotif; }
+    // What QML reads: the records without a share in them.
+    QVariant listInfoProNotifForScripts() const {
+        return ui::RecordListModel::unshared(m_listInfoProNotif);
+    }
     Q_INVOKABLE void setListInfoProNotif(const QVariant& list);
     QString currentTypeInfo() const { return m_currentTypeInfo; }
     Q_INVOKABLE void setCurrentTypeInfo(const QString& value);
     QVariant listInfoPro() const { return m_listInfoPro; }
+    // What QML reads: the records without a share in them.
+    QVariant listInfoProForScripts() const { return ui::RecordListModel::unshared(m_listInfoPro); }
     bool isRunningSearchInfoPro() const { return m_isRunningSearchInfoPro; }
     bool isRunningInfoProNotif() const { return m_isRunningInfoProNotif; }
     // The "InfoProIsNotified" flag of the local store (true when never stored).

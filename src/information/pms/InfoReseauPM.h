@@ -33,7 +33,7 @@ namespace nimbi::information {
 // in place.
 class InfoReseauPM : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariant listReseau READ listReseau NOTIFY listReseauChanged)
+    Q_PROPERTY(QVariant listReseau READ listReseauForScripts NOTIFY listReseauChanged)
     Q_PROPERTY(bool isRunningSearchInformation READ isRunningSearchInformation NOTIFY
                    isRunningSearchInformationChanged)
     Q_PROPERTY(bool isNotified READ isNotified WRITE setIsNotified NOTIFY isNotifiedChanged)
@@ -53,6 +53,8 @@ public:
     framework::DispatchFunction dispatcher;
 
     QVariant listReseau() const { return m_listReseau; }
+    // What QML reads: the records without a share in them.
+    QVariant listReseauForScripts() const { return ui::RecordListModel::unshared(m_listReseau); }
     bool isRunningSearchInformation() const { return m_isRunningSearchInformation; }
     // The "infoReseauIsNotified" flag of the local store (true when never stored).
     bool isNotified() const;

@@ -101,6 +101,24 @@ QObject* RecordListModel::objectOf(const QVariant& entry) {
     return nullptr;
 }
 
+QVariant RecordListModel::unshared(const QVariant& list) {
+    if (!list.isValid()) return list;
+    const QVariantList entries = entriesOf(list);
+    QVariantList out;
+    out.reserve(entries.size());
+    for (const QVariant& entry : entries) {
+        QObject* record = objectOf(entry);
+        if (!record) {
+            out.append(entry);
+            continue;
+        }
+        // Owned by its list: never the engine's to delete.
+        QQmlEngine::setObjectOwnership(record, QQmlEngine::CppOwnership);
+        out.append(QVariant::fromValue(record));
+    }
+    return out;
+}
+
 QObject* RecordListModel::recordAt(int row) const {
     return row >= 0 && row < m_rows.size() ? m_rows.at(row) : nullptr;
 }

@@ -63,6 +63,15 @@ public:
     // The record object an entry of a list holds, or null.
     static QObject* objectOf(const QVariant& entry);
 
+    // `list` as a script may hold it: the same records, as plain object pointers
+    // that own nothing (an absent list stays absent). A script value holding a
+    // share of a record would keep it alive until the script engine's collector
+    // frees that value; the record would then be deleted inside the collection,
+    // and whatever watches it (a row's bindings, its handlers) would run script
+    // there, which corrupts the script heap. Presentation models hand their
+    // lists to QML through this.
+    static QVariant unshared(const QVariant& list);
+
 signals:
     void countChanged();
 

@@ -40,7 +40,7 @@ class ExpeditionPM : public QObject {
     Q_PROPERTY(QString currentExpeState READ currentExpeState NOTIFY currentExpeStateChanged)
     Q_PROPERTY(QString currentErrorMessage READ currentErrorMessage WRITE setCurrentErrorMessage
                    NOTIFY currentErrorMessageChanged)
-    Q_PROPERTY(QVariant listExpe READ listExpe NOTIFY listExpeChanged)
+    Q_PROPERTY(QVariant listExpe READ listExpeForScripts NOTIFY listExpeChanged)
     Q_PROPERTY(bool isRunningSearchExpeditions READ isRunningSearchExpeditions NOTIFY
                    isRunningSearchExpeditionsChanged)
     Q_PROPERTY(QVariant currentAffineValue READ currentAffineValue WRITE setCurrentAffineValue
@@ -48,7 +48,7 @@ class ExpeditionPM : public QObject {
     Q_PROPERTY(QString currentTypeInfo READ currentTypeInfo WRITE setCurrentTypeInfo NOTIFY
                    currentTypeInfoChanged)
     Q_PROPERTY(double currentRefuniexp MEMBER currentRefuniexp)
-    Q_PROPERTY(QVariant listSuiviNotif READ listSuiviNotif WRITE setListSuiviNotif NOTIFY
+    Q_PROPERTY(QVariant listSuiviNotif READ listSuiviNotifForScripts WRITE setListSuiviNotif NOTIFY
                    listSuiviNotifChanged)
     Q_PROPERTY(bool isRunningExpeResultNotif READ isRunningExpeResultNotif NOTIFY
                    isRunningExpeResultNotifChanged)
@@ -84,12 +84,18 @@ public:
     QString currentErrorMessage() const { return m_currentErrorMessage; }
     Q_INVOKABLE void setCurrentErrorMessage(const QString& text);
     QVariant listExpe() const { return m_listExpe; }
+    // What QML reads: the records without a share in them.
+    QVariant listExpeForScripts() const { return ui::RecordListModel::unshared(m_listExpe); }
     bool isRunningSearchExpeditions() const { return m_isRunningSearchExpeditions; }
     QVariant currentAffineValue() const { return m_currentAffineValue; }
     Q_INVOKABLE void setCurrentAffineValue(const QVariant& value);
     QString currentTypeInfo() const { return m_currentTypeInfo; }
     Q_INVOKABLE void setCurrentTypeInfo(const QString& value);
     QVariant listSuiviNotif() const { return m_listSuiviNotif; }
+    // What QML reads: the records without a share in them.
+    QVariant listSuiviNotifForScripts() const {
+        return ui::RecordListModel::unshared(m_listSuiviNotif);
+    }
     Q_INVOKABLE void setListSuiviNotif(const QVariant& list);
     bool isRunningExpeResultNotif() const { return m_isRunningExpeResultNotif; }
 

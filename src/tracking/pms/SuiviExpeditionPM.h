@@ -39,7 +39,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcTracking)
 // place; the records in them are shared (the answers' records).
 class SuiviExpeditionPM : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariant listExpeEnCours READ listExpeEnCours NOTIFY listExpeEnCoursChanged)
+    Q_PROPERTY(
+        QVariant listExpeEnCours READ listExpeEnCoursForScripts NOTIFY listExpeEnCoursChanged)
     Q_PROPERTY(bool isRunningSearchExpeditionsEnCours READ isRunningSearchExpeditionsEnCours NOTIFY
                    isRunningSearchExpeditionsEnCoursChanged)
     Q_PROPERTY(QVariant currentAffineValue READ currentAffineValue WRITE setCurrentAffineValue
@@ -52,7 +53,7 @@ class SuiviExpeditionPM : public QObject {
     Q_PROPERTY(QString currentTypeInfo READ currentTypeInfo WRITE setCurrentTypeInfo NOTIFY
                    currentTypeInfoChanged)
     Q_PROPERTY(double currentRefuniexp MEMBER currentRefuniexp)
-    Q_PROPERTY(QVariant listSuiviNotif READ listSuiviNotif WRITE setListSuiviNotif NOTIFY
+    Q_PROPERTY(QVariant listSuiviNotif READ listSuiviNotifForScripts WRITE setListSuiviNotif NOTIFY
                    listSuiviNotifChanged)
     Q_PROPERTY(bool isRunningSearchExpeNotif READ isRunningSearchExpeNotif NOTIFY
                    isRunningSearchExpeNotifChanged)
@@ -80,6 +81,10 @@ public:
     double currentRefuniexp;
 
     QVariant listExpeEnCours() const { return m_listExpeEnCours; }
+    // What QML reads: the records without a share in them.
+    QVariant listExpeEnCoursForScripts() const {
+        return ui::RecordListModel::unshared(m_listExpeEnCours);
+    }
     bool isRunningSearchExpeditionsEnCours() const { return m_isRunningSearchExpeditionsEnCours; }
 
     // The shipment kind: "EXP", "ENL", "RET"; anything else, absent included, means all.
@@ -97,6 +102,10 @@ public:
     QString currentTypeInfo() const { return m_currentTypeInfo; }
     Q_INVOKABLE void setCurrentTypeInfo(const QString& value);
     QVariant listSuiviNotif() const { return m_listSuiviNotif; }
+    // What QML reads: the records without a share in them.
+    QVariant listSuiviNotifForScripts() const {
+        return ui::RecordListModel::unshared(m_listSuiviNotif);
+    }
     // The screen installs an empty list before it asks for the notices of a shipment.
     Q_INVOKABLE void setListSuiviNotif(const QVariant& list);
     bool isRunningSearchExpeNotif() const { return m_isRunningSearchExpeNotif; }
