@@ -390,18 +390,16 @@ void NavigationController::onLogin() {
 void NavigationController::onLogoff() {
     if (!m_mainViewController) return;
     navigate([this](const Release&) {
-        // Whatever tab the user was on: the first tab, at its sign-in screen,
-        // started afresh: nothing typed before is left, and the form is filled
-        // only from what the device remembers.
+        // Whatever tab the user was on: the first tab, with a new sign-in
+        // screen that holds nothing typed before, filled only from what the
+        // device remembers.
         if (m_mainViewController->tutoVisible()) {
             Event quit(QUIT_TUTO);
             _hideTutorial(quit);
         }
         ViewNavigatorCustom* first = m_mainViewController->loginNavigator();
-        first->popToFirstView();
-        if (ui::View* signIn = first->activeView())
-            if (signIn->metaObject()->indexOfMethod("reset()") >= 0)
-                QMetaObject::invokeMethod(signIn, "reset", Qt::DirectConnection);
+        const QVariant screen = m_mainViewController->screen(QStringLiteral("LoginView"));
+        if (!screen.isValid() || !first->resetToView(screen)) first->popToFirstView();
         selectTab(0);
         return false;
     });

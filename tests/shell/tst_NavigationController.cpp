@@ -182,9 +182,8 @@ private slots:
         QCOMPARE(activeId(), QStringLiteral("homeView"));
         QCOMPARE(app->loginNavigator()->length(), 2);
 
-        // Signing off from another tab still ends on the first tab, on its
-        // sign-in screen started afresh (nothing typed before survives), and
-        // the session goes.
+        // Signing off from another tab still ends on the first tab, on a new
+        // sign-in screen (nothing typed before survives), and the session goes.
         TestView* firstSignIn = qobject_cast<TestView*>(app->loginNavigator()->views().first());
         QVERIFY(firstSignIn);
         app->tabbedNavigator()->setSelectedIndex(2);
@@ -192,8 +191,7 @@ private slots:
         QCOMPARE(app->tabbedNavigator()->selectedIndex(), 0);
         QCOMPARE(activeId(), QStringLiteral("loginView"));
         QCOMPARE(app->loginNavigator()->length(), 1);
-        QCOMPARE(active(), firstSignIn);
-        QCOMPARE(firstSignIn->resetCalls, 1);
+        QVERIFY(active() != firstSignIn);
         QVERIFY(!app->container()->get<shell::UserInfos>()->currentUserSession());
         QVERIFY(!nav->locked());
 

@@ -8,6 +8,8 @@
 #include <QQmlEngine>
 #include <QQmlInfo>
 
+#include <utility>
+
 namespace nimbi::ui {
 
 ViewNavigator::ViewNavigator(QQuickItem* parent)
@@ -202,6 +204,27 @@ void ViewNavigator::popToFirstView() {
 
 void ViewNavigator::popAll() {
     while (!stack_.isEmpty()) popView();
+}
+
+View* ViewNavigator::resetToView(const QVariant& spec, const QVariant& data) {
+    View* view = make(spec, data);
+    if (!view) return nullptr;
+    const QList<QPointer<View>> old = std::exchange(stack_, {});
+    for (const auto& v : old) {
+        if (!v) continue;
+        hide(v);
+        v->setParentItem(nullptr);
+        v->deleteLater();
+    }
+    stack_.append(view);
+    connect(view, &QObject::destroyed, this, [this] {
+        stack_.removeAll(nullptr);
+        emit lengthChanged();
+    });
+    emit lengthChanged();
+    show(view);
+    emit activeViewChanged();
+    return view;
 }
 
 void ViewNavigator::show(View* view) {

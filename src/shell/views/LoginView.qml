@@ -26,7 +26,6 @@ NimbiView {
     property int _langageIndex: 1
     property bool formRestored: false
     property bool startScreen: false
-    property bool awaitingCredentials: false
 
     property alias loginBox: box
     property alias loginGroup: group
@@ -81,31 +80,12 @@ NimbiView {
         formRestored = true
         startScreen = model.takeStartScreen()
         if (!Device.isMobile) box.focusUsername()
-        awaitingCredentials = true
         model.som.credentialsRestored.connect(credentialsArrived)
         model.som.restoreCredentials(startScreen)
     }
 
-    // At every sign-off: the screen starts afresh, as a new one would. The
-    // typed fields and flags go, the page view is reported again, and the form
-    // is filled from what the device remembers (the user name only).
-    function reset() {
-        if (awaitingCredentials && model && model.som)
-            model.som.credentialsRestored.disconnect(credentialsArrived)
-        awaitingCredentials = false
-        box.username = ""
-        box.password = ""
-        if (box.skinItem && box.skinItem.txtUsername) box.skinItem.txtUsername.text = ""
-        if (box.skinItem && box.skinItem.txtPassword) box.skinItem.txtPassword.text = ""
-        box.isRememberMeSelected = false
-        box.isLaunchAtStartUpSelected = false
-        formRestored = false
-        if (model) injectionComplete()
-    }
-
     function credentialsArrived(credentials) {
         if (model && model.som) model.som.credentialsRestored.disconnect(credentialsArrived)
-        awaitingCredentials = false
         // Only a remembered user name ticks remember-me: a store holding a
         // notify flag alone must not make the next sign-in keep the password.
         if (credentials && credentials.username) {
