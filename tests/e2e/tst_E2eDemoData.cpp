@@ -133,8 +133,9 @@ private slots:
         QVERIFY(all);
         const QVariantList rows = all->value(QStringLiteral("results")).toList();
         const int total = all->value(QStringLiteral("resultCount")).toInt();
-        QVERIFY(total >= 12);
-        QCOMPARE(rows.size(), total);
+        // A page of the user's list size, EXTRACT_EXPE (20), of more shipments.
+        QVERIFY(total > 20);
+        QCOMPARE(rows.size(), 20);
         const amf::ObjectPtr sample = amf::toObject(rows.at(3));
 
         struct Case {
@@ -227,6 +228,62 @@ private slots:
             call(expedition_, QStringLiteral("countInfoPro"),
                  {QVariant::fromValue(filter(QStringLiteral("ExpeditionFilter")))});
         QVERIFY(count.value<ResultEvent>().result.toInt() > 0);
+    }
+
+    // A refresh names what the list holds: the portal answers, of the page
+    // that the list shows, only what the list lacks or what changed since.
+    void aRefreshSendsWhatThePageAddsOrChanged() {
+        signIn(0);
+        const auto shipments = [this](const QVariantList& held) {
+            amf::ObjectPtr f = filter(QStringLiteral("ExpeditionFilter"));
+            f->insert(QStringLiteral("expeditions"), held);
+            const amf::ObjectPtr page = search(QStringLiteral("findAllByFilterDTO"), f);
+            QStringList receipts;
+            for (const QVariant& r : page->value(QStringLiteral("results")).toList())
+                receipts << text(amf::toObject(r), "recepisse");
+            return receipts;
+        };
+        const QVariantList first =
+            search(QStringLiteral("findAllByFilterDTO"), filter(QStringLiteral("ExpeditionFilter")))
+                ->value(QStringLiteral("results"))
+                .toList();
+        QCOMPARE(first.size(), 20);
+        const QString newest = text(amf::toObject(first.first()), "recepisse");
+        const QString third = text(amf::toObject(first.at(2)), "recepisse");
+
+        // The whole page held: nothing, although the search finds more.
+        QCOMPARE(shipments(first), QStringList());
+        // The newest shipment not held yet (it came after the list was made).
+        QCOMPARE(shipments(first.mid(1)), QStringList{newest});
+        // A held shipment whose state has changed since.
+        QVariantList changed = first;
+        auto stale = amf::ObjectPtr::create(*amf::toObject(first.at(2)));
+        stale->insert(QStringLiteral("codsit"), QStringLiteral("MLV"));
+        changed[2] = QVariant::fromValue(stale);
+        QCOMPARE(shipments(changed), QStringList{third});
+
+        // The same for a page of three notices (the notices of one shipment
+        // ask for 20).
+        const auto noticesHeld = [this](const QVariantList& held) {
+            amf::ObjectPtr f = filter(QStringLiteral("SuiviExpeditionFilter"));
+            f->insert(QStringLiteral("typeInfoDesti"), QStringLiteral("ALL"));
+            f->insert(QStringLiteral("nb"), 3);
+            f->insert(QStringLiteral("infosDesti"), held);
+            QStringList ids;
+            for (const QVariant& n :
+                 resultList(call(suivi_, QStringLiteral("findListInformationDestinataire"),
+                                 {QVariant::fromValue(f)})))
+                ids << text(amf::toObject(n), "envId");
+            return ids;
+        };
+        amf::ObjectPtr all = filter(QStringLiteral("SuiviExpeditionFilter"));
+        all->insert(QStringLiteral("typeInfoDesti"), QStringLiteral("ALL"));
+        const QVariantList notices = resultList(call(
+            suivi_, QStringLiteral("findListInformationDestinataire"), {QVariant::fromValue(all)}));
+        QVERIFY(notices.size() > 3);
+        QCOMPARE(noticesHeld(notices.mid(0, 3)), QStringList());
+        QCOMPARE(noticesHeld(notices.mid(1, 2)),
+                 QStringList{text(amf::toObject(notices.first()), "envId")});
     }
 
     void noticesNewsAndEmail() {

@@ -115,6 +115,32 @@ const QStringList SHIPMENT_FIELDS{QStringLiteral("refunienl"), QStringLiteral("r
 const QStringList NOTICE_FIELDS{QStringLiteral("envId"), QStringLiteral("emailStatut"),
                                 QStringLiteral("smsStatut")};
 
+// How many items a page holds when the request asks for no count of its own
+// (`nb` 0): as many as the user's list shows, the web parameter `key` of their
+// session, read as the app reads it: 20 when the parameter is missing or not a
+// number, no cut (0) when it is below 1.
+int pageSize(const QVariant& nb, const DemoData::User& user, const QString& key) {
+    const int asked = static_cast<int>(numberOf(nb));
+    if (asked > 0) return asked;
+    double size = 20;
+    for (const QVariant& p : listOf(user.session->value(QStringLiteral("webParametersDTO")))) {
+        const amf::ObjectPtr parameter = amf::toObject(p);
+        const amf::ObjectPtr id =
+            parameter ? amf::toObject(parameter->value(QStringLiteral("paramid"))) : nullptr;
+        if (!id || textOf(id->value(QStringLiteral("identifiant"))) != key) continue;
+        size = numberOf(parameter->value(QStringLiteral("valeurNum")), std::nan(""));
+        break;
+    }
+    if (std::isnan(size)) return 20;
+    if (size < 1) return 0;
+    return size >= 1e9 ? 1000000000 : static_cast<int>(size);
+}
+
+// The first `size` records, or all of them for a size of 0.
+QList<amf::ObjectPtr> firstOf(const QList<amf::ObjectPtr>& records, int size) {
+    return size > 0 ? records.mid(0, size) : records;
+}
+
 }  // namespace
 
 struct DemoPortal::CallContext {
@@ -451,7 +477,7 @@ QVariant DemoPortal::invoke(CallContext& call, const QString& destination, const
     } else if (service == QLatin1String("suiviExpeditionService")) {
         if (operation == QLatin1String("findListInformationDestinataire")) {
             const DemoData::User& user = checkCredentials(call, args.value(0));
-            return collection(matchNotices(user, objectArg(args, 0)));
+            return collection(findNotices(user, objectArg(args, 0)));
         }
         if (operation == QLatin1String("countInfoDesti")) {
             const DemoData::User& user = checkCredentials(call, args.value(0));
@@ -466,7 +492,7 @@ QVariant DemoPortal::invoke(CallContext& call, const QString& destination, const
         }
     } else if (service == QLatin1String("informationService")) {
         if (operation == QLatin1String("findListInformationTransport"))
-            return findNews(objectArg(args, 0));
+            return findNews(data_.findUser(call.session->login), objectArg(args, 0));
     } else if (service == QLatin1String("emailService")) {
         if (operation == QLatin1String("findByIdEnvoiAlerte")) {
             const DemoData::User* user = data_.findUser(call.session->login);
@@ -569,14 +595,22 @@ QVariant DemoPortal::findShipments(const DemoData::User& user, const QString& op
         }
     }
     const QList<amf::ObjectPtr> found = matchShipments(user, operation, filter, false);
-    const int nb = static_cast<int>(numberOf(filter->value(QStringLiteral("nb"))));
+    // The page that the asking list shows: the info pro list has a size of
+    // its own, every other shipment list that of the shipment lists.
+    const bool infoPro =
+        textOf(filter->value(QStringLiteral("typeConsultation"))) == QLatin1String("DA");
     const int page = std::max(0, static_cast<int>(numberOf(filter->value(QStringLiteral("page")))));
     const int total = static_cast<int>(found.size());
-    const int size = nb > 0 ? nb : std::max(total, 1);
+    int size = pageSize(filter->value(QStringLiteral("nb")), user,
+                        infoPro ? QStringLiteral("EXTRACT_INFOP") : QStringLiteral("EXTRACT_EXPE"));
+    if (size <= 0) size = std::max(total, 1);
     const int pages = std::max(1, (total + size - 1) / size);
     QList<amf::ObjectPtr> slice = found.mid(static_cast<qsizetype>(page) * size, size);
     // A refresh: the page's shipments that the list holds come back only when
     // they changed; the page and the counts stay those of the whole search.
+    // Leaving out the held ones before taking the page would send, at every
+    // refresh, the shipments that the list's own cut let go, and they would
+    // push as many others off its end.
     const QSet<QString> held =
         heldSignatures(filter->value(QStringLiteral("expeditions")), SHIPMENT_FIELDS);
     if (!held.isEmpty())
@@ -607,13 +641,9 @@ QList<amf::ObjectPtr> DemoPortal::matchNotices(const DemoData::User& user,
     const QDateTime end = dateOf(field("endDate"));
     const QString type = textOf(field("typeInfoDesti"));
     const QString shipment = textOf(field("refuniexp")).trimmed();
-    const int nb = static_cast<int>(numberOf(field("nb")));
-    // A refresh: the notices the list holds come back only when they changed.
-    const QSet<QString> held = heldSignatures(field("infosDesti"), NOTICE_FIELDS);
 
     QList<amf::ObjectPtr> found;
     for (const DemoData::Notice& n : data_.notices) {
-        if (!held.isEmpty() && held.contains(signatureOf(*n.record, NOTICE_FIELDS))) continue;
         if (!user.accounts.contains(n.account) || !accounts.contains(n.account)) continue;
         if ((type == QLatin1String("DEST") || type == QLatin1String("EXPE")) && n.target != type)
             continue;
@@ -628,22 +658,31 @@ QList<amf::ObjectPtr> DemoPortal::matchNotices(const DemoData::User& user,
                          return dateOf(a->value(QStringLiteral("date"))) >
                                 dateOf(b->value(QStringLiteral("date")));
                      });
-    if (nb > 0 && found.size() > nb) found = found.mid(0, nb);
     return found;
 }
 
-QVariant DemoPortal::findNews(const amf::ObjectPtr& filter) const {
+QList<amf::ObjectPtr> DemoPortal::findNotices(const DemoData::User& user,
+                                              const amf::ObjectPtr& filter) const {
+    // The page that the asking list shows, then, for a refresh, without the
+    // notices that the list holds unless they changed.
+    QList<amf::ObjectPtr> page = firstOf(
+        matchNotices(user, filter),
+        pageSize(filter->value(QStringLiteral("nb")), user, QStringLiteral("EXTRACT_INFOD")));
+    const QSet<QString> held =
+        heldSignatures(filter->value(QStringLiteral("infosDesti")), NOTICE_FIELDS);
+    if (!held.isEmpty())
+        page.removeIf([&held](const amf::ObjectPtr& r) {
+            return held.contains(signatureOf(*r, NOTICE_FIELDS));
+        });
+    return page;
+}
+
+QVariant DemoPortal::findNews(const DemoData::User* user, const amf::ObjectPtr& filter) const {
     const QString language = textOf(filter->value(QStringLiteral("langue"))).left(2).toLower();
     QDateTime at = dateOf(filter->value(QStringLiteral("date")));
     if (!at.isValid()) at = QDateTime::currentDateTimeUtc();
-    // A refresh carries the codes of the items held; the data set's items never
-    // change, so a held one is not sent again.
-    QSet<QString> held;
-    for (const QVariant& code : listOf(filter->value(QStringLiteral("infosTpsIds"))))
-        held.insert(fieldText(code));
     QList<amf::ObjectPtr> found;
     for (const amf::ObjectPtr& item : data_.news) {
-        if (held.contains(fieldText(item->value(QStringLiteral("codeInformation"))))) continue;
         if (!language.isEmpty() && textOf(item->value(QStringLiteral("langue"))) != language)
             continue;
         const QDateTime from = dateOf(item->value(QStringLiteral("dateDebut")));
@@ -652,6 +691,18 @@ QVariant DemoPortal::findNews(const amf::ObjectPtr& filter) const {
         if (to.isValid() && to < at) continue;
         found.append(item);
     }
+    // The page that the signed-in user's list shows; a refresh carries the
+    // codes of the items held, and the data set's items never change, so a
+    // held one is not sent again.
+    if (user)
+        found = firstOf(found, pageSize(filter->value(QStringLiteral("nb")), *user,
+                                        QStringLiteral("EXTRACT_INFOR")));
+    QSet<QString> held;
+    for (const QVariant& code : listOf(filter->value(QStringLiteral("infosTpsIds"))))
+        held.insert(fieldText(code));
+    found.removeIf([&held](const amf::ObjectPtr& item) {
+        return held.contains(fieldText(item->value(QStringLiteral("codeInformation"))));
+    });
     return collection(found);
 }
 

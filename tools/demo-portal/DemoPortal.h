@@ -74,7 +74,9 @@ private:
                                          const amf::ObjectPtr& filter, bool anomaliesOnly) const;
     QList<amf::ObjectPtr> matchNotices(const DemoData::User& user,
                                        const amf::ObjectPtr& filter) const;
-    QVariant findNews(const amf::ObjectPtr& filter) const;
+    QList<amf::ObjectPtr> findNotices(const DemoData::User& user,
+                                      const amf::ObjectPtr& filter) const;
+    QVariant findNews(const DemoData::User* user, const amf::ObjectPtr& filter) const;
 
     Session* sessionFor(const QString& id);
     void expireSessions();
