@@ -310,7 +310,10 @@ private slots:
 
         // Pull down past the header's trigger, release: a reload, and the
         // header is ready again once it has ended.
+        // From the top of the list, where the rows looked at above left it scrolled.
         QQuickItem* list = inScreen("mainGroup");
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        QTRY_COMPARE(list->property("atYBeginning").toBool(), true);
         QSignalSpy running(pm, SIGNAL(isRunningSearchExpeditionsEnCoursChanged()));
         const QPoint top = list->mapToScene(QPointF(list->width() / 2, 20)).toPoint();
         QTest::mousePress(window(), Qt::LeftButton, {}, top);
