@@ -40,6 +40,43 @@ struct ServiceError {
     QVariantList errors = {};
 };
 
+// A text of the request as one field of a log line ("-" when empty): control
+// and format characters, blanks and the backslash are written as escapes, so
+// that a request can neither end a line nor add a field of its own.
+QString logWord(const QString& text) {
+    if (text.isEmpty()) return QStringLiteral("-");
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+            case '\\':
+                out += QLatin1String("\\\\");
+                continue;
+            case '\n':
+                out += QLatin1String("\\n");
+                continue;
+            case '\r':
+                out += QLatin1String("\\r");
+                continue;
+            case '\t':
+                out += QLatin1String("\\t");
+                continue;
+            default:
+                break;
+        }
+        const QChar::Category category = c.category();
+        if (c.isSpace() || category == QChar::Other_Control || category == QChar::Other_Format ||
+            category == QChar::Separator_Line || category == QChar::Separator_Paragraph) {
+            out += c.unicode() < 0x100
+                       ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                       : QStringLiteral("\\u{%1}").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 QString newUuid() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
 }
@@ -177,12 +214,11 @@ QString DemoPortal::endpointUrl() const {
         .arg(config_.context, config_.endpoint);
 }
 
-void DemoPortal::logCall(const QString& operation, const QString& destination,
-                         const QString& outcome, qint64 ms) {
+void DemoPortal::logCalls(const QList<LoggedCall>& calls, qint64 ms) {
     if (!log_) return;
-    *log_ << (operation.isEmpty() ? QStringLiteral("-") : operation) << ' '
-          << (destination.isEmpty() ? QStringLiteral("-") : destination) << ' ' << outcome << ' '
-          << ms << '\n';
+    for (const LoggedCall& c : calls)
+        *log_ << logWord(c.operation) << ' ' << logWord(c.destination) << ' ' << c.outcome << ' '
+              << ms << '\n';
     log_->flush();
 }
 
@@ -207,7 +243,8 @@ void DemoPortal::handle(const QHttpServerRequest& request, QHttpServerResponder&
 }
 
 void DemoPortal::respond(QHttpServerResponder&& responder, QByteArray body, QByteArray mime,
-                         Status status, QList<QPair<QByteArray, QByteArray>> headers) {
+                         Status status, QList<QPair<QByteArray, QByteArray>> headers,
+                         QList<LoggedCall> calls, QElapsedTimer clock) {
     const auto send = [](QHttpServerResponder&& to, const QByteArray& body, const QByteArray& mime,
                          Status status, const QList<QPair<QByteArray, QByteArray>>& headers) {
         // Always with its MIME type: otherwise the server guesses one from the bytes.
@@ -217,18 +254,24 @@ void DemoPortal::respond(QHttpServerResponder&& responder, QByteArray body, QByt
     };
     if (faults_.slowMs <= 0) {
         send(std::move(responder), body, mime, status, headers);
+        logCalls(calls, clock.elapsed());
         return;
     }
     // Answers late: the responder is kept until the timer fires, unless the
-    // client has given up and its connection is gone by then.
+    // client has given up and its connection is gone by then. The calls are
+    // logged then, with the time the caller waited, or as gone.
     auto kept = std::make_shared<QHttpServerResponder>(std::move(responder));
     QPointer<QTcpSocket> socket = kept->socket();
-    QTimer::singleShot(
-        faults_.slowMs, this,
-        [kept, socket, send, body = std::move(body), mime = std::move(mime), status, headers] {
-            if (socket && socket->state() == QAbstractSocket::ConnectedState)
-                send(std::move(*kept), body, mime, status, headers);
-        });
+    QTimer::singleShot(faults_.slowMs, this,
+                       [this, kept, socket, send, body = std::move(body), mime = std::move(mime),
+                        status, headers, calls = std::move(calls), clock]() mutable {
+                           if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+                               send(std::move(*kept), body, mime, status, headers);
+                           } else {
+                               for (LoggedCall& c : calls) c.outcome = QStringLiteral("gone");
+                           }
+                           logCalls(calls, clock.elapsed());
+                       });
 }
 
 DemoPortal::Session* DemoPortal::sessionFor(const QString& id) {
@@ -267,17 +310,17 @@ void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerRespond
     }
     if (faults_.unavailableUntil.isValid() &&
         QDateTime::currentDateTimeUtc() < faults_.unavailableUntil) {
-        logCall({}, {}, QStringLiteral("unavailable"), clock.elapsed());
         respond(std::move(responder), "<html><body><h1>503 Service Unavailable</h1></body></html>",
-                "text/html", Status::ServiceUnavailable, {});
+                "text/html", Status::ServiceUnavailable, {},
+                {{{}, {}, QStringLiteral("unavailable")}}, clock);
         return;
     }
     if (faults_.malformedCount > 0) {
         --faults_.malformedCount;
-        logCall({}, {}, QStringLiteral("malformed"), clock.elapsed());
         // A packet cut short in the middle of its first message.
         respond(std::move(responder), QByteArray::fromHex("000300000001000b2f312f6f6e526573"),
-                "application/x-amf", Status::Ok, {});
+                "application/x-amf", Status::Ok, {}, {{{}, {}, QStringLiteral("malformed")}},
+                clock);
         return;
     }
 
@@ -285,8 +328,8 @@ void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerRespond
     try {
         packet = rd::decodePacket(request.body());
     } catch (const std::exception&) {
-        logCall({}, {}, QStringLiteral("bad-request"), clock.elapsed());
-        respond(std::move(responder), "Bad AMF request\n", "text/plain", Status::BadRequest, {});
+        respond(std::move(responder), "Bad AMF request\n", "text/plain", Status::BadRequest, {},
+                {{{}, {}, QStringLiteral("bad-request")}}, clock);
         return;
     }
 
@@ -331,11 +374,11 @@ void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerRespond
     }
     if (needsSession) {
         // What the proxy in front of the portal answers once the session is gone.
+        QList<LoggedCall> refused;
         for (const Item& item : std::as_const(items))
-            logCall(item.operation, item.destination, QStringLiteral("no-session"),
-                    clock.elapsed());
+            refused.append({item.operation, item.destination, QStringLiteral("no-session")});
         respond(std::move(responder), "<html><body><h1>502 Bad Gateway</h1></body></html>",
-                "text/html", Status::BadGateway, {});
+                "text/html", Status::BadGateway, {}, refused, clock);
         return;
     }
 
@@ -354,9 +397,8 @@ void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerRespond
 
     CallContext call{session};
     QList<rd::OutgoingMessage> answers;
+    QList<LoggedCall> logged;
     for (const Item& item : std::as_const(items)) {
-        QElapsedTimer callClock;
-        callClock.start();
         const QString messageId =
             item.message ? textOf(item.message->value(QStringLiteral("messageId"))) : QString();
         amf::Object dsHeaders;
@@ -416,17 +458,16 @@ void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerRespond
                                                        : QStringLiteral("/onResult")),
                             rd::encodeAmf3Value(QVariant::fromValue(answer))});
         } catch (const std::exception&) {
-            logCall(item.operation, item.destination, QStringLiteral("encode-error"),
-                    callClock.elapsed());
+            logged.append({item.operation, item.destination, QStringLiteral("encode-error")});
             respond(std::move(responder), "Internal error\n", "text/plain",
-                    Status::InternalServerError, {});
+                    Status::InternalServerError, {}, logged, clock);
             return;
         }
-        logCall(item.isPing ? QStringLiteral("ping") : item.operation, item.destination,
-                failed ? QStringLiteral("fault") : QStringLiteral("ok"), callClock.elapsed());
+        logged.append({item.isPing ? QStringLiteral("ping") : item.operation, item.destination,
+                       failed ? QStringLiteral("fault") : QStringLiteral("ok")});
     }
     respond(std::move(responder), rd::encodeAnswerPacket(headers, answers), "application/x-amf",
-            Status::Ok, httpHeaders);
+            Status::Ok, httpHeaders, logged, clock);
 }
 
 const DemoData::User& DemoPortal::checkCredentials(const CallContext& call,

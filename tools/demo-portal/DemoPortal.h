@@ -58,9 +58,20 @@ private:
     void handle(const QHttpServerRequest& request, QHttpServerResponder&& responder);
     void handleAmf(const QHttpServerRequest& request, QHttpServerResponder&& responder);
     void handleAdmin(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    // One remote call as the log tells it: the request's operation and
+    // destination, and what became of it.
+    struct LoggedCall {
+        QString operation;
+        QString destination;
+        QString outcome;
+    };
+
+    // Writes the answer (late when slowed down), then logs `calls` with the
+    // time since `clock` started, the request's arrival.
     void respond(QHttpServerResponder&& responder, QByteArray body, QByteArray mime,
                  QHttpServerResponder::StatusCode status,
-                 QList<QPair<QByteArray, QByteArray>> headers);
+                 QList<QPair<QByteArray, QByteArray>> headers, QList<LoggedCall> calls,
+                 QElapsedTimer clock);
 
     // One remote call. Returns the answer body; throws ServiceError.
     QVariant invoke(CallContext& call, const QString& destination, const QString& operation,
@@ -80,8 +91,7 @@ private:
 
     Session* sessionFor(const QString& id);
     void expireSessions();
-    void logCall(const QString& operation, const QString& destination, const QString& outcome,
-                 qint64 ms);
+    void logCalls(const QList<LoggedCall>& calls, qint64 ms);
 
     Config config_;
     DemoData data_;
