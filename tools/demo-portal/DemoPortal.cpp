@@ -152,13 +152,20 @@ const QStringList SHIPMENT_FIELDS{QStringLiteral("refunienl"), QStringLiteral("r
 const QStringList NOTICE_FIELDS{QStringLiteral("envId"), QStringLiteral("emailStatut"),
                                 QStringLiteral("smsStatut")};
 
+// The whole part of a count or an index from a request, 0 for anything below
+// or not a number, at most a billion: a cast out of range would be undefined.
+int wholeNumber(double value) {
+    if (!(value >= 0)) return 0;
+    return value >= 1e9 ? 1000000000 : static_cast<int>(value);
+}
+
 // How many items a page holds when the request asks for no count of its own
 // (`nb` 0): as many as the user's list shows, the web parameter `key` of their
 // session, read as the app reads it: 20 when the parameter is missing or not a
 // number, no cut (0) when it is below 1.
 int pageSize(const QVariant& nb, const DemoData::User& user, const QString& key) {
-    const int asked = static_cast<int>(numberOf(nb));
-    if (asked > 0) return asked;
+    const double asked = numberOf(nb);
+    if (asked >= 1) return wholeNumber(asked);
     double size = 20;
     for (const QVariant& p : listOf(user.session->value(QStringLiteral("webParametersDTO")))) {
         const amf::ObjectPtr parameter = amf::toObject(p);
@@ -170,7 +177,7 @@ int pageSize(const QVariant& nb, const DemoData::User& user, const QString& key)
     }
     if (std::isnan(size)) return 20;
     if (size < 1) return 0;
-    return size >= 1e9 ? 1000000000 : static_cast<int>(size);
+    return wholeNumber(size);
 }
 
 // The first `size` records, or all of them for a size of 0.
@@ -640,7 +647,7 @@ QVariant DemoPortal::findShipments(const DemoData::User& user, const QString& op
     // its own, every other shipment list that of the shipment lists.
     const bool infoPro =
         textOf(filter->value(QStringLiteral("typeConsultation"))) == QLatin1String("DA");
-    const int page = std::max(0, static_cast<int>(numberOf(filter->value(QStringLiteral("page")))));
+    const int page = wholeNumber(numberOf(filter->value(QStringLiteral("page"))));
     const int total = static_cast<int>(found.size());
     int size = pageSize(filter->value(QStringLiteral("nb")), user,
                         infoPro ? QStringLiteral("EXTRACT_INFOP") : QStringLiteral("EXTRACT_EXPE"));
