@@ -5,20 +5,22 @@
 // found. A base of the end-to-end test classes, which keep the portal, the
 // scratch stores and the app it starts.
 
+#include <QAbstractItemModel>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QPointer>
 #include <QTest>
 
 #include <memory>
 
 #include "app/AppModule.h"
 #include "e2e/PortalProcess.h"
+#include "platform/i18n/ResourceManager.h"
 #include "platform/runtime/Platform.h"
-#include "platform/ui/SceneHelpers.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/MemorySecureStore.h"
+#include "platform/ui/SceneHelpers.h"
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
 #include "shell/Nimbi.h"
@@ -105,6 +107,21 @@ protected:
         return screen() ? screen()->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
     }
 
+    // The field `field` of every record that the model of the active screen's
+    // list `list` holds, in order ("<none>" for a row without a record).
+    QStringList listed(const char* list, const char* field) const {
+        QStringList out;
+        QQuickItem* view = inScreen(list);
+        auto* rows = view ? view->property("model").value<QAbstractItemModel*>() : nullptr;
+        if (!rows) return out;
+        const int role = rows->roleNames().key("record");
+        for (int i = 0; i < rows->rowCount(); ++i) {
+            QObject* r = rows->data(rows->index(i, 0), role).value<QObject*>();
+            out << (r ? r->property(field).toString() : QStringLiteral("<none>"));
+        }
+        return out;
+    }
+
     // A click on the middle of `item`.
     virtual void click(QQuickItem* item) {
         QVERIFY(item);
@@ -131,6 +148,27 @@ protected:
         input->setProperty("text", QString());
         keys(text);
         QCOMPARE(input->property("text").toString(), text);
+    }
+    // The index of the shown menu item whose label is the text of `key`; -1
+    // when there is none.
+    int menuIndex(const char* key) const {
+        const QString label =
+            nimbi::i18n::ResourceManager::getInstance()->getString(QString::fromLatin1(key));
+        const QVariantList items = app()->menu()->dataProvider().toList();
+        for (int i = 0; i < items.size(); ++i) {
+            QObject* item = items[i].value<QObject*>();
+            if (item && item->property("label").toString() == label &&
+                item->property("hasVisible").toBool())
+                return i;
+        }
+        return -1;
+    }
+    // Taps the menu item of `key` and waits for the tab's first screen.
+    void openTab(const char* key, const char* screenName) {
+        const int index = menuIndex(key);
+        QVERIFY2(index >= 0, key);
+        click(app()->menu()->buttonAt(index));
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs(screenName), WAIT);
     }
     // From the sign-in screen to home, with ENTER.
     void signIn(const QString& user, const QString& password) {

@@ -15,7 +15,6 @@
 #include <QUrlQuery>
 
 #include "e2e/AppDriver.h"
-#include "platform/i18n/ResourceManager.h"
 #include "platform/runtime/SystemServices.h"
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/Device.h"
@@ -58,25 +57,6 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         AppDriver::signIn(user, password);
         if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(app()->menu()->isVisible());
-    }
-    // The menu item whose label is the text of `key`; -1 when there is none.
-    int menuIndex(const char* key) const {
-        const QString label = i18n::ResourceManager::getInstance()->getString(QString::fromLatin1(key));
-        const QVariantList items = app()->menu()->dataProvider().toList();
-        for (int i = 0; i < items.size(); ++i) {
-            QObject* item = items[i].value<QObject*>();
-            if (item && item->property("label").toString() == label &&
-                item->property("hasVisible").toBool())
-                return i;
-        }
-        return -1;
-    }
-    // Taps the menu item of `key` and waits for the tab's first screen.
-    void openTab(const char* key, const char* screenName) {
-        const int index = menuIndex(key);
-        QVERIFY2(index >= 0, key);
-        click(app()->menu()->buttonAt(index));
-        QTRY_VERIFY_WITH_TIMEOUT(screenIs(screenName), WAIT);
     }
     // The rows of the active screen's list that are laid out now, for their
     // records.

@@ -8,19 +8,17 @@
 // override, on a phone held upright and turned.
 
 #include <QDirIterator>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSignalSpy>
 
 #include "e2e/AppDriver.h"
+#include "e2e/DemoDataSet.h"
 #include "platform/container/Container.h"
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/ui/ActionBar.h"
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/PopupHost.h"
 #include "platform/ui/ViewNavigator.h"
-#include "platform/ui/ActionBar.h"
 #include "shell/ViewNavigatorCustom.h"
 #include "shell/nimbiutils/NimbiColorUtils.h"
 #include "shell/nimbiutils/NimbiIconFactory.h"
@@ -73,35 +71,13 @@ class TstE2eScreens : public QObject, e2e::AppDriver {
     // The demo data set with every refresh period at `seconds`, in the test's
     // folder.
     QString dataWithRefresh(int seconds) {
-        QFile in(qEnvironmentVariable("NIMBI_SOURCE_DIR") +
-                 QStringLiteral("/tools/demo-portal/data/demo.json"));
-        if (!in.open(QIODevice::ReadOnly)) return {};
-        QJsonObject root = QJsonDocument::fromJson(in.readAll()).object();
-        QJsonArray users = root.value(QStringLiteral("users")).toArray();
-        for (auto u = users.begin(); u != users.end(); ++u) {
-            QJsonObject user = u->toObject();
-            QJsonObject session = user.value(QStringLiteral("session")).toObject();
-            QJsonArray parameters = session.value(QStringLiteral("webParametersDTO")).toArray();
-            for (auto p = parameters.begin(); p != parameters.end(); ++p) {
-                QJsonObject parameter = p->toObject();
-                const QString id = parameter.value(QStringLiteral("paramid"))
-                                       .toObject()
-                                       .value(QStringLiteral("identifiant"))
-                                       .toString();
-                if (id.startsWith(QLatin1String("REFRESH_")))
-                    parameter.insert(QStringLiteral("valeurNum"), seconds);
-                *p = parameter;
-            }
-            session.insert(QStringLiteral("webParametersDTO"), parameters);
-            user.insert(QStringLiteral("session"), session);
-            *u = user;
-        }
-        root.insert(QStringLiteral("users"), users);
-        const QString path = m_dir.filePath(QStringLiteral("refresh-%1s.json").arg(seconds));
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly)) return {};
-        out.write(QJsonDocument(root).toJson());
-        return path;
+        QJsonObject data = e2e::demoDataSet();
+        e2e::setWebParameters(data, [seconds](const QString& key) -> std::optional<double> {
+            if (key.startsWith(QLatin1String("REFRESH_"))) return seconds;
+            return std::nullopt;
+        });
+        return e2e::writeDataSet(data,
+                                 m_dir.filePath(QStringLiteral("refresh-%1s.json").arg(seconds)));
     }
     // A portal of its own, on the demo data set with 2 s refresh periods.
     bool startFastPortal(e2e::PortalProcess& portal) {

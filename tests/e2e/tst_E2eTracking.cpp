@@ -86,17 +86,7 @@ class TstE2eTracking : public QObject, e2e::AppDriver {
         return out;
     }
     // The receipt numbers the active list's model holds, in order.
-    QStringList listed() const {
-        QStringList out;
-        QQuickItem* list = inScreen("mainGroup");
-        auto* m = list ? list->property("model").value<QAbstractItemModel*>() : nullptr;
-        if (!m) return out;
-        const int role = m->roleNames().key("record");
-        for (int i = 0; i < m->rowCount(); ++i)
-            if (QObject* r = m->data(m->index(i, 0), role).value<QObject*>())
-                out << r->property("recepisse").toString();
-        return out;
-    }
+    QStringList listed() const { return AppDriver::listed("mainGroup", "recepisse"); }
     int listCount() const {
         QQuickItem* list = inScreen("mainGroup");
         return list ? list->property("count").toInt() : -1;
@@ -320,7 +310,10 @@ private slots:
 
         // Pull down past the header's trigger, release: a reload, and the
         // header is ready again once it has ended.
+        // From the top of the list, where the rows looked at above left it scrolled.
         QQuickItem* list = inScreen("mainGroup");
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        QTRY_COMPARE(list->property("atYBeginning").toBool(), true);
         QSignalSpy running(pm, SIGNAL(isRunningSearchExpeditionsEnCoursChanged()));
         const QPoint top = list->mapToScene(QPointF(list->width() / 2, 20)).toPoint();
         QTest::mousePress(window(), Qt::LeftButton, {}, top);
