@@ -227,8 +227,8 @@ private slots:
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost));
         auto& transport = nimbi::remoting::HttpTransport::instance();
-        const auto timeout = transport.transferTimeout();
-        transport.setTransferTimeout(std::chrono::milliseconds(200));
+        const auto timeout = transport.callDeadline();
+        transport.setCallDeadline(std::chrono::milliseconds(200));
         config.setHostname(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
         RemoteObject object(QStringLiteral("userService"));
         ServiceDelegate delegate;
@@ -255,7 +255,7 @@ private slots:
             TarvelNotification::runningNotifications(QStringLiteral("UserService_logoff"))
                 .isEmpty(),
             5000);
-        transport.setTransferTimeout(timeout);
+        transport.setCallDeadline(timeout);
     }
 
     void withoutRemoteObjectNothingStarts() {
