@@ -258,11 +258,15 @@ private slots:
         // The caller's filter is left as it was.
         QCOMPARE(filter.password(), QStringLiteral("a-pw"));
 
-        // A value that is not a filter is ignored, not handed out.
-        m_store->setValue(SOM::SAFE_FILTER_KEY, QByteArray("\x0a\xff\x01"));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("no readable record")));
-        QVERIFY(SOM::restoreSafeFilter(*m_store).isNull());
+        // A value that is not a filter is ignored, not handed out: broken
+        // bytes, or text, as a store file edited by hand gives.
+        for (const QVariant& value : {QVariant(QByteArray("\x0a\xff\x01")),
+                                      QVariant(QStringLiteral("ville=Lyon; codePostal=69001"))}) {
+            m_store->setValue(SOM::SAFE_FILTER_KEY, value);
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("no readable record")));
+            QVERIFY(SOM::restoreSafeFilter(*m_store).isNull());
+        }
     }
 };
 
