@@ -209,6 +209,29 @@ private slots:
         QVERIFY(c->password().isNull());
     }
 
+    // A keychain that never answers: the remembered fields come back without
+    // the password once the time limit is up, and saving reports the password
+    // as not kept.
+    void unansweringSecureStore() {
+        QVERIFY(save(*m_som, QStringLiteral("erin"), QStringLiteral("e-pw"), true,
+                     QStringLiteral("it_IT"), QStringLiteral("PELLA")));
+        m_secure->setTimeLimit(std::chrono::milliseconds(200));
+        m_secure->setAnswering(false);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no answer within")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read")));
+        auto c = restore(*m_som);
+        QVERIFY(c);
+        QCOMPARE(c->username(), QStringLiteral("erin"));
+        QVERIFY(c->password().isNull());
+
+        QSignalSpy notKept(m_som.get(), &SharedObjectManager::passwordNotKept);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no answer within")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be kept")));
+        QVERIFY(!save(*m_som, QStringLiteral("erin"), QStringLiteral("e-pw2"), true,
+                      QStringLiteral("it_IT"), QStringLiteral("PELLA")));
+        QCOMPARE(notKept.size(), 1);
+    }
+
     // The search filter comes back as a filter record with its criteria,
     // never with the user's login or password, and it is on disk at once.
     void safeFilterRoundTripWithoutCredentials() {
