@@ -35,6 +35,10 @@
         <source>Please fill in all the required fields.</source>
         <translation>Rellene todos los campos obligatorios.</translation>
     </message>
+    <message id="LOGIN_PASSWORD_NOT_KEPT">
+        <source>Your password could not be kept on this device. Type it again the next time you sign in.</source>
+        <translation>No se ha podido guardar su contraseña en este dispositivo. Escríbala de nuevo en su próximo inicio de sesión.</translation>
+    </message>
     <message id="ERROR_UNABLE_TO_CONNECT">
         <source>Unable to connect to the server.</source>
         <translation>No se puede conectar con el servidor.</translation>

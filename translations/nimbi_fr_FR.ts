@@ -35,6 +35,10 @@
         <source>Please fill in all the required fields.</source>
         <translation>Veuillez renseigner tous les champs obligatoires.</translation>
     </message>
+    <message id="LOGIN_PASSWORD_NOT_KEPT">
+        <source>Your password could not be kept on this device. Type it again the next time you sign in.</source>
+        <translation>Votre mot de passe n'a pas pu être conservé sur cet appareil. Saisissez-le de nouveau à votre prochaine connexion.</translation>
+    </message>
     <message id="ERROR_UNABLE_TO_CONNECT">
         <source>Unable to connect to the server.</source>
         <translation>Impossible de se connecter au serveur.</translation>

@@ -35,6 +35,10 @@
         <source>Please fill in all the required fields.</source>
         <translation>Compila tutti i campi obbligatori.</translation>
     </message>
+    <message id="LOGIN_PASSWORD_NOT_KEPT">
+        <source>Your password could not be kept on this device. Type it again the next time you sign in.</source>
+        <translation>Non è stato possibile conservare la password su questo dispositivo. Digitala di nuovo al prossimo accesso.</translation>
+    </message>
     <message id="ERROR_UNABLE_TO_CONNECT">
         <source>Unable to connect to the server.</source>
         <translation>Impossibile connettersi al server.</translation>

@@ -195,11 +195,11 @@ private slots:
 
     void slowServerEndsInATimeout() {
         signIn();
-        HttpTransport::instance().setTransferTimeout(std::chrono::milliseconds(400));
+        HttpTransport::instance().setCallDeadline(std::chrono::milliseconds(400));
         admin(QStringLiteral("slow=1500"));
         const QVariant event = call(expedition_, QStringLiteral("findAllByFilterDTO"),
                                     {QVariant::fromValue(filter())});
-        HttpTransport::instance().setTransferTimeout(HttpTransport::DEFAULT_TIMEOUT);
+        HttpTransport::instance().setCallDeadline(HttpTransport::DEFAULT_TIMEOUT);
         QVERIFY(event.canConvert<FaultEvent>());
         const NetStatusInfo cause = event.value<FaultEvent>().fault.channelFault().cause();
         QCOMPARE(cause.description, QStringLiteral("HTTP: Failed"));

@@ -26,6 +26,8 @@ inline constexpr ResourceKey RESOURCE_KEYS[] = {
     {"HOME_NO_NEWS", 0},
     // Sign-in form and search form: a required field left empty.
     {"LOGIN_ERROR_FIELDS", 0},
+    // Sign-in: the device could not keep the password to remember.
+    {"LOGIN_PASSWORD_NOT_KEPT", 0},
     // Wording of server faults.
     {"ERROR_UNABLE_TO_CONNECT", 0},
     {"ERROR_HTTP_CODE", 0},

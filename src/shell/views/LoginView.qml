@@ -98,7 +98,10 @@ NimbiView {
         if (model && model.som) model.som.forgetRestoredPassword()
         if (model && model.som && model.som.restoreAutoLogin()) {
             box.isLaunchAtStartUpSelected = true
-            if (startScreen && state === "normal") signIn()
+            // Only with a password to sign in with: a keychain that could not
+            // give it back leaves the form to the user, without a refusal.
+            if (startScreen && state === "normal" && box.username.length > 0 && box.password.length > 0)
+                signIn()
         }
     }
 
