@@ -16,9 +16,10 @@
 #include "app/AppModule.h"
 #include "e2e/PortalProcess.h"
 #include "platform/runtime/Platform.h"
-#include "platform/ui/SceneHelpers.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/MemorySecureStore.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/SceneHelpers.h"
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
 #include "shell/Nimbi.h"
@@ -139,6 +140,27 @@ protected:
         type(inScreen("txtPassword"), password);
         QTest::keyClick(window(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
+    }
+
+    // Every control of the app as it stands (the frame's and those of the
+    // screens on its stacks, with their panels, callouts and pop-ups) wears
+    // one of the app's skins; the pictures of its radio buttons and check
+    // boxes have the density's size.
+    void checkSkins() const {
+        const QStringList stock = nimbi::test::stockControls(app());
+        QVERIFY2(stock.isEmpty(),
+                 qPrintable(QStringLiteral("stock controls: ") + stock.join(QStringLiteral(", "))));
+        const qreal side = nimbi::ui::Device::pick(64, 48, 32).toReal();
+        const struct {
+            const char* type;
+            const char* picture;
+        } kinds[] = {{"NimbiRadioButtonSkin", "radio"}, {"NimbiCheckBoxSkin", "box"}};
+        for (const auto& kind : kinds)
+            for (QQuickItem* control : nimbi::test::itemsOfType(app(), kind.type)) {
+                auto* picture = control->findChild<QQuickItem*>(QString::fromLatin1(kind.picture));
+                QVERIFY2(picture && picture->width() == side && picture->height() == side,
+                         qPrintable(control->objectName()));
+            }
     }
 };
 
