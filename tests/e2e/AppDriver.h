@@ -16,10 +16,9 @@
 #include "app/AppModule.h"
 #include "e2e/PortalProcess.h"
 #include "platform/runtime/Platform.h"
+#include "platform/ui/SceneHelpers.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/MemorySecureStore.h"
-#include "platform/ui/Device.h"
-#include "platform/ui/SceneHelpers.h"
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
 #include "shell/Nimbi.h"
@@ -150,7 +149,8 @@ protected:
         const QStringList stock = nimbi::test::stockControls(app());
         QVERIFY2(stock.isEmpty(),
                  qPrintable(QStringLiteral("stock controls: ") + stock.join(QStringLiteral(", "))));
-        const qreal side = nimbi::ui::Device::pick(64, 48, 32).toReal();
+        const int density = nimbi::runtime::Platform::instance().densityClass();
+        const qreal side = density == 320 ? 64 : density == 240 ? 48 : 32;
         const struct {
             const char* type;
             const char* picture;
