@@ -6,6 +6,7 @@ import Nimbi.I18n
 import Nimbi.Events
 import Nimbi.Components
 import Nimbi.Tracking
+import Nimbi.Skins
 
 // The search results: the model's shipments, one row each, under a title that
 // counts them; refreshed by the model's timer. A row's notice counter opens
@@ -76,11 +77,8 @@ NimbiView {
     }
 
     navigationContent: [
-        Button {
+        BackButton {
             id: backButton
-            objectName: "btnBack"
-            text: qsTrId("COMMON_BACK")
-            font.pixelSize: Device.byDensity(26, 20, 13)
             onClicked: screen.back()
         }
     ]
@@ -112,6 +110,8 @@ NimbiView {
         id: callout
         objectName: "settingsMenuMobile"
         readonly property real fontSize: Device.byDensity(26, 20, 13)
+        // The widest a control may be: the screen less the callout's frame.
+        readonly property real room: Math.max(0, screen.width - 48)
         Rectangle {
             width: group.implicitWidth + 24
             height: group.implicitHeight + 24
@@ -125,13 +125,13 @@ NimbiView {
                 ButtonGroup { id: sortGroup }
                 ButtonGroup { id: orderGroup }
                 Text { text: qsTrId("RESULT_SORT"); font.bold: true; font.pixelSize: callout.fontSize }
-                RadioButton { text: qsTrId("RESULT_SORT_DATE"); checked: true; ButtonGroup.group: sortGroup; font.pixelSize: callout.fontSize }
-                RadioButton { text: qsTrId("RESULT_SORT_RECEP"); ButtonGroup.group: sortGroup; font.pixelSize: callout.fontSize }
+                NimbiRadioButtonSkin { text: qsTrId("RESULT_SORT_DATE"); checked: true; ButtonGroup.group: sortGroup; font.pixelSize: callout.fontSize; width: Math.min(implicitWidth, callout.room) }
+                NimbiRadioButtonSkin { text: qsTrId("RESULT_SORT_RECEP"); ButtonGroup.group: sortGroup; font.pixelSize: callout.fontSize; width: Math.min(implicitWidth, callout.room) }
                 Text { text: qsTrId("RESULT_ORDER"); font.bold: true; font.pixelSize: callout.fontSize }
-                RadioButton { text: qsTrId("RESULT_ORDER_NEW"); checked: true; ButtonGroup.group: orderGroup; font.pixelSize: callout.fontSize }
-                RadioButton { text: qsTrId("RESULT_ORDER_OLD"); ButtonGroup.group: orderGroup; font.pixelSize: callout.fontSize }
+                NimbiRadioButtonSkin { text: qsTrId("RESULT_ORDER_NEW"); checked: true; ButtonGroup.group: orderGroup; font.pixelSize: callout.fontSize; width: Math.min(implicitWidth, callout.room) }
+                NimbiRadioButtonSkin { text: qsTrId("RESULT_ORDER_OLD"); ButtonGroup.group: orderGroup; font.pixelSize: callout.fontSize; width: Math.min(implicitWidth, callout.room) }
                 Text { text: qsTrId("RESULT_SHOW"); font.bold: true; font.pixelSize: callout.fontSize }
-                RadioButton { text: qsTrId("RESULT_SHOW_ALL"); checked: true; font.pixelSize: callout.fontSize }
+                NimbiRadioButtonSkin { text: qsTrId("RESULT_SHOW_ALL"); checked: true; font.pixelSize: callout.fontSize; width: Math.min(implicitWidth, callout.room) }
             }
         }
     }

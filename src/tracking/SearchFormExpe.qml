@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Theme
 import Nimbi.I18n
@@ -123,11 +122,8 @@ NimbiView {
     }
 
     navigationContent: [
-        Button {
+        BackButton {
             id: backButton
-            objectName: "btnBack"
-            text: qsTrId("COMMON_BACK")
-            font.pixelSize: Device.byDensity(26, 20, 13)
             onClicked: screen.back()
         }
     ]
@@ -184,11 +180,8 @@ NimbiView {
             color: "#333333"
             text: screen.model && screen.model.currentErrorMessage ? screen.model.currentErrorMessage : ""
         }
-        Button {
+        MessagePopUpOkButton {
             objectName: "errorPopupOkButton"
-            anchors.right: parent ? parent.right : undefined
-            text: qsTrId("POPUP_OK")
-            font.pixelSize: Device.byDensity(30, 22, 15)
             onClicked: screen.errorPopup.close()
         }
     }

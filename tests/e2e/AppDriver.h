@@ -178,6 +178,28 @@ protected:
         QTest::keyClick(window(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
     }
+
+    // Every control of the app as it stands (the frame's and those of the
+    // screens on its stacks, with their panels, callouts and pop-ups) wears
+    // one of the app's skins; the pictures of its radio buttons and check
+    // boxes have the density's size.
+    void checkSkins() const {
+        const QStringList stock = nimbi::test::stockControls(app());
+        QVERIFY2(stock.isEmpty(),
+                 qPrintable(QStringLiteral("stock controls: ") + stock.join(QStringLiteral(", "))));
+        const int density = nimbi::runtime::Platform::instance().densityClass();
+        const qreal side = density == 320 ? 64 : density == 240 ? 48 : 32;
+        const struct {
+            const char* type;
+            const char* picture;
+        } kinds[] = {{"NimbiRadioButtonSkin", "radio"}, {"NimbiCheckBoxSkin", "box"}};
+        for (const auto& kind : kinds)
+            for (QQuickItem* control : nimbi::test::itemsOfType(app(), kind.type)) {
+                auto* picture = control->findChild<QQuickItem*>(QString::fromLatin1(kind.picture));
+                QVERIFY2(picture && picture->width() == side && picture->height() == side,
+                         qPrintable(control->objectName()));
+            }
+    }
 };
 
 }  // namespace e2e

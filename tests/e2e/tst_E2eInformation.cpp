@@ -137,6 +137,7 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         click(inScreen("btnLeftIcon"));
         QTRY_VERIFY(callout->isOpen());
         QVERIFY(callout->findChild<QQuickItem*>(QStringLiteral("notify")));
+        checkSkins();
         QVERIFY(!screen()->property("sm").value<QQuickItem*>());
         click(inScreen("btnLeftIcon"));
         QTRY_VERIFY(!callout->isOpen());
@@ -193,6 +194,7 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         QTRY_VERIFY(panel && panel->isVisible());
         auto* expe = panel->findChild<QQuickItem*>(QStringLiteral("typeExpe"));
         QTRY_VERIFY(expe->property("checked").toBool());
+        checkSkins();
         click(panel->findChild<QQuickItem*>(QStringLiteral("typeDest")));
         QTRY_COMPARE(model->property("currentTypeInfo").toString(), QStringLiteral("DEST"));
         QTRY_COMPARE(bar->selectedIndex(), 1);
@@ -208,6 +210,7 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         const QString address = expe->property("adressDA").toString();
         click(row->findChild<QQuickItem*>(QStringLiteral("suiviGroup")));
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("infoAnomalieView"), WAIT);
+        checkSkins();
         QCOMPARE(screen()->property("title").toString(), QStringLiteral("Récépissé n°") + recepisse);
         QVERIFY(!address.isEmpty());
         QVERIFY2(text(screen(), "nomAdressDes").endsWith(u'\n' + address),
@@ -243,6 +246,7 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         QVERIFY(row->property("data").value<QObject*>()->property("instructionADonner").toBool());
         click(row->findChild<QQuickItem*>(QStringLiteral("nbNotif")));
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("infoProNotif"), WAIT);
+        checkSkins();
         auto* bar = qobject_cast<ui::ButtonBarHost*>(inScreen("buttonBar"));
         QTRY_COMPARE(bar->selectedIndex(), 1);
         QVERIFY(listWith(1));

@@ -288,10 +288,12 @@ private slots:
         QObject* pm = model("SuiviExpeditionPM");
         QVERIFY(pm);
         checkLooks();
+        checkSkins();
 
         QQuickItem* row = rowOf(DELIVERED);
         click(part(row, "nbNotif"));
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("suiviExpeNotif"), WAIT);
+        checkSkins();
         QTRY_VERIFY_WITH_TIMEOUT(listCount() > 0, WAIT);
         auto* bar = qobject_cast<ui::ButtonBarHost*>(inScreen("buttonBar"));
         QVERIFY(bar);
@@ -336,6 +338,7 @@ private slots:
         searchFor(ANOMALY, QString());
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("expeResult"), WAIT);
         QTRY_COMPARE(listCount(), 1);
+        checkSkins();  // the search screen under it, its form and pop-up included
         QQuickItem* row = rowOf(ANOMALY);
         QVERIFY(row);
         QCOMPARE(row->property("look").toString(), QStringLiteral("anomaly"));
@@ -353,6 +356,7 @@ private slots:
         click(panel->findChild<QQuickItem*>(QStringLiteral("typeDest")));
         QTRY_COMPARE(pm->property("currentTypeInfo").toString(), QStringLiteral("DEST"));
         QCOMPARE(qobject_cast<ui::ButtonBarHost*>(inScreen("buttonBar"))->selectedIndex(), 1);
+        checkSkins();
         pm->setProperty("currentTypeInfo", QStringLiteral("ALL"));
 
         QTest::keyClick(window(), Qt::Key_Back);

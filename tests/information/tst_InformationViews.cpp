@@ -361,6 +361,41 @@ private slots:
 
     // Without a delivery address, or on a base that is not http(s), there is
     // nothing to open: the map button is disabled.
+    // An area's two notify switches (the gear's callout and the settings
+    // panel) show the one flag: a tick in either writes it and moves the
+    // other, also after each of them has been ticked once.
+    void notifySwitchesShowOneFlag() {
+        test::Scene scene;
+        QVERIFY(scene.load(R"(
+import QtQuick
+import Nimbi.Information
+Item {
+    QtObject { id: pm; property bool isNotified: true }
+    property QtObject model: pm
+    Column {
+        NotifyCheckBox { objectName: "callout"; model: pm; text: "Notify me" }
+        NotifyCheckBox { objectName: "panel"; model: pm; text: "Notify me" }
+    }
+})"));
+        QObject* model = scene.root->property("model").value<QObject*>();
+        QQuickItem* callout = scene.find("callout");
+        QQuickItem* panel = scene.find("panel");
+        const auto shown = [&] {
+            return QList<bool>{model->property("isNotified").toBool(),
+                               callout->property("checked").toBool(),
+                               panel->property("checked").toBool()};
+        };
+        QCOMPARE(shown(), (QList<bool>{true, true, true}));
+        scene.click(callout);
+        QCOMPARE(shown(), (QList<bool>{false, false, false}));
+        scene.click(panel);
+        QCOMPARE(shown(), (QList<bool>{true, true, true}));
+        scene.click(callout);
+        QCOMPARE(shown(), (QList<bool>{false, false, false}));
+        model->setProperty("isNotified", true);
+        QCOMPARE(shown(), (QList<bool>{true, true, true}));
+    }
+
     void mapNeedsAnAddressAndAWebBase() {
         runtime::AppSettings::instance().setValue(QStringLiteral("map"), QStringLiteral("host"),
                                                   QStringLiteral("https://maps.example"));

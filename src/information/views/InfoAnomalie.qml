@@ -50,11 +50,8 @@ NimbiView {
     function openMap() { if (_data) InfoUtils.openMap(address) }
 
     navigationContent: [
-        SkinButton {
+        BackButton {
             id: back
-            objectName: "btnBack"
-            label: qsTrId("COMMON_BACK")
-            height: Device.byDensity(56, 42, 28)
             onClicked: screen.goBack()
         }
     ]

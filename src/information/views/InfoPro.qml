@@ -31,6 +31,8 @@ NimbiView {
             objectName: "notify"
             model: screen.model
             text: qsTrId("INFO_NOTIFY_PRO")
+            // No wider than the screen less the callout's frame: a long label wraps.
+            width: Math.min(implicitWidth, Math.max(0, screen.width - 32))
         }
     }
 

@@ -4,7 +4,6 @@ import Nimbi.Events
 import Nimbi.I18n
 import Nimbi.Theme
 import Nimbi.Components
-import Nimbi.Skins
 
 // The sign-in screen, first screen of the first tab. It picks the interface
 // language, fills the form with what the device remembers, signs in by itself
@@ -162,13 +161,8 @@ NimbiView {
             color: "#333333"
             text: screen.model && screen.model.currentErrorMessage ? screen.model.currentErrorMessage : ""
         }
-        SkinButton {
+        MessagePopUpOkButton {
             objectName: "errorPopupOkButton"
-            skinOnShow: true
-            anchors.right: parent ? parent.right : undefined
-            width: Math.max(implicitWidth, Device.byDensity(200, 150, 100))
-            label: qsTrId("POPUP_OK")
-            skin: Component { MessagePopUpButtonSkin {} }
             onClicked: screen.closeError()
         }
     }
