@@ -2,9 +2,10 @@ import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Skins
 
-// The OK button of the message pop-ups (server error, sign-in error, search
-// error): at the pop-up's right edge, at least a density's width, in the
-// pop-up buttons' brand gradient; drawn when its pop-up first shows.
+// The OK button of the message pop-ups (server error, sign-in error and
+// notice, search error): at the pop-up's right edge, at least a density's
+// width, in the pop-up buttons' brand gradient; drawn when its pop-up first
+// shows.
 SkinButton {
     skinOnShow: true
     anchors.right: parent ? parent.right : undefined

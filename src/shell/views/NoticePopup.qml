@@ -1,7 +1,6 @@
 import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Components
-import Nimbi.Skins
 
 // A notice of the sign-in (the device could not keep the password): its text
 // and an OK button.
@@ -21,13 +20,8 @@ MessagePopUp {
         color: "#333333"
         text: popup.text
     }
-    SkinButton {
+    MessagePopUpOkButton {
         objectName: "noticeOkButton"
-        skinOnShow: true
-        anchors.right: parent ? parent.right : undefined
-        width: Math.max(implicitWidth, Device.byDensity(200, 150, 100))
-        label: qsTrId("POPUP_OK")
-        skin: Component { MessagePopUpButtonSkin {} }
         onClicked: popup.ok()
     }
 }
