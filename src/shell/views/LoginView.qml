@@ -155,6 +155,7 @@ NimbiView {
         Text {
             id: txtError
             objectName: "txtError"
+            textFormat: Text.PlainText
             width: parent ? parent.width : 0
             wrapMode: Text.WordWrap
             font.pixelSize: Device.byDensity(30, 22, 15)
