@@ -6,12 +6,14 @@
 // of the test and a javascript: link. Every screen and pop-up is opened on a
 // phone: each text that holds markup must be plain text, or markup reduced by
 // the app's filter (no image, no link), and the trap hears no connection.
+// Links that no browser opens are told on screen.
 
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include "e2e/AppDriver.h"
 #include "e2e/DemoDataSet.h"
+#include "platform/runtime/SystemServices.h"
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/PopupHost.h"
 
@@ -34,6 +36,15 @@ const QSet<QString> MARKED_FIELDS{
     "nom", "libelleSA", "libelle", "libelleClient", "libelleColis", "etat",
     // Info pro.
     "libelleSituation", "nomAgence"};
+
+// Opens nothing and says so, as a system without a browser does.
+struct NoBrowser : runtime::SystemServices {
+    QList<QUrl> asked;
+    bool openUrl(const QUrl& url) override {
+        asked << url;
+        return false;
+    }
+};
 
 // Text.StyledText (Qt::TextFormat stops at Markdown).
 constexpr int STYLED_TEXT = 4;
@@ -63,6 +74,7 @@ class TstE2eServerText : public QObject, e2e::AppDriver {
     int m_trapConnections = 0;
     int m_trapHeard = 0;
     QStringList m_faults;
+    NoBrowser m_noBrowser;
 
     QString marker() const {
         return QStringLiteral(
@@ -153,6 +165,13 @@ class TstE2eServerText : public QObject, e2e::AppDriver {
         AppDriver::click(item);
     }
     void back() { QTest::keyClick(window(), Qt::Key_Back); }
+    // Signed in, with the menu's buttons made.
+    void signIn(const QString& user, const QString& password) {
+        AppDriver::signIn(user, password);
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY(app()->menu()->isVisible() &&
+                    app()->menu()->buttonAt(menuIndex("HOME_INFO_PRO")));
+    }
 
     // The first row of the active list whose record passes `wanted`, in view.
     QQuickItem* row(const std::function<bool(QObject*)>& wanted = {}) {
@@ -236,6 +255,7 @@ private slots:
         stop();
         m_faults.clear();
         m_trapHeard = m_trapConnections;
+        runtime::setSystemServices(nullptr);
         QVERIFY(m_portal.admin(QStringLiteral("clear=1")));
     }
 
@@ -345,6 +365,39 @@ private slots:
             m_faults << QStringLiteral("server error: its text is not plain text");
         checkScene("server error", false);
         STEP(closeWithOk(serverError));
+        checkNoFaults();
+    }
+
+    // A page that no browser opens, the forgotten-identifier page and the map:
+    // the user is told, with the address; OK closes the notice.
+    void aPageNoBrowserOpensIsToldOnScreen() {
+        runtime::setSystemServices(&m_noBrowser);
+        QVERIFY(start(QStringLiteral("AND 13"), QSize(480, 800)));
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
+        const auto checkTold = [this](const char* where) {
+            QCOMPARE(m_noBrowser.asked.size(), 1);
+            ui::PopupHost* notice = popup(screen(), "linkErrorPopup");
+            QVERIFY2(notice, where);
+            QTRY_VERIFY2(notice->isOpen(), where);
+            const QString text = named(notice, "txtError")->property("text").toString();
+            QVERIFY2(text.startsWith(QLatin1String("No browser could open this page")),
+                     qPrintable(text));
+            QVERIFY2(text.endsWith(u'\n' + m_noBrowser.asked.first().toString(QUrl::FullyEncoded)),
+                     qPrintable(text));
+            checkScene(where, false);
+            closeWithOk(notice);
+            QVERIFY(screen()->isEnabled());
+            m_noBrowser.asked.clear();
+        };
+        STEP(click(named(screen(), "forgottenId")));
+        STEP(checkTold("forgotten identifiers"));
+
+        STEP(signIn(e2e::PELLA_USER, e2e::PELLA_PASSWORD));
+        STEP(openTab("HOME_MY_EXPEDITIONS", "suiviExpe"));
+        STEP(click(named(row(awaitsInstruction), "suiviGroup")));
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs("infoAnomalieView"), WAIT);
+        STEP(click(named(screen(), "mapButton")));
+        STEP(checkTold("map"));
         checkNoFaults();
     }
 };

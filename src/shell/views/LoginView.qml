@@ -168,6 +168,10 @@ NimbiView {
         }
     }
 
+    // Drawn when it first opens: the forgotten-identifier page that no
+    // browser opened.
+    property MessagePopUp linkErrorPopup: LinkErrorPopUp {}
+
     EventListener { type: "login"; onHeard: (event) => screen.signIn() }
     EventListener {
         type: "changeLangue"
@@ -180,6 +184,7 @@ NimbiView {
             // A pop-up open over the screen has the key: its own is closed,
             // another one (the server-error pop-up) keeps the form from it.
             if (screen.errorPopup.isOpen) screen.closeError()
+            else if (screen.linkErrorPopup.isOpen) screen.linkErrorPopup.close()
             else if (screen.takesInput()) screen.signIn()
         }
     }
@@ -228,6 +233,7 @@ NimbiView {
                 langageIndex: screen._langageIndex
                 isLogging: screen.model ? screen.model.isRunningLogin : false
                 portalHost: typeof nimbiPortalHost !== "undefined" ? nimbiPortalHost : ""
+                onLinkFailed: (page) => screen.linkErrorPopup.show(screen, page)
             }
         }
         Component.onCompleted: screen.scrollerContent = group
