@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 using namespace nimbi;
 
@@ -65,8 +66,10 @@ int main(int argc, char* argv[]) {
     nimbi::app::registerQmlTypes();
     shell::AppRunner runner;
     QString error;
-    if (!runner.start({parser.value(QStringLiteral("settings")), parser.value(hostOption),
-                       nimbi::app::MAIN_QML},
+    // A host given empty is refused, not taken for no host at all.
+    const std::optional<QString> host =
+        parser.isSet(hostOption) ? std::optional(parser.value(hostOption)) : std::nullopt;
+    if (!runner.start({parser.value(QStringLiteral("settings")), host, nimbi::app::MAIN_QML},
                       &error)) {
         std::fprintf(stderr, "nimbi: %s\n", qPrintable(error));
         return 1;
