@@ -283,6 +283,14 @@
         <source>Server error</source>
         <translation>Server error</translation>
     </message>
+    <message id="LINK_ERROR_TITLE">
+        <source>Page not opened</source>
+        <translation>Page not opened</translation>
+    </message>
+    <message id="LINK_ERROR_TEXT">
+        <source>No browser could open this page.</source>
+        <translation>No browser could open this page.</translation>
+    </message>
     <message id="HOME_LOGOFF_WAIT">
         <source>Signing off…</source>
         <translation>Signing off…</translation>

@@ -283,6 +283,14 @@
         <source>Server error</source>
         <translation>Error del servidor</translation>
     </message>
+    <message id="LINK_ERROR_TITLE">
+        <source>Page not opened</source>
+        <translation>Página no abierta</translation>
+    </message>
+    <message id="LINK_ERROR_TEXT">
+        <source>No browser could open this page.</source>
+        <translation>Ningún navegador ha podido abrir esta página.</translation>
+    </message>
     <message id="HOME_LOGOFF_WAIT">
         <source>Signing off…</source>
         <translation>Cerrando sesión…</translation>

@@ -283,6 +283,14 @@
         <source>Server error</source>
         <translation>Erreur du serveur</translation>
     </message>
+    <message id="LINK_ERROR_TITLE">
+        <source>Page not opened</source>
+        <translation>Page non ouverte</translation>
+    </message>
+    <message id="LINK_ERROR_TEXT">
+        <source>No browser could open this page.</source>
+        <translation>Aucun navigateur n’a pu ouvrir cette page.</translation>
+    </message>
     <message id="HOME_LOGOFF_WAIT">
         <source>Signing off…</source>
         <translation>Déconnexion en cours…</translation>

@@ -283,6 +283,14 @@
         <source>Server error</source>
         <translation>Errore del server</translation>
     </message>
+    <message id="LINK_ERROR_TITLE">
+        <source>Page not opened</source>
+        <translation>Pagina non aperta</translation>
+    </message>
+    <message id="LINK_ERROR_TEXT">
+        <source>No browser could open this page.</source>
+        <translation>Nessun browser ha potuto aprire questa pagina.</translation>
+    </message>
     <message id="HOME_LOGOFF_WAIT">
         <source>Signing off…</source>
         <translation>Disconnessione in corso…</translation>

@@ -133,6 +133,7 @@ Skin {
         Text {
             id: counterText
             objectName: "itemCounter"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: skin.item ? skin.item.count : ""
             color: "#ffffff"

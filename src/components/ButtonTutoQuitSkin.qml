@@ -34,6 +34,7 @@ Skin {
     Text {
         id: labelText
         objectName: "labelDisplay"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: skin.hostComponent ? skin.hostComponent.label : ""
         color: "#ffffff"

@@ -51,6 +51,7 @@ Column {
     Text {
         id: dateLabel
         objectName: "currentDateLabel"
+        textFormat: Text.PlainText
         width: wheels.width
         horizontalAlignment: Text.AlignHCenter
         text: root.popup.currentDate

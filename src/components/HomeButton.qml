@@ -92,6 +92,7 @@ Item {
         Text {
             id: caption
             objectName: "labelHome"
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, tile.captionRoom)
             horizontalAlignment: Text.AlignHCenter
@@ -107,6 +108,7 @@ Item {
     // The caption's longest word at the caption's own size: one word a line.
     Text {
         id: widestWord
+        textFormat: Text.PlainText
         visible: false
         text: tile.labelButton.split(/\s+/).join("\n")
         font.bold: true
@@ -127,6 +129,7 @@ Item {
         Text {
             id: counterText
             objectName: "counterText"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: tile.count
             color: "#ffffff"

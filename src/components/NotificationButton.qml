@@ -40,6 +40,7 @@ Item {
             color: "#199300"
             Text {
                 objectName: "notifOkLabel"
+                textFormat: Text.PlainText
                 anchors.right: parent.right; anchors.rightMargin: 2
                 anchors.verticalCenter: parent.verticalCenter
                 width: button.sizes.lw
@@ -61,6 +62,7 @@ Item {
             color: "#bd1717"
             Text {
                 objectName: "notifKoLabel"
+                textFormat: Text.PlainText
                 anchors.right: parent.right; anchors.rightMargin: 2
                 anchors.verticalCenter: parent.verticalCenter
                 width: button.sizes.lw

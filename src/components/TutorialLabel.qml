@@ -9,6 +9,7 @@ Text {
     property real plainSize: 16
     readonly property var textStyle: styleName.length > 0 ? StyleRegistry.style(styleName) : ({})
 
+    textFormat: Text.PlainText
     color: textStyle.color !== undefined ? textStyle.color : "#ffffff"
     wrapMode: Text.WordWrap
     font.family: textStyle.fontFamily !== undefined ? textStyle.fontFamily : Qt.application.font.family

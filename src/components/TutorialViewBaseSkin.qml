@@ -42,6 +42,7 @@ Skin {
         spacing: Device.byDensity(24, 18, 12)
         Text {
             objectName: "messageLabel"
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

@@ -42,6 +42,7 @@ SettingsMenu {
     ButtonGroup { id: radioGrouptypeNotif; objectName: "radioGrouptypeNotif" }
 
     Text {
+        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         text: qsTrId("NOTIF_SETTINGS_TYPE")
         font.pixelSize: panel.fontSize

@@ -124,13 +124,13 @@ NimbiView {
                 spacing: 4
                 ButtonGroup { id: sortGroup }
                 ButtonGroup { id: orderGroup }
-                Text { text: qsTrId("RESULT_SORT"); font.bold: true; font.pixelSize: callout.fontSize }
+                Text { textFormat: Text.PlainText; text: qsTrId("RESULT_SORT"); font.bold: true; font.pixelSize: callout.fontSize }
                 NimbiRadioButtonSkin { text: qsTrId("RESULT_SORT_DATE"); checked: true; ButtonGroup.group: sortGroup; font.pixelSize: callout.fontSize; width: Math.min(implicitWidth, callout.room) }
                 NimbiRadioButtonSkin { text: qsTrId("RESULT_SORT_RECEP"); ButtonGroup.group: sortGroup; font.pixelSize: callout.fontSize; width: Math.min(implicitWidth, callout.room) }
-                Text { text: qsTrId("RESULT_ORDER"); font.bold: true; font.pixelSize: callout.fontSize }
+                Text { textFormat: Text.PlainText; text: qsTrId("RESULT_ORDER"); font.bold: true; font.pixelSize: callout.fontSize }
                 NimbiRadioButtonSkin { text: qsTrId("RESULT_ORDER_NEW"); checked: true; ButtonGroup.group: orderGroup; font.pixelSize: callout.fontSize; width: Math.min(implicitWidth, callout.room) }
                 NimbiRadioButtonSkin { text: qsTrId("RESULT_ORDER_OLD"); ButtonGroup.group: orderGroup; font.pixelSize: callout.fontSize; width: Math.min(implicitWidth, callout.room) }
-                Text { text: qsTrId("RESULT_SHOW"); font.bold: true; font.pixelSize: callout.fontSize }
+                Text { textFormat: Text.PlainText; text: qsTrId("RESULT_SHOW"); font.bold: true; font.pixelSize: callout.fontSize }
                 NimbiRadioButtonSkin { text: qsTrId("RESULT_SHOW_ALL"); checked: true; font.pixelSize: callout.fontSize; width: Math.min(implicitWidth, callout.room) }
             }
         }

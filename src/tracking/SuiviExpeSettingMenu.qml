@@ -23,6 +23,7 @@ SettingsMenu {
 
     Text {
         objectName: "kindLabel"
+        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         text: qsTrId("SUIVI_SETTINGS_KIND")
         font.pixelSize: panel.fontSize

@@ -122,6 +122,20 @@ protected:
         return out;
     }
 
+    // Scrolls the flickable that holds `item` until it stands in the window.
+    void reveal(QQuickItem* item) {
+        const QRectF inWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (QRectF(QPointF(0, 0), window()->size()).contains(inWindow)) return;
+        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+            if (!p->inherits("QQuickFlickable")) continue;
+            auto* content = p->property("contentItem").value<QQuickItem*>();
+            const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
+            p->setProperty("contentY", std::max(0.0, y - p->height() / 3));
+            QTest::qWait(20);  // the flickable settles
+            return;
+        }
+    }
+
     // A click on the middle of `item`.
     virtual void click(QQuickItem* item) {
         QVERIFY(item);

@@ -157,6 +157,8 @@ DemoData DemoData::load(const QString& path, const QHash<QString, QString>& alia
         data.infoPro.append({p[QLatin1String("account")].toString(),
                              builder.requireRecord(p[QLatin1String("record")], "info pro item")});
     }
+    const QJsonValue refused = root.value(QLatin1String("loginRefused"));
+    if (refused.isString()) data.loginRefused = refused.toString();
     if (data.users.isEmpty()) throw Error("the data file has no users");
     data.countNotices();
     return data;

@@ -54,6 +54,8 @@ public:
     QList<Notice> notices;
     QList<amf::ObjectPtr> news;
     QList<Owned> infoPro;
+    // The portal's message for a refused sign-in ("loginRefused" of the file).
+    QString loginRefused = QStringLiteral("Invalid login or password");
 
     const User* findUser(const QString& login) const;
 

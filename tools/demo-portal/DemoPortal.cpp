@@ -498,8 +498,7 @@ QVariant DemoPortal::invoke(CallContext& call, const QString& destination, const
             const QString password = args.value(1).toString();
             const DemoData::User* user = data_.findUser(login);
             if (!user || !sameSecret(password, user->password))
-                throw ServiceError{QStringLiteral("Server.Processing"),
-                                   QStringLiteral("Invalid login or password")};
+                throw ServiceError{QStringLiteral("Server.Processing"), data_.loginRefused};
             call.session->login = user->login;
             auto session = amf::ObjectPtr::create(*user->session);
             session->insert(QStringLiteral("motDePasse"), user->password);

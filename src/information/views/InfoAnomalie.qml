@@ -8,7 +8,8 @@ import Nimbi.Information
 // its receipt number as the title, the date, the status and the state in the
 // anomaly colour, the observation when there is one, the consignee's name and
 // delivery address, and a button that opens the address on the map service
-// (disabled without an address). Data that is not a shipment is ignored.
+// (disabled without an address; a notice says so when no browser opens it).
+// Data that is not a shipment is ignored.
 NimbiView {
     id: screen
     objectName: "infoAnomalieView"
@@ -47,7 +48,12 @@ NimbiView {
 
     function goBack() { dispatchApplicationEvent("backFromSearchExpe") }
     function backKeyPressed(event) { goBack() }
-    function openMap() { if (_data) InfoUtils.openMap(address) }
+    // The map in the browser; when no browser opens it, the user is told.
+    function openMap() {
+        if (_data && !InfoUtils.openMap(address)) linkErrorPopup.show(screen, mapUrl)
+    }
+    // Drawn when it first opens.
+    property MessagePopUp linkErrorPopup: LinkErrorPopUp {}
 
     navigationContent: [
         BackButton {

@@ -69,7 +69,7 @@ Rectangle {
         wrapMode: Text.Wrap
         textFormat: row.isPlaceholder || !row.message ? Text.PlainText : Text.RichText
         text: row.isPlaceholder || !row.message ? qsTrId("INFO_NO_DATA")
-                                                : InfoUtils.sanitizeHtml(row.rawText)
+                                                : HtmlSanitizer.sanitize(row.rawText)
         font.pixelSize: Device.byDensity(26, 20, 13)
         color: "#333333"
 

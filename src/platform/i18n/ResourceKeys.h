@@ -107,6 +107,9 @@ inline constexpr ResourceKey RESOURCE_KEYS[] = {
     {"LOGIN_ERROR_TITLE", 0},
     {"POPUP_OK", 0},
     {"SERVER_ERROR_TITLE", 0},
+    // A page (forgotten identifiers, map) that no browser opened.
+    {"LINK_ERROR_TITLE", 0},
+    {"LINK_ERROR_TEXT", 0},
     {"HOME_LOGOFF_WAIT", 0},
     {"EMPTY_TAB", 0},
     {"INTEG_PLACEHOLDER", 0},

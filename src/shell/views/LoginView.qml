@@ -155,6 +155,7 @@ NimbiView {
         Text {
             id: txtError
             objectName: "txtError"
+            textFormat: Text.PlainText
             width: parent ? parent.width : 0
             wrapMode: Text.WordWrap
             font.pixelSize: Device.byDensity(30, 22, 15)
@@ -166,6 +167,10 @@ NimbiView {
             onClicked: screen.closeError()
         }
     }
+
+    // Drawn when it first opens: the forgotten-identifier page that no
+    // browser opened.
+    property MessagePopUp linkErrorPopup: LinkErrorPopUp {}
 
     EventListener { type: "login"; onHeard: (event) => screen.signIn() }
     EventListener {
@@ -179,6 +184,7 @@ NimbiView {
             // A pop-up open over the screen has the key: its own is closed,
             // another one (the server-error pop-up) keeps the form from it.
             if (screen.errorPopup.isOpen) screen.closeError()
+            else if (screen.linkErrorPopup.isOpen) screen.linkErrorPopup.close()
             else if (screen.takesInput()) screen.signIn()
         }
     }
@@ -227,6 +233,7 @@ NimbiView {
                 langageIndex: screen._langageIndex
                 isLogging: screen.model ? screen.model.isRunningLogin : false
                 portalHost: typeof nimbiPortalHost !== "undefined" ? nimbiPortalHost : ""
+                onLinkFailed: (page) => screen.linkErrorPopup.show(screen, page)
             }
         }
         Component.onCompleted: screen.scrollerContent = group

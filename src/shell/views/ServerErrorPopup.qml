@@ -17,6 +17,7 @@ MessagePopUp {
     Text {
         id: message
         objectName: "txtError"
+        textFormat: Text.PlainText
         width: parent ? parent.width : 0
         wrapMode: Text.Wrap
         font.pixelSize: Device.byDensity(30, 22, 15)

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
 #include <QString>
 
-namespace nimbi::information {
+namespace nimbi::ui {
 
-// The network news come from the server as HTML. They are shown through this
-// filter, which keeps only simple formatting and drops everything else, so that
-// showing a news item never loads anything, runs anything or links anywhere:
+// Markup from the server (the network news) is shown as formatting only
+// through this filter, which keeps simple formatting and drops everything else,
+// so that showing it never loads anything, runs anything or links anywhere.
+// Every view that renders such markup goes through it (the news rows, the home
+// screen's news line); for QML it is the singleton HtmlSanitizer of
+// Nimbi.Platform.Ui.
 //
 // - kept: p, br, b, strong, i, em, u, ul, ol, li, and font with a plain colour
 //   (#rgb, #rrggbb or a colour name) and a size (1 to 7, or +n / -n);
@@ -20,9 +25,15 @@ namespace nimbi::information {
 // Text is decoded (character references included) and written back escaped, so
 // that what was text stays text. The result is well formed: every kept element
 // is closed, in order.
-class HtmlSanitizer {
+class HtmlSanitizer : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
 public:
-    static QString sanitize(const QString& html);
+    explicit HtmlSanitizer(QObject* parent = nullptr) : QObject(parent) {}
+
+    Q_INVOKABLE static QString sanitize(const QString& html);
 };
 
-}  // namespace nimbi::information
+}  // namespace nimbi::ui

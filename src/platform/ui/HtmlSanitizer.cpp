@@ -1,11 +1,11 @@
-#include "information/views/HtmlSanitizer.h"
+#include "platform/ui/HtmlSanitizer.h"
 
 #include <QHash>
 #include <QList>
 #include <QRegularExpression>
 #include <QSet>
 
-namespace nimbi::information {
+namespace nimbi::ui {
 
 namespace {
 
@@ -299,4 +299,4 @@ QString HtmlSanitizer::sanitize(const QString& html) {
     return out;
 }
 
-}  // namespace nimbi::information
+}  // namespace nimbi::ui

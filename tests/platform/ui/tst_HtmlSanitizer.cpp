@@ -3,9 +3,9 @@
 
 #include <QTest>
 
-#include "information/views/HtmlSanitizer.h"
+#include "platform/ui/HtmlSanitizer.h"
 
-using nimbi::information::HtmlSanitizer;
+using nimbi::ui::HtmlSanitizer;
 
 class TstHtmlSanitizer : public QObject {
     Q_OBJECT
