@@ -1,6 +1,7 @@
 // The search form and the results screen in a scene: the form's criteria,
 // what it keeps in the local store, its own copy of the last filter across
-// users; the results' title when the screen comes back from a covering one.
+// users; the search screen keeping its criteria only while it is covered; the
+// results' title when the screen comes back from a covering one.
 
 #include "platform/ui/SceneHelpers.h"
 #include "support/ModelHarness.h"
@@ -58,6 +59,22 @@ Item {
     }
     ViewNavigator { id: navigator; anchors.fill: parent }
     property Component results: Component { ExpeResult { model: root.pm } }
+    property Component cover: Component { View { objectName: "cover" } }
+}
+)";
+
+// The search screen on a stack of its own, signed in, with a screen to cover it.
+const QByteArray SEARCH_SCENE = R"(
+import QtQuick
+import Nimbi.Platform.Ui
+import Nimbi.Tracking
+Item {
+    id: root
+    property alias nav: navigator
+    property QtObject session: null
+    property QtObject infos: QtObject { property QtObject currentUserSession: root.session }
+    ViewNavigator { id: navigator; anchors.fill: parent }
+    property Component search: Component { SearchFormExpe { userInfos: root.infos } }
     property Component cover: Component { View { objectName: "cover" } }
 }
 )";
@@ -160,6 +177,53 @@ private slots:
         QCOMPARE(skinPart(form, "txtRecepisse")->property("text").toString(), QString());
         QCOMPARE(skinPart(form, "txtDestCity")->property("text").toString(), QString());
         QVERIFY(!form->safeFilter());
+    }
+
+    // Criteria typed and never searched are not remembered: BACK and another
+    // tab keep nothing; a screen pushed over the search keeps the criteria
+    // (in the store, and for the way back).
+    void searchKeepsCriteriaOnlyWhileCovered_data() {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("back") << "back" << false;
+        QTest::newRow("another tab") << "tab" << false;
+        QTest::newRow("covered") << "cover" << true;
+    }
+    void searchKeepsCriteriaOnlyWhileCovered() {
+        QFETCH(QString, leave);
+        QFETCH(bool, kept);
+        auto store = storage::LocalStore::getLocal(QStringLiteral("NIMBI_VELMAR_SO"));
+        store->clear();
+        test::Scene scene;
+        QQuickItem* root = scene.load(SEARCH_SCENE);
+        QVERIFY(root);
+        auto session = sessionOf(QStringLiteral("alice"));
+        root->setProperty("session", QVariant::fromValue<QObject*>(session.data()));
+        auto* nav = root->property("nav").value<ui::ViewNavigator*>();
+        nav->setActive(true);
+        ui::View* search = nav->pushView(root->property("search"));
+        QVERIFY(search);
+        auto* form = search->findChild<tracking::SearchForm*>(QStringLiteral("form"));
+        QVERIFY(form && form->skinItem());
+        QTRY_COMPARE(skinPart(form, "lstCompte")->property("dataProvider").toList().size(), 2);
+        skinPart(form, "txtRecepisse")->setProperty("text", QStringLiteral("R-9"));
+
+        if (leave == QLatin1String("back"))
+            nav->popView();
+        else if (leave == QLatin1String("tab"))
+            nav->setActive(false);
+        else
+            nav->pushView(root->property("cover"));
+        const auto saved = shell::SharedObjectManager::restoreSafeFilter(*store);
+        QCOMPARE(bool(saved), kept);
+        if (!kept) return;
+        QCOMPARE(saved->recepisse(), QStringLiteral("R-9"));
+        // Back from the covering screen: the form shows what was kept.
+        skinPart(form, "txtRecepisse")->setProperty("text", QString());
+        nav->popView();
+        QTRY_VERIFY(search->isActive());
+        QCOMPARE(skinPart(form, "txtRecepisse")->property("text").toString(),
+                 QStringLiteral("R-9"));
     }
 
     // Timed refreshes that replace most of a long list while rows scroll in
