@@ -207,9 +207,16 @@ private slots:
         bare->displaySettingsMenu();  // nothing to toggle
     }
 
-    // Leaving the stage on mobile hides the panel and closes the callout.
+    // Leaving the stage closes the callout, on the desktop too; on mobile it
+    // also hides the panel.
+    void leavingTheStageHidesPanelAndCallout_data() {
+        QTest::addColumn<bool>("mobile");
+        QTest::newRow("mobile") << true;
+        QTest::newRow("desktop") << false;
+    }
     void leavingTheStageHidesPanelAndCallout() {
-        setMobile(true);
+        QFETCH(bool, mobile);
+        setMobile(mobile);
         test::Scene scene;
         QQuickItem* root = start(scene);
         auto* view = qobject_cast<NimbiView*>(nav(root)->activeView());
@@ -220,7 +227,7 @@ private slots:
         nav(root)->pushView(root->property("plain"));
         QVERIFY(!callout->isOpen());
         nav(root)->popView();
-        QVERIFY(!view->sm()->isVisible());
+        QCOMPARE(view->sm()->isVisible(), !mobile);
     }
 
     // A pull past 80 fires once; the header stays disarmed while `refreshing`
