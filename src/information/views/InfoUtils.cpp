@@ -26,6 +26,10 @@ QString InfoUtils::sanitizeHtml(const QString& html) {
     return HtmlSanitizer::sanitize(html);
 }
 
+QString InfoUtils::plainText(const QString& html) {
+    return HtmlSanitizer::toPlainText(html);
+}
+
 QString InfoUtils::mapHost() {
     return runtime::AppSettings::instance().text(QStringLiteral("map"), QStringLiteral("host"),
                                                  QStringLiteral("https://www.google.com"));

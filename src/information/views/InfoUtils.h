@@ -20,6 +20,8 @@ public:
 
     // The news markup reduced to simple formatting (HtmlSanitizer).
     Q_INVOKABLE static QString sanitizeHtml(const QString& html);
+    // The news text as plain words, without its markup (HtmlSanitizer).
+    Q_INVOKABLE static QString plainText(const QString& html);
 
     // The base address of the map service: `[map] host` of the settings.
     static QString mapHost();
