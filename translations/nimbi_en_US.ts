@@ -120,8 +120,8 @@
         <translation>Off-site pick-ups ({0})</translation>
     </message>
     <message id="ENVOI_HOME_TITLE">
-        <source>All shipments ({0})</source>
-        <translation>All shipments ({0})</translation>
+        <source>Shipments ({0})</source>
+        <translation>Shipments ({0})</translation>
     </message>
     <message id="EXPE_RESULT_TITLE">
         <source>{0} result</source>
@@ -296,8 +296,8 @@
         <translation>Close the tutorial</translation>
     </message>
     <message id="TUTO_LANDSCAPE">
-        <source>Hold your phone upright to read the tutorial.</source>
-        <translation>Hold your phone upright to read the tutorial.</translation>
+        <source>Hold your device upright to read the tutorial.</source>
+        <translation>Hold your device upright to read the tutorial.</translation>
     </message>
     <message id="TUTO_NO_PAGE">
         <source>The tutorial of this screen is shown on phones held upright.</source>

@@ -120,8 +120,8 @@
         <translation>Recogidas fuera de sede ({0})</translation>
     </message>
     <message id="ENVOI_HOME_TITLE">
-        <source>All shipments ({0})</source>
-        <translation>Todos los envíos ({0})</translation>
+        <source>Shipments ({0})</source>
+        <translation>Envíos ({0})</translation>
     </message>
     <message id="EXPE_RESULT_TITLE">
         <source>{0} result</source>
@@ -296,8 +296,8 @@
         <translation>Cerrar el tutorial</translation>
     </message>
     <message id="TUTO_LANDSCAPE">
-        <source>Hold your phone upright to read the tutorial.</source>
-        <translation>Sostenga el teléfono en vertical para leer el tutorial.</translation>
+        <source>Hold your device upright to read the tutorial.</source>
+        <translation>Sostenga el dispositivo en vertical para leer el tutorial.</translation>
     </message>
     <message id="TUTO_NO_PAGE">
         <source>The tutorial of this screen is shown on phones held upright.</source>

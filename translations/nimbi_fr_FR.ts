@@ -120,8 +120,8 @@
         <translation>Enlèvements hors site ({0})</translation>
     </message>
     <message id="ENVOI_HOME_TITLE">
-        <source>All shipments ({0})</source>
-        <translation>Tous les envois ({0})</translation>
+        <source>Shipments ({0})</source>
+        <translation>Envois ({0})</translation>
     </message>
     <message id="EXPE_RESULT_TITLE">
         <source>{0} result</source>
@@ -296,8 +296,8 @@
         <translation>Fermer le tutoriel</translation>
     </message>
     <message id="TUTO_LANDSCAPE">
-        <source>Hold your phone upright to read the tutorial.</source>
-        <translation>Tenez votre téléphone à la verticale pour lire le tutoriel.</translation>
+        <source>Hold your device upright to read the tutorial.</source>
+        <translation>Tenez votre appareil à la verticale pour lire le tutoriel.</translation>
     </message>
     <message id="TUTO_NO_PAGE">
         <source>The tutorial of this screen is shown on phones held upright.</source>

@@ -120,8 +120,8 @@
         <translation>Ritiri fuori sede ({0})</translation>
     </message>
     <message id="ENVOI_HOME_TITLE">
-        <source>All shipments ({0})</source>
-        <translation>Tutte le spedizioni ({0})</translation>
+        <source>Shipments ({0})</source>
+        <translation>Spedizioni ({0})</translation>
     </message>
     <message id="EXPE_RESULT_TITLE">
         <source>{0} result</source>
@@ -296,8 +296,8 @@
         <translation>Chiudi il tutorial</translation>
     </message>
     <message id="TUTO_LANDSCAPE">
-        <source>Hold your phone upright to read the tutorial.</source>
-        <translation>Tieni il telefono in verticale per leggere il tutorial.</translation>
+        <source>Hold your device upright to read the tutorial.</source>
+        <translation>Tieni il dispositivo in verticale per leggere il tutorial.</translation>
     </message>
     <message id="TUTO_NO_PAGE">
         <source>The tutorial of this screen is shown on phones held upright.</source>
