@@ -420,12 +420,16 @@
         <translation>Ordenar por</translation>
     </message>
     <message id="RESULT_SORT_DATE">
-        <source>Date</source>
-        <translation>Fecha</translation>
+        <source>Receipt date</source>
+        <translation>Fecha de recibo</translation>
     </message>
     <message id="RESULT_SORT_RECEP">
         <source>Receipt number</source>
         <translation>Número de recibo</translation>
+    </message>
+    <message id="RESULT_SORT_DEST">
+        <source>Consignee</source>
+        <translation>Destinatario</translation>
     </message>
     <message id="RESULT_ORDER">
         <source>Order</source>
@@ -439,13 +443,17 @@
         <source>Oldest first</source>
         <translation>Más antiguos primero</translation>
     </message>
-    <message id="RESULT_SHOW">
-        <source>Show</source>
-        <translation>Mostrar</translation>
+    <message id="RESULT_ORDER_DESC">
+        <source>Descending</source>
+        <translation>Descendente</translation>
     </message>
-    <message id="RESULT_SHOW_ALL">
-        <source>All results</source>
-        <translation>Todos los resultados</translation>
+    <message id="RESULT_ORDER_ASC">
+        <source>Ascending</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message id="RESULT_SORT_KEPT">
+        <source>The list keeps this order at each refresh.</source>
+        <translation>La lista mantiene este orden en cada actualización.</translation>
     </message>
     <message id="INFO_NOTIFY_RESEAU">
         <source>Notify me of new network news</source>

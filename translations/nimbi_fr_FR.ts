@@ -420,12 +420,16 @@
         <translation>Trier par</translation>
     </message>
     <message id="RESULT_SORT_DATE">
-        <source>Date</source>
-        <translation>Date</translation>
+        <source>Receipt date</source>
+        <translation>Date de récépissé</translation>
     </message>
     <message id="RESULT_SORT_RECEP">
         <source>Receipt number</source>
         <translation>Numéro de récépissé</translation>
+    </message>
+    <message id="RESULT_SORT_DEST">
+        <source>Consignee</source>
+        <translation>Destinataire</translation>
     </message>
     <message id="RESULT_ORDER">
         <source>Order</source>
@@ -439,13 +443,17 @@
         <source>Oldest first</source>
         <translation>Plus anciennes d'abord</translation>
     </message>
-    <message id="RESULT_SHOW">
-        <source>Show</source>
-        <translation>Afficher</translation>
+    <message id="RESULT_ORDER_DESC">
+        <source>Descending</source>
+        <translation>Décroissant</translation>
     </message>
-    <message id="RESULT_SHOW_ALL">
-        <source>All results</source>
-        <translation>Tous les résultats</translation>
+    <message id="RESULT_ORDER_ASC">
+        <source>Ascending</source>
+        <translation>Croissant</translation>
+    </message>
+    <message id="RESULT_SORT_KEPT">
+        <source>The list keeps this order at each refresh.</source>
+        <translation>La liste garde cet ordre à chaque actualisation.</translation>
     </message>
     <message id="INFO_NOTIFY_RESEAU">
         <source>Notify me of new network news</source>

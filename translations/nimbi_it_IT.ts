@@ -420,12 +420,16 @@
         <translation>Ordina per</translation>
     </message>
     <message id="RESULT_SORT_DATE">
-        <source>Date</source>
-        <translation>Data</translation>
+        <source>Receipt date</source>
+        <translation>Data di ricevuta</translation>
     </message>
     <message id="RESULT_SORT_RECEP">
         <source>Receipt number</source>
         <translation>Numero di ricevuta</translation>
+    </message>
+    <message id="RESULT_SORT_DEST">
+        <source>Consignee</source>
+        <translation>Destinatario</translation>
     </message>
     <message id="RESULT_ORDER">
         <source>Order</source>
@@ -439,13 +443,17 @@
         <source>Oldest first</source>
         <translation>Più vecchie prima</translation>
     </message>
-    <message id="RESULT_SHOW">
-        <source>Show</source>
-        <translation>Mostra</translation>
+    <message id="RESULT_ORDER_DESC">
+        <source>Descending</source>
+        <translation>Decrescente</translation>
     </message>
-    <message id="RESULT_SHOW_ALL">
-        <source>All results</source>
-        <translation>Tutti i risultati</translation>
+    <message id="RESULT_ORDER_ASC">
+        <source>Ascending</source>
+        <translation>Crescente</translation>
+    </message>
+    <message id="RESULT_SORT_KEPT">
+        <source>The list keeps this order at each refresh.</source>
+        <translation>L'elenco mantiene quest'ordine a ogni aggiornamento.</translation>
     </message>
     <message id="INFO_NOTIFY_RESEAU">
         <source>Notify me of new network news</source>

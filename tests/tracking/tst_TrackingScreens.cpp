@@ -56,6 +56,8 @@ Item {
     property QtObject pm: QtObject {
         property var listExpe: [1, 2]
         property var listExpeModel: null
+        property string resultSort: "date"
+        property bool resultSortDescending: true
     }
     ViewNavigator { id: navigator; anchors.fill: parent }
     property Component results: Component { ExpeResult { model: root.pm } }
@@ -290,6 +292,48 @@ private slots:
             QTRY_VERIFY(listed.contains(item->property("numrecep").toString()));
         }
         QVERIFY(rows > 0);
+    }
+
+    // The callout's radio buttons choose the model's order of the rows and
+    // show the one in force; the order's words follow the key.
+    void resultOrderFromTheCallout() {
+        test::Scene scene;
+        QQuickItem* root = scene.load(RESULT_SCENE);
+        QVERIFY(root);
+        auto* nav = root->property("nav").value<ui::ViewNavigator*>();
+        nav->setActive(true);
+        ui::View* results = nav->pushView(root->property("results"));
+        QVERIFY(results);
+        auto* gear = results->findChild<QQuickItem*>(QStringLiteral("btnLeftIcon"));
+        QVERIFY(gear && test::standsStill(gear));
+        scene.click(gear);
+        auto* callout = results->property("settingsMenuMobile").value<QQuickItem*>();
+        QTRY_VERIFY(callout && callout->property("isOpen").toBool());
+        auto radio = [callout](const char* name) {
+            return callout->findChild<QQuickItem*>(QString::fromLatin1(name));
+        };
+        auto checked = [&](const char* name) { return radio(name)->property("checked").toBool(); };
+        QObject* pm = root->property("pm").value<QObject*>();
+        auto* bundle = i18n::ResourceManager::getInstance();
+        QVERIFY(checked("sortDate") && checked("orderDescending"));
+        QCOMPARE(radio("orderDescending")->property("text").toString(),
+                 bundle->getString(QStringLiteral("RESULT_ORDER_NEW")));
+
+        QVERIFY(test::standsStill(radio("sortRecepisse")));
+        scene.click(radio("sortRecepisse"));
+        QCOMPARE(pm->property("resultSort").toString(), QStringLiteral("recepisse"));
+        QVERIFY(checked("sortRecepisse") && !checked("sortDate"));
+        QCOMPARE(radio("orderDescending")->property("text").toString(),
+                 bundle->getString(QStringLiteral("RESULT_ORDER_DESC")));
+        scene.click(radio("orderAscending"));
+        QCOMPARE(pm->property("resultSortDescending").toBool(), false);
+        scene.click(radio("sortDestinataire"));
+        QCOMPARE(pm->property("resultSort").toString(), QStringLiteral("destinataire"));
+        // The model changes its order (sign-off): the buttons follow.
+        pm->setProperty("resultSort", QStringLiteral("date"));
+        pm->setProperty("resultSortDescending", true);
+        QVERIFY(checked("sortDate") && !checked("sortDestinataire"));
+        QVERIFY(checked("orderDescending") && !checked("orderAscending"));
     }
 
     // The results screen counts the list as it is when it comes back from a
