@@ -48,6 +48,9 @@ NimbiView {
         target: screen.model
         enabled: screen.observing
         function onListExpeChanged() { screen.refreshTitle() }
+        // Another order chosen: the list shows its start.
+        function onResultSortChanged() { list.positionViewAtBeginning() }
+        function onResultSortDescendingChanged() { list.positionViewAtBeginning() }
     }
 
     function refreshTitle() {
