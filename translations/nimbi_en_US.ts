@@ -124,8 +124,8 @@
         <translation>Off-site pick-ups ({0})</translation>
     </message>
     <message id="ENVOI_HOME_TITLE">
-        <source>All shipments ({0})</source>
-        <translation>All shipments ({0})</translation>
+        <source>Shipments ({0})</source>
+        <translation>Shipments ({0})</translation>
     </message>
     <message id="EXPE_RESULT_TITLE">
         <source>{0} result</source>
@@ -308,8 +308,8 @@
         <translation>Close the tutorial</translation>
     </message>
     <message id="TUTO_LANDSCAPE">
-        <source>Hold your phone upright to read the tutorial.</source>
-        <translation>Hold your phone upright to read the tutorial.</translation>
+        <source>Hold your device upright to read the tutorial.</source>
+        <translation>Hold your device upright to read the tutorial.</translation>
     </message>
     <message id="TUTO_NO_PAGE">
         <source>The tutorial of this screen is shown on phones held upright.</source>
@@ -432,12 +432,16 @@
         <translation>Sort by</translation>
     </message>
     <message id="RESULT_SORT_DATE">
-        <source>Date</source>
-        <translation>Date</translation>
+        <source>Receipt date</source>
+        <translation>Receipt date</translation>
     </message>
     <message id="RESULT_SORT_RECEP">
         <source>Receipt number</source>
         <translation>Receipt number</translation>
+    </message>
+    <message id="RESULT_SORT_DEST">
+        <source>Consignee</source>
+        <translation>Consignee</translation>
     </message>
     <message id="RESULT_ORDER">
         <source>Order</source>
@@ -451,13 +455,17 @@
         <source>Oldest first</source>
         <translation>Oldest first</translation>
     </message>
-    <message id="RESULT_SHOW">
-        <source>Show</source>
-        <translation>Show</translation>
+    <message id="RESULT_ORDER_DESC">
+        <source>Descending</source>
+        <translation>Descending</translation>
     </message>
-    <message id="RESULT_SHOW_ALL">
-        <source>All results</source>
-        <translation>All results</translation>
+    <message id="RESULT_ORDER_ASC">
+        <source>Ascending</source>
+        <translation>Ascending</translation>
+    </message>
+    <message id="RESULT_SORT_KEPT">
+        <source>The list keeps this order at each refresh.</source>
+        <translation>The list keeps this order at each refresh.</translation>
     </message>
     <message id="INFO_NOTIFY_RESEAU">
         <source>Notify me of new network news</source>

@@ -124,8 +124,8 @@
         <translation>Recogidas fuera de sede ({0})</translation>
     </message>
     <message id="ENVOI_HOME_TITLE">
-        <source>All shipments ({0})</source>
-        <translation>Todos los envíos ({0})</translation>
+        <source>Shipments ({0})</source>
+        <translation>Envíos ({0})</translation>
     </message>
     <message id="EXPE_RESULT_TITLE">
         <source>{0} result</source>
@@ -308,8 +308,8 @@
         <translation>Cerrar el tutorial</translation>
     </message>
     <message id="TUTO_LANDSCAPE">
-        <source>Hold your phone upright to read the tutorial.</source>
-        <translation>Sostenga el teléfono en vertical para leer el tutorial.</translation>
+        <source>Hold your device upright to read the tutorial.</source>
+        <translation>Sostenga el dispositivo en vertical para leer el tutorial.</translation>
     </message>
     <message id="TUTO_NO_PAGE">
         <source>The tutorial of this screen is shown on phones held upright.</source>
@@ -432,12 +432,16 @@
         <translation>Ordenar por</translation>
     </message>
     <message id="RESULT_SORT_DATE">
-        <source>Date</source>
-        <translation>Fecha</translation>
+        <source>Receipt date</source>
+        <translation>Fecha de recibo</translation>
     </message>
     <message id="RESULT_SORT_RECEP">
         <source>Receipt number</source>
         <translation>Número de recibo</translation>
+    </message>
+    <message id="RESULT_SORT_DEST">
+        <source>Consignee</source>
+        <translation>Destinatario</translation>
     </message>
     <message id="RESULT_ORDER">
         <source>Order</source>
@@ -451,13 +455,17 @@
         <source>Oldest first</source>
         <translation>Más antiguos primero</translation>
     </message>
-    <message id="RESULT_SHOW">
-        <source>Show</source>
-        <translation>Mostrar</translation>
+    <message id="RESULT_ORDER_DESC">
+        <source>Descending</source>
+        <translation>Descendente</translation>
     </message>
-    <message id="RESULT_SHOW_ALL">
-        <source>All results</source>
-        <translation>Todos los resultados</translation>
+    <message id="RESULT_ORDER_ASC">
+        <source>Ascending</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message id="RESULT_SORT_KEPT">
+        <source>The list keeps this order at each refresh.</source>
+        <translation>La lista mantiene este orden en cada actualización.</translation>
     </message>
     <message id="INFO_NOTIFY_RESEAU">
         <source>Notify me of new network news</source>

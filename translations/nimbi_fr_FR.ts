@@ -124,8 +124,8 @@
         <translation>Enlèvements hors site ({0})</translation>
     </message>
     <message id="ENVOI_HOME_TITLE">
-        <source>All shipments ({0})</source>
-        <translation>Tous les envois ({0})</translation>
+        <source>Shipments ({0})</source>
+        <translation>Envois ({0})</translation>
     </message>
     <message id="EXPE_RESULT_TITLE">
         <source>{0} result</source>
@@ -308,8 +308,8 @@
         <translation>Fermer le tutoriel</translation>
     </message>
     <message id="TUTO_LANDSCAPE">
-        <source>Hold your phone upright to read the tutorial.</source>
-        <translation>Tenez votre téléphone à la verticale pour lire le tutoriel.</translation>
+        <source>Hold your device upright to read the tutorial.</source>
+        <translation>Tenez votre appareil à la verticale pour lire le tutoriel.</translation>
     </message>
     <message id="TUTO_NO_PAGE">
         <source>The tutorial of this screen is shown on phones held upright.</source>
@@ -432,12 +432,16 @@
         <translation>Trier par</translation>
     </message>
     <message id="RESULT_SORT_DATE">
-        <source>Date</source>
-        <translation>Date</translation>
+        <source>Receipt date</source>
+        <translation>Date de récépissé</translation>
     </message>
     <message id="RESULT_SORT_RECEP">
         <source>Receipt number</source>
         <translation>Numéro de récépissé</translation>
+    </message>
+    <message id="RESULT_SORT_DEST">
+        <source>Consignee</source>
+        <translation>Destinataire</translation>
     </message>
     <message id="RESULT_ORDER">
         <source>Order</source>
@@ -451,13 +455,17 @@
         <source>Oldest first</source>
         <translation>Plus anciennes d'abord</translation>
     </message>
-    <message id="RESULT_SHOW">
-        <source>Show</source>
-        <translation>Afficher</translation>
+    <message id="RESULT_ORDER_DESC">
+        <source>Descending</source>
+        <translation>Décroissant</translation>
     </message>
-    <message id="RESULT_SHOW_ALL">
-        <source>All results</source>
-        <translation>Tous les résultats</translation>
+    <message id="RESULT_ORDER_ASC">
+        <source>Ascending</source>
+        <translation>Croissant</translation>
+    </message>
+    <message id="RESULT_SORT_KEPT">
+        <source>The list keeps this order at each refresh.</source>
+        <translation>La liste garde cet ordre à chaque actualisation.</translation>
     </message>
     <message id="INFO_NOTIFY_RESEAU">
         <source>Notify me of new network news</source>

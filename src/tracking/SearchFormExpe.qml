@@ -110,13 +110,10 @@ NimbiView {
     function backKeyPressed(event) { back() }
     function reset() { searchForm.reset() }
 
-    // Hand-over: the filter goes with the screen while another one covers it.
-    onViewDeactivate: {
-        viewData = searchForm.getData()
-        Qt.callLater(function () {
-            if (screen.navigator && screen.navigator.activeView === screen) screen.viewData = undefined
-        })
-    }
+    // Hand-over: the filter goes with the screen (and into the local store)
+    // only while another screen covers it. Leaving it any other way, by BACK
+    // or for another tab, keeps nothing of criteria typed and not searched.
+    onViewDeactivate: viewData = covered ? searchForm.getData() : undefined
     onViewActivate: {
         if (viewData !== undefined && viewData !== null) searchForm.setData(viewData)
     }

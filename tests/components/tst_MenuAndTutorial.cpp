@@ -349,7 +349,12 @@ private slots:
         QSignalSpy changes(bar, &ui::ButtonBarHost::change);
         bar->setSelectedIndex(2);
         QCOMPARE(changes.count(), 0);
-        QTRY_COMPARE(button(bar, 3)->mapToScene(QPointF(0, 0)).y(), 720.0);
+        // The row places its buttons at its next polish: a click before then
+        // lands where the button is not yet.
+        QVERIFY(test::standsStill(button(bar, 3)) && test::standsStill(button(bar, 1)));
+        QCOMPARE(button(bar, 3)->mapToScene(QPointF(0, 0)).y(), 720.0);
+        QVERIFY(button(bar, 1)->mapToScene(QPointF(0, 0)).x() <
+                button(bar, 3)->mapToScene(QPointF(0, 0)).x());
         scene.click(button(bar, 3));
         QCOMPARE(changes.count(), 1);
         QCOMPARE(bar->selectedIndex(), 3);

@@ -314,7 +314,8 @@ private slots:
     }
 
     // Desktop, French: every information tab, and the hostile news item shown
-    // as plain formatting without a load, a script or a link.
+    // as plain formatting without a load, a script or a link, its tooltip as
+    // plain words.
     void pellaFrenchDesktop() {
         QVERIFY(start(QStringLiteral("LNX 12"), QSize(1024, 700), QStringLiteral("fr_FR")));
         signIn(e2e::PELLA_USER, e2e::PELLA_PASSWORD);
@@ -322,8 +323,11 @@ private slots:
                    QStringLiteral("Piège")});
         QQuickItem* trapRow = rowAt(inScreen("mainGroup"), 2);
         QCOMPARE(text(trapRow, "labelLibelle"), QStringLiteral("<p>Texte <b>gras</b>fichier</p>"));
-        QVERIFY(trapRow->findChild<QQuickItem*>(QStringLiteral("labelLibelle"))
-                    ->property("tooltipText").toString().contains(QStringLiteral("<script>")));
+        // The tooltip: the same words, without the markup or the script.
+        QCOMPARE(trapRow->findChild<QQuickItem*>(QStringLiteral("labelLibelle"))
+                     ->property("tooltipText")
+                     .toString(),
+                 QStringLiteral("Texte grasfichier"));
         QTest::qWait(300);
         QVERIFY(!m_trap.hasPendingConnections());
         checkNotices(QStringLiteral("TRANSPORTS AUBRAC"));

@@ -153,7 +153,7 @@ private slots:
         openShipments();
         const int shown = listCount();
         QVERIFY(shown > 3);
-        QTRY_COMPARE(screen()->title(), QStringLiteral("All shipments (%1)").arg(shown));
+        QTRY_COMPARE(screen()->title(), QStringLiteral("Shipments (%1)").arg(shown));
         checkLooks();
 
         // The gear opens the panel; off-site pick-ups.
@@ -259,7 +259,7 @@ private slots:
                                      WAIT);
             QTRY_VERIFY_WITH_TIMEOUT(listCount() > 0, WAIT);
             QTRY_COMPARE(screen()->title(), (mine ? QStringLiteral("My shipments (%1)")
-                                                  : QStringLiteral("All shipments (%1)"))
+                                                  : QStringLiteral("Shipments (%1)"))
                                                 .arg(listCount()));
             watchRows();
             QTest::qWait(change % 3 * 150);

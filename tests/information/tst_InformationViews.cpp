@@ -204,7 +204,7 @@ private slots:
     }
 
     // A news row: the separator follows the index, the sizes the kind of item,
-    // the text the filter; the tooltip shows the text as it came.
+    // the text the filter; the tooltip shows its words without the markup.
     void newsRow() {
         runtime::Platform::instance().setDensityOverride(320);
         test::Scene scene;
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(titre->property("text").toString(), QStringLiteral("Horaires"));
         QCOMPARE(libelle->property("text").toString(), QStringLiteral("<p><b>Bold</b></p>"));
         QCOMPARE(libelle->property("textFormat").toInt(), int(Qt::RichText));
-        QCOMPARE(libelle->property("tooltipText").toString(), message.texte());
+        QCOMPARE(libelle->property("tooltipText").toString(), QStringLiteral("Bold"));
 
         // Reused further down the list, for the placeholder: a separator, the
         // short row, the no-data text and no title.

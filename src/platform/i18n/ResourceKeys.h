@@ -149,11 +149,13 @@ inline constexpr ResourceKey RESOURCE_KEYS[] = {
     {"RESULT_SORT", 0},
     {"RESULT_SORT_DATE", 0},
     {"RESULT_SORT_RECEP", 0},
+    {"RESULT_SORT_DEST", 0},
     {"RESULT_ORDER", 0},
     {"RESULT_ORDER_NEW", 0},
     {"RESULT_ORDER_OLD", 0},
-    {"RESULT_SHOW", 0},
-    {"RESULT_SHOW_ALL", 0},
+    {"RESULT_ORDER_DESC", 0},
+    {"RESULT_ORDER_ASC", 0},
+    {"RESULT_SORT_KEPT", 0},
 };
 
 inline constexpr std::span<const ResourceKey> resourceKeys() {

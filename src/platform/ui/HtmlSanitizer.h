@@ -25,6 +25,11 @@ namespace nimbi::ui {
 // Text is decoded (character references included) and written back escaped, so
 // that what was text stays text. The result is well formed: every kept element
 // is closed, in order.
+//
+// `toPlainText` gives the words of the same text without any markup, as a
+// reader sees them: white space collapsed, a line per paragraph, break and
+// list item (items marked "• ", or numbered in an ordered list), references
+// decoded, and nothing of the content that `sanitize` drops.
 class HtmlSanitizer : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -34,6 +39,7 @@ public:
     explicit HtmlSanitizer(QObject* parent = nullptr) : QObject(parent) {}
 
     Q_INVOKABLE static QString sanitize(const QString& html);
+    Q_INVOKABLE static QString toPlainText(const QString& html);
 };
 
 }  // namespace nimbi::ui

@@ -158,7 +158,10 @@ View* ViewNavigator::make(const QVariant& spec, const QVariant& data) {
 View* ViewNavigator::pushView(const QVariant& spec, const QVariant& data) {
     View* view = make(spec, data);
     if (!view) return nullptr;
-    if (View* top = activeView()) hide(top);
+    if (View* top = activeView()) {
+        top->setCovered(true);
+        hide(top);
+    }
     stack_.append(view);
     connect(view, &QObject::destroyed, this, [this] {
         stack_.removeAll(nullptr);
@@ -180,9 +183,10 @@ void ViewNavigator::popView() {
         top->deleteLater();
     }
     emit lengthChanged();
-    if (View* next = activeView())
+    if (View* next = activeView()) {
+        next->setCovered(false);
         show(next);
-    else
+    } else
         syncBar();
     emit activeViewChanged();
 }
@@ -198,6 +202,7 @@ void ViewNavigator::popToFirstView() {
         }
     }
     emit lengthChanged();
+    if (View* first = activeView()) first->setCovered(false);
     if (View* first = activeView(); first && !first->isVisible()) show(first);
     emit activeViewChanged();
 }
