@@ -19,7 +19,6 @@ Text {
     textFormat: Text.PlainText
     color: textStyle.color !== undefined ? textStyle.color : "#ffffff"
     wrapMode: Text.Wrap
-    textFormat: Text.PlainText
     font.family: textStyle.fontFamily !== undefined ? textStyle.fontFamily : Qt.application.font.family
     font.pixelSize: Math.max(7, Math.round(baseSize * sizeFactor))
     style: Text.Raised
