@@ -503,5 +503,9 @@
         <source>No shipment with an anomaly.</source>
         <translation>No shipment with an anomaly.</translation>
     </message>
+    <message id="LIST_LOAD_FAILED">
+        <source>The list could not be loaded: pull it down or wait for the next refresh to try again.</source>
+        <translation>The list could not be loaded: pull it down or wait for the next refresh to try again.</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,9 @@
         <source>No shipment with an anomaly.</source>
         <translation>Ningún envío con anomalía.</translation>
     </message>
+    <message id="LIST_LOAD_FAILED">
+        <source>The list could not be loaded: pull it down or wait for the next refresh to try again.</source>
+        <translation>No se ha podido cargar la lista: deslícela hacia abajo o espere a la próxima actualización para volver a intentarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,9 @@
         <source>No shipment with an anomaly.</source>
         <translation>Aucune expédition en anomalie.</translation>
     </message>
+    <message id="LIST_LOAD_FAILED">
+        <source>The list could not be loaded: pull it down or wait for the next refresh to try again.</source>
+        <translation>La liste n’a pas pu être chargée : tirez-la vers le bas ou attendez la prochaine actualisation pour réessayer.</translation>
+    </message>
 </context>
 </TS>

@@ -503,5 +503,9 @@
         <source>No shipment with an anomaly.</source>
         <translation>Nessuna spedizione con anomalia.</translation>
     </message>
+    <message id="LIST_LOAD_FAILED">
+        <source>The list could not be loaded: pull it down or wait for the next refresh to try again.</source>
+        <translation>Impossibile caricare l’elenco: trascinalo verso il basso o attendi il prossimo aggiornamento per riprovare.</translation>
+    </message>
 </context>
 </TS>

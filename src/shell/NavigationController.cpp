@@ -422,11 +422,15 @@ void NavigationController::onLogoff() {
     navigate([this](const Release&) {
         // Whatever tab the user was on: the first tab, with a new sign-in
         // screen that holds nothing typed before, filled only from what the
-        // device remembers.
+        // device remembers. Every other tab goes back to its first screen, so
+        // that the next user finds no search form or result of this one.
         if (m_mainViewController->tutoVisible()) {
             Event quit(QUIT_TUTO);
             _hideTutorial(quit);
         }
+        for (int tab = 1; tab < Nimbi::TAB_COUNT; ++tab)
+            if (ViewNavigatorCustom* navigator = m_mainViewController->navigatorAt(tab))
+                if (navigator->length() > 1) navigator->popToFirstView();
         ViewNavigatorCustom* first = m_mainViewController->loginNavigator();
         const QVariant screen = m_mainViewController->screen(QStringLiteral("LoginView"));
         if (!screen.isValid() || !first->resetToView(screen)) first->popToFirstView();

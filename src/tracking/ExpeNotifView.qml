@@ -15,7 +15,8 @@ import Nimbi.Tracking
 // The family's members set the model, the notice list and running flag names,
 // the back event, the panel and their header texts:
 //   ExpeNotifView { modelName: "SuiviExpeditionPM"; listModelName: "listSuiviNotifModel"
-//                   runningName: "isRunningSearchExpeNotif"; backEvent: "backFromSearchExpe"
+//                   runningName: "isRunningSearchExpeNotif"; failedName: "listSuiviNotifFailed"
+//                   backEvent: "backFromSearchExpe"
 //                   settingsMenu: Component { SuiviExpeNotifSettingMenu {} } }
 NimbiView {
     id: screen
@@ -23,6 +24,8 @@ NimbiView {
     property string modelName
     property string listModelName
     property string runningName
+    // The model's flag of a notice list that a failed request left.
+    property string failedName
     property string backEvent
     // The header: one text per group.
     property var headerTexts: []
@@ -182,6 +185,16 @@ NimbiView {
             screen.scrollerContent = list
             if (Device.isMobile) screen.scrollerTop = Device.byDensity(95, 75, 55) + (header.height - screen.barHeight)
         }
+    }
+
+    // In the middle of the list's room (on mobile the list moves into a
+    // scroller, so the line is placed from the screen, not anchored to it).
+    ListLoadFailedText {
+        x: (screen.width - width) / 2
+        y: screen.listTop + Math.max(0, (screen.height - screen.listTop - height) / 2)
+        width: screen.width * 0.8
+        failed: screen.model && screen.failedName.length > 0 ? screen.model[screen.failedName] === true : false
+        rows: list.count
     }
 
     Component {

@@ -110,6 +110,12 @@ NimbiView {
         delegate: ExpeListRow {}
         Component.onCompleted: screen.scrollerContent = list
     }
+    ListLoadFailedText {
+        anchors.centerIn: parent
+        width: parent.width * 0.8
+        failed: screen.model ? screen.model.listExpeFailed : false
+        rows: list.count
+    }
 
     property Callout callout: Callout {
         id: callout

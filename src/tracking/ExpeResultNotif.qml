@@ -7,6 +7,7 @@ ExpeNotifView {
     modelName: "ExpeditionPM"
     listModelName: "listSuiviNotifModel"
     runningName: "isRunningExpeResultNotif"
+    failedName: "listSuiviNotifFailed"
     backEvent: "backFromResultExpe"
     settingsMenu: Component { ExpeResultNotifSettingMenu {} }
     headerTexts: [qsTrId("NOTIF_HEADER_RESULT")]

@@ -55,6 +55,12 @@ NimbiView {
             return
         }
         state = next
+        // Only the search screen on display acts on the search's outcome: one
+        // that the results cover, or on a tab not shown, opens no pop-up and no
+        // results and leaves the timer alone (a refresh that fails under the
+        // results, a kind changed on another screen); the state waits for the
+        // next search.
+        if (!isActive) return
         if (next === "result") {
             dispatchApplicationEvent("gotoExpeResult")
             model.startTimer()

@@ -55,6 +55,7 @@ NimbiView {
     Connections {
         target: screen.model
         function onListExpeEnCoursChanged() { screen.onListExpChanged() }
+        function onListExpeEnCoursFailedChanged() { screen._refreshTitle() }
     }
     function onListExpChanged() { _refreshTitle() }
 
@@ -67,7 +68,9 @@ NimbiView {
         if (!model) return
         const shipments = model.listExpeEnCours
         if (shipments === undefined || shipments === null) return
-        title = ResourceManager.getString(titleKey(model.currentAffineValue), [String(shipments.length)])
+        // A list that a failed request left empty has no count to show: not 0.
+        const count = shipments.length === 0 && model.listExpeEnCoursFailed ? "\u2026" : String(shipments.length)
+        title = ResourceManager.getString(titleKey(model.currentAffineValue), [count])
         EventFlow.dispatchEvent(screen, "refreshTitle", {}, false)
         refreshTitle()
     }
@@ -131,5 +134,11 @@ NimbiView {
         model: screen.model ? screen.model.listExpeEnCoursModel : null
         delegate: ExpeListRow {}
         Component.onCompleted: screen.scrollerContent = list
+    }
+    ListLoadFailedText {
+        anchors.centerIn: parent
+        width: parent.width * 0.8
+        failed: screen.model ? screen.model.listExpeEnCoursFailed : false
+        rows: list.count
     }
 }

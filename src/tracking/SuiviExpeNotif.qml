@@ -7,6 +7,7 @@ ExpeNotifView {
     modelName: "SuiviExpeditionPM"
     listModelName: "listSuiviNotifModel"
     runningName: "isRunningSearchExpeNotif"
+    failedName: "listSuiviNotifFailed"
     backEvent: "backFromSearchExpe"
     settingsMenu: Component { SuiviExpeNotifSettingMenu {} }
     headerTexts: [qsTrId("NOTIF_HEADER_CURRENT"), qsTrId("NOTIF_HEADER_TYPES")]

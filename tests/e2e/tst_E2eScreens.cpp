@@ -190,7 +190,7 @@ private slots:
     // one tile per area (info pro for a user holding it), the menu along the left
     // edge with its home item; the password only in the secure store. Each area
     // opened from the menu shows its action bar at once; the menu leads home,
-    // and the sign-off leaves the remembered user name only.
+    // and the sign-off brings back the remembered record, as at start.
     void rememberedSignInShowsHome() {
         QVERIFY(start(QStringLiteral("LNX 12"), QSize(1024, 700)));
         signIn(TOVAL_USER, TOVAL_PASSWORD, true);
@@ -277,7 +277,7 @@ private slots:
         click(inScreen("btnActionDisconnect"));
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
         QTRY_COMPARE(inScreen("txtUsername")->property("text").toString(), TOVAL_USER);
-        QCOMPARE(inScreen("txtPassword")->property("text").toString(), QString());
+        QTRY_COMPARE(inScreen("txtPassword")->property("text").toString(), TOVAL_PASSWORD);
         QVERIFY(inScreen("chkRemember")->property("checked").toBool());
         stop();
     }

@@ -222,6 +222,19 @@ private slots:
         m_secure->setUnavailable(false);
     }
 
+    // An empty answer opens no session: a failed sign-in with its pop-up text,
+    // nothing announced, nothing remembered.
+    void emptyAnswerIsAFailedSignIn() {
+        m_pm->login(QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("fr_FR"), true);
+        m_pm->loginResult({}, lastRequest());
+        QCOMPARE(m_pm->currentLoginState(), LoginPM::STATE_LOGIN_FAULT);
+        QCOMPARE(m_pm->currentErrorMessage(), t("ERROR_UNKNOWN"));
+        QVERIFY(!m_pm->isRunningLogin());
+        QVERIFY(m_announced.isEmpty());
+        QVERIFY(m_userInfos->currentUserSession().isNull());
+        QVERIFY(m_som->store().isEmpty());
+    }
+
     // A fault after an earlier success clears the session; the text comes
     // from the fault wording, masked, and is never empty.
     void faultShowsTheWordedText_data() {

@@ -24,6 +24,7 @@
 #include "shell/nimbiutils/UserInfos.h"
 #include "shell/views/component/MenuBarItemVO.h"
 #include "shell/views/pms/WelcomePM.h"
+#include "support/ChannelFault.h"
 #include "support/TestView.h"
 
 #include <QQmlComponent>
@@ -86,14 +87,7 @@ class tst_NavigationController : public QObject {
     shell::MenuBarItemVO* item(const QString& id) const { return nav->menuItemFor(id); }
     static QVariant channelFault(const QString& description, const QString& code,
                                  const QString& details) {
-        remoting::NetStatusInfo cause{code, description, details, QStringLiteral("error")};
-        remoting::ChannelFaultEvent channel;
-        channel.faultCode = QStringLiteral("Channel.Call.Failed");
-        channel.rootCause = QVariant::fromValue(cause);
-        remoting::Fault fault;
-        fault.faultCode = QStringLiteral("Channel.Call.Failed");
-        fault.rootCause = QVariant::fromValue(channel);
-        return QVariant::fromValue(fault);
+        return QVariant::fromValue(test::channelFault(description, details, code));
     }
     void fault(const QVariant& f) {
         nav->onUserLogoffError(f, domain::UserServiceMessage::newLogoffMessage({}));
@@ -185,14 +179,21 @@ private slots:
         QCOMPARE(app->loginNavigator()->length(), 2);
 
         // Signing off from another tab still ends on the first tab, on a new
-        // sign-in screen (nothing typed before survives), and the session goes.
+        // sign-in screen (nothing typed before survives), every other tab back
+        // at its first screen (the one shown and those hidden), and the session
+        // goes.
         TestView* firstSignIn = qobject_cast<TestView*>(app->loginNavigator()->views().first());
         QVERIFY(firstSignIn);
-        app->tabbedNavigator()->setSelectedIndex(2);
+        for (int tab : {1, 2}) {
+            app->tabbedNavigator()->setSelectedIndex(tab);
+            appEvent(NavigationEvent::GOTO_SUIVI_EXPE_NOTIF);
+            QCOMPARE(app->navigatorAt(tab)->length(), 2);
+        }
         dispatch(A::newUserUnLoggedMessage({}));
         QCOMPARE(app->tabbedNavigator()->selectedIndex(), 0);
         QCOMPARE(activeId(), QStringLiteral("loginView"));
         QCOMPARE(app->loginNavigator()->length(), 1);
+        for (int tab : {1, 2}) QCOMPARE(app->navigatorAt(tab)->length(), 1);
         QVERIFY(active() != firstSignIn);
         QVERIFY(!app->container()->get<shell::UserInfos>()->currentUserSession());
         QVERIFY(!nav->locked());

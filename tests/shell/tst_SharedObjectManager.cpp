@@ -173,6 +173,35 @@ private slots:
         QCOMPARE(restore(*m_som)->password(), QStringLiteral("b-pw"));
     }
 
+    // The last search's criteria stay with the user who searched: the same user
+    // remembered again keeps them, another one (or the first after a sign-in that
+    // was not remembered) finds none.
+    void searchFilterStaysWithItsUser_data() {
+        QTest::addColumn<QString>("before");  // remembered before the search; empty: none
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("same user") << "alice"
+                                   << "alice" << true;
+        QTest::newRow("another user") << "alice"
+                                      << "bob" << false;
+        QTest::newRow("nobody remembered") << ""
+                                           << "alice" << false;
+    }
+    void searchFilterStaysWithItsUser() {
+        QFETCH(QString, before);
+        QFETCH(QString, next);
+        QFETCH(bool, kept);
+        if (!before.isEmpty())
+            QVERIFY(save(*m_som, before, QStringLiteral("pw"), true, QStringLiteral("fr_FR"),
+                         QStringLiteral("PELLA")));
+        ExpeditionFilter filter;
+        filter.setReference(QStringLiteral("REF-1"));
+        SOM::saveSafeFilter(*m_store, filter);
+        QVERIFY(save(*m_som, next, QStringLiteral("pw"), true, QStringLiteral("fr_FR"),
+                     QStringLiteral("PELLA")));
+        QCOMPARE(!SOM::restoreSafeFilter(*m_store).isNull(), kept);
+    }
+
     // Remember off empties everything, on disk too: flags fall back to their
     // defaults, the search filter and the password are gone.
     void rememberOffEmptiesTheWholeStore() {

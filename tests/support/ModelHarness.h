@@ -31,9 +31,11 @@
 #include "shell/application/SharedObjectManager.h"
 #include "shell/nimbiutils/UserInfos.h"
 #include "shell/pms/ListModelObjects.h"
+#include "support/ChannelFault.h"
 
 #include <QAbstractItemModel>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,6 +52,7 @@ struct Call {
     QVariantMap filter;  // the filter's fields when the request was sent
     QVariant context;
     remoting::AsyncTokenPtr token;
+    QPointer<QObject> filterObject;  // the filter itself, while it lives
 
     void answer(const QVariant& result) const { token->applyResult(result, QVariant()); }
     void fail(const QString& code = QStringLiteral("Server.Processing"),
@@ -60,7 +63,10 @@ struct Call {
         fault.rootCause = rootCause;
         token->applyFault(fault);
     }
+    void fail(const remoting::Fault& fault) const { token->applyFault(fault); }
 };
+
+using nimbi::test::channelFault;
 
 inline QList<Call>& calls() {
     static QList<Call> all;
@@ -96,7 +102,7 @@ struct FakeCommand {
         auto token = remoting::AsyncTokenPtr::create(remote);
         const QVariantList parameters = message->parameters().toList();
         QObject* filter = parameters.isEmpty() ? nullptr : parameters.first().value<QObject*>();
-        calls().append(Call{message->type(), fieldsOf(filter), message->context(), token});
+        calls().append(Call{message->type(), fieldsOf(filter), message->context(), token, filter});
         return token;
     }
 };
@@ -214,12 +220,14 @@ inline QSharedPointer<domain::UserSession> session(
 // list models.
 using Config = shell::WithListModels<shell::WithSessionObjects<shell::AppConfig>>;
 
-class Harness {
+// The container of `ConfigT` (Config or a configuration built on it).
+template <class ConfigT = Config>
+class BasicHarness {
 public:
     // `folder`: where the local store and the container's store live (a new temporary
     // folder when empty), so that a second harness on the same folder is the next run.
-    explicit Harness(const QString& folder = {}, bool fakeRemote = true,
-                     const runtime::AppSettings* settings = nullptr) {
+    explicit BasicHarness(const QString& folder = {}, bool fakeRemote = true,
+                          const runtime::AppSettings* settings = nullptr) {
         folder_ = folder.isEmpty() ? temp_.path() : folder;
         storage::LocalStore::setStorageDirectory(folder_);
         storage::SecureStore::setDefaultStore(&secure_);
@@ -230,7 +238,7 @@ public:
         container_ = std::make_unique<container::Container>();
         container_->setStoreFile(folder_ + QStringLiteral("/container.ini"));
         if (fakeRemote) mapFakeCommands();
-        config_ = std::make_unique<Config>(settings ? *settings : settings_);
+        config_ = std::make_unique<ConfigT>(settings ? *settings : settings_);
         container_->build(*config_);
         container_->bindMessageHandler(
             nullptr, {domain::ApplicationMessage::UPDATE_COUNT_VIEW},
@@ -241,7 +249,7 @@ public:
                 notifications.append(m);
             });
     }
-    ~Harness() {
+    ~BasicHarness() {
         container_.reset();
         config_.reset();
         storage::LocalStore::flushAll();
@@ -299,7 +307,9 @@ private:
     runtime::AppSettings settings_;
     storage::MemorySecureStore secure_;
     std::unique_ptr<container::Container> container_;
-    std::unique_ptr<Config> config_;
+    std::unique_ptr<ConfigT> config_;
 };
+
+using Harness = BasicHarness<>;
 
 }  // namespace harness

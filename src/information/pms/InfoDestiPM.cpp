@@ -16,7 +16,12 @@
 
 #include <QSet>
 
+#include <utility>
+
 namespace nimbi::information {
+
+// The area's log, defined beside the info pro model.
+Q_DECLARE_LOGGING_CATEGORY(lcInformation)
 
 using domain::InformationDestinataire;
 using domain::UserSession;
@@ -36,7 +41,16 @@ QSharedPointer<UserSession> InfoDestiPM::session() const {
 void InfoDestiPM::setListDesti(const QVariant& list) {
     m_listDesti = list;
     m_listDestiModel->setList(list);
+    // A new list is no longer what a failure left.
+    const bool wasFailed = std::exchange(m_listDestiFailed, false);
     emit listDestiChanged();
+    if (wasFailed) emit listDestiFailedChanged();
+}
+
+void InfoDestiPM::setListDestiFailed(bool value) {
+    if (m_listDestiFailed == value) return;
+    m_listDestiFailed = value;
+    emit listDestiFailedChanged();
 }
 
 void InfoDestiPM::setIsRunningSearchInfoDesti(bool value) {
@@ -147,6 +161,12 @@ void InfoDestiPM::onFindInfoDestiResult(
     setIsRunningSearchInfoDesti(false);
     const auto current = session();
     if (!current) return;  // signed off meanwhile: nothing is applied
+    if (!shell::model::isListAnswer(notices)) {
+        // Neither a list nor an empty answer: the list stays, and no count is sent.
+        qCWarning(lcInformation) << "A notice answer that is not a list was left aside";
+        setListDestiFailed(true);
+        return;
+    }
 
     const QVariantList answer = domain::field::items(notices);
     QSet<int> answered;
@@ -178,6 +198,7 @@ void InfoDestiPM::onFindInfoDestiFault(
     const QVariant&, const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message) {
     if (!m_request.settle(message.data())) return;
     setIsRunningSearchInfoDesti(false);
+    if (session()) setListDestiFailed(true);
 }
 
 }  // namespace nimbi::information

@@ -40,6 +40,9 @@ class InfoDestiPM : public QObject {
     Q_PROPERTY(QVariant listDesti READ listDestiForScripts NOTIFY listDestiChanged)
     Q_PROPERTY(bool isRunningSearchInfoDesti READ isRunningSearchInfoDesti NOTIFY
                    isRunningSearchInfoDestiChanged)
+    // True while the list shown is what a failed request left (a fault, an answer that is
+    // not a list); false again once the list is replaced.
+    Q_PROPERTY(bool listDestiFailed READ listDestiFailed NOTIFY listDestiFailedChanged)
     // The rows of listDesti for a list view (role `record`).
     Q_PROPERTY(QAbstractItemModel* listDestiModel READ listDestiModel CONSTANT)
 
@@ -64,6 +67,7 @@ public:
     // What QML reads: the records without a share in them.
     QVariant listDestiForScripts() const { return ui::RecordListModel::unshared(m_listDesti); }
     bool isRunningSearchInfoDesti() const { return m_isRunningSearchInfoDesti; }
+    bool listDestiFailed() const { return m_listDestiFailed; }
     bool isLogged() const { return m_isLogged; }
 
     // Sends one notices request.
@@ -84,6 +88,7 @@ signals:
     void isNotifiedChanged();
     void listDestiChanged();
     void isRunningSearchInfoDestiChanged();
+    void listDestiFailedChanged();
 
 protected:
     void startTimer();
@@ -93,6 +98,7 @@ protected:
 private:
     QSharedPointer<domain::UserSession> session() const;
     void setListDesti(const QVariant& list);
+    void setListDestiFailed(bool value);
     void setIsRunningSearchInfoDesti(bool value);
     void sendCount(int count);
 
@@ -100,6 +106,7 @@ private:
     QString m_currentTypeInfo = QStringLiteral("DEST");
     QVariant m_listDesti;
     bool m_isRunningSearchInfoDesti = false;
+    bool m_listDestiFailed = false;
     QTimer m_timer;
     shell::LatestRequest m_request;
     ui::RecordListModel* m_listDestiModel;  // a child

@@ -24,6 +24,9 @@
 #include "shell/pms/RecordIdentity.h"
 #include "shell/pms/ShipmentMerge.h"
 
+#include <optional>
+#include <utility>
+
 namespace nimbi::information {
 
 Q_LOGGING_CATEGORY(lcInformation, "nimbi.information")
@@ -53,13 +56,30 @@ void InfoProPM::setLogged(bool value) {
 void InfoProPM::setListInfoPro(const QVariant& list) {
     m_listInfoPro = list;
     m_listInfoProModel->setList(list);
+    // A new list is no longer what a failure left.
+    const bool wasFailed = std::exchange(m_listInfoProFailed, false);
     emit listInfoProChanged();
+    if (wasFailed) emit listInfoProFailedChanged();
 }
 
 void InfoProPM::setListInfoProNotif(const QVariant& list) {
     m_listInfoProNotif = list;
     m_listInfoProNotifModel->setList(list);
+    const bool wasFailed = std::exchange(m_listInfoProNotifFailed, false);
     emit listInfoProNotifChanged();
+    if (wasFailed) emit listInfoProNotifFailedChanged();
+}
+
+void InfoProPM::setListInfoProFailed(bool value) {
+    if (m_listInfoProFailed == value) return;
+    m_listInfoProFailed = value;
+    emit listInfoProFailedChanged();
+}
+
+void InfoProPM::setListInfoProNotifFailed(bool value) {
+    if (m_listInfoProNotifFailed == value) return;
+    m_listInfoProNotifFailed = value;
+    emit listInfoProNotifFailedChanged();
 }
 
 void InfoProPM::setIsRunningSearchInfoPro(bool value) {
@@ -172,6 +192,7 @@ void InfoProPM::onFindInfoDestiResult(
     if (!shell::model::pageOf(answer, page)) {
         qCWarning(lcInformation)
             << "A shipment answer that is not a page of results was left aside";
+        setListInfoProFailed(true);
         return;
     }
 
@@ -190,6 +211,7 @@ void InfoProPM::onFindInfoDestiFault(
     const QVariant&, const QSharedPointer<domain::ExpeditionServiceMessage>& message) {
     if (!m_listRequest.settle(message.data())) return;
     setIsRunningSearchInfoPro(false);
+    if (session()) setListInfoProFailed(true);
 }
 
 namespace {
@@ -271,6 +293,11 @@ void InfoProPM::_onFindInfoProNotif(
     setIsRunningInfoProNotif(false);
     const auto current = session();
     if (!current) return;
+    if (!shell::model::isListAnswer(notices)) {
+        qCWarning(lcInformation) << "A notice answer that is not a list was left aside";
+        setListInfoProNotifFailed(true);
+        return;
+    }
     // Cut to the info pro list size, as the info pro screens show it.
     setListInfoProNotif(shell::ArrayUtil::mergeArrayCollections(
         domain::field::normalized(notices), m_listInfoProNotif,
@@ -281,6 +308,7 @@ void InfoProPM::_onFindInfoProNotifFault(
     const QVariant&, const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message) {
     if (!m_notifRequest.settle(message.data())) return;
     setIsRunningInfoProNotif(false);
+    if (session()) setListInfoProNotifFailed(true);
 }
 
 }  // namespace nimbi::information

@@ -49,6 +49,11 @@ class InfoProPM : public QObject {
                    isRunningSearchInfoProChanged)
     Q_PROPERTY(
         bool isRunningInfoProNotif READ isRunningInfoProNotif NOTIFY isRunningInfoProNotifChanged)
+    // True while the list shown is what a failed request left (a fault, an answer of
+    // another kind); false again once the list is replaced.
+    Q_PROPERTY(bool listInfoProFailed READ listInfoProFailed NOTIFY listInfoProFailedChanged)
+    Q_PROPERTY(bool listInfoProNotifFailed READ listInfoProNotifFailed NOTIFY
+                   listInfoProNotifFailedChanged)
     Q_PROPERTY(bool isNotified READ isNotified WRITE setIsNotified NOTIFY isNotifiedChanged)
     // The rows of listInfoPro for a list view (role `record`).
     Q_PROPERTY(QAbstractItemModel* listInfoProModel READ listInfoProModel CONSTANT)
@@ -86,6 +91,8 @@ public:
     QVariant listInfoProForScripts() const { return ui::RecordListModel::unshared(m_listInfoPro); }
     bool isRunningSearchInfoPro() const { return m_isRunningSearchInfoPro; }
     bool isRunningInfoProNotif() const { return m_isRunningInfoProNotif; }
+    bool listInfoProFailed() const { return m_listInfoProFailed; }
+    bool listInfoProNotifFailed() const { return m_listInfoProNotifFailed; }
     // The "InfoProIsNotified" flag of the local store (true when never stored).
     bool isNotified() const;
     Q_INVOKABLE void setIsNotified(bool value);
@@ -124,6 +131,8 @@ signals:
     void listInfoProChanged();
     void isRunningSearchInfoProChanged();
     void isRunningInfoProNotifChanged();
+    void listInfoProFailedChanged();
+    void listInfoProNotifFailedChanged();
     void isNotifiedChanged();
 
 protected:
@@ -138,6 +147,8 @@ private:
     void setListInfoPro(const QVariant& list);
     void setIsRunningSearchInfoPro(bool value);
     void setIsRunningInfoProNotif(bool value);
+    void setListInfoProFailed(bool value);
+    void setListInfoProNotifFailed(bool value);
 
     int m_count = 0;
     bool m_isLogged = false;
@@ -146,6 +157,8 @@ private:
     QVariant m_listInfoPro;
     bool m_isRunningSearchInfoPro = false;
     bool m_isRunningInfoProNotif = false;
+    bool m_listInfoProFailed = false;
+    bool m_listInfoProNotifFailed = false;
     QTimer m_timer;
     shell::LatestRequest m_listRequest;
     shell::LatestRequest m_countRequest;

@@ -15,7 +15,12 @@
 #include "shell/pms/ModelSupport.h"
 #include "shell/pms/RecordIdentity.h"
 
+#include <utility>
+
 namespace nimbi::information {
+
+// The area's log, defined beside the info pro model.
+Q_DECLARE_LOGGING_CATEGORY(lcInformation)
 
 using domain::InformationReseau;
 using domain::UserSession;
@@ -35,7 +40,16 @@ QSharedPointer<UserSession> InfoReseauPM::session() const {
 void InfoReseauPM::setListReseau(const QVariant& list) {
     m_listReseau = list;
     m_listReseauModel->setList(list);
+    // A new list is no longer what a failure left.
+    const bool wasFailed = std::exchange(m_listReseauFailed, false);
     emit listReseauChanged();
+    if (wasFailed) emit listReseauFailedChanged();
+}
+
+void InfoReseauPM::setListReseauFailed(bool value) {
+    if (m_listReseauFailed == value) return;
+    m_listReseauFailed = value;
+    emit listReseauFailedChanged();
 }
 
 void InfoReseauPM::setIsRunningSearchInformation(bool value) {
@@ -123,6 +137,13 @@ void InfoReseauPM::onFindListInformationTransportResult(
     setIsRunningSearchInformation(false);
     const auto current = session();
     if (!current) return;  // signed off meanwhile: nothing is applied
+    if (!shell::model::isListAnswer(items)) {
+        // Neither a list nor an empty answer: the list stays, and no count is sent.
+        qCWarning(lcInformation)
+            << "A network information answer that is not a list was left aside";
+        setListReseauFailed(true);
+        return;
+    }
 
     const QVariantList answer = domain::field::items(items);
     setListReseau(shell::ArrayUtil::mergeArrayCollections(
@@ -147,6 +168,7 @@ void InfoReseauPM::onFindListInformationTransportFault(
     const QVariant&, const QSharedPointer<domain::InformationServiceMessage>& message) {
     if (!m_request.settle(message.data())) return;
     setIsRunningSearchInformation(false);
+    if (session()) setListReseauFailed(true);
 }
 
 }  // namespace nimbi::information

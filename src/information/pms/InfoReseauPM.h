@@ -36,6 +36,9 @@ class InfoReseauPM : public QObject {
     Q_PROPERTY(QVariant listReseau READ listReseauForScripts NOTIFY listReseauChanged)
     Q_PROPERTY(bool isRunningSearchInformation READ isRunningSearchInformation NOTIFY
                    isRunningSearchInformationChanged)
+    // True while the list shown is what a failed request left (a fault, an answer that is
+    // not a list); false again once the list is replaced.
+    Q_PROPERTY(bool listReseauFailed READ listReseauFailed NOTIFY listReseauFailedChanged)
     Q_PROPERTY(bool isNotified READ isNotified WRITE setIsNotified NOTIFY isNotifiedChanged)
     // The rows of listReseau for a list view (role `record`).
     Q_PROPERTY(QAbstractItemModel* listReseauModel READ listReseauModel CONSTANT)
@@ -56,6 +59,7 @@ public:
     // What QML reads: the records without a share in them.
     QVariant listReseauForScripts() const { return ui::RecordListModel::unshared(m_listReseau); }
     bool isRunningSearchInformation() const { return m_isRunningSearchInformation; }
+    bool listReseauFailed() const { return m_listReseauFailed; }
     // The "infoReseauIsNotified" flag of the local store (true when never stored).
     bool isNotified() const;
     Q_INVOKABLE void setIsNotified(bool value);
@@ -75,6 +79,7 @@ public:
 signals:
     void listReseauChanged();
     void isRunningSearchInformationChanged();
+    void listReseauFailedChanged();
     void isNotifiedChanged();
 
 protected:
@@ -85,10 +90,12 @@ protected:
 private:
     QSharedPointer<domain::UserSession> session() const;
     void setListReseau(const QVariant& list);
+    void setListReseauFailed(bool value);
     void setIsRunningSearchInformation(bool value);
 
     QVariant m_listReseau;
     bool m_isRunningSearchInformation = false;
+    bool m_listReseauFailed = false;
     QTimer m_timer;
     shell::LatestRequest m_request;
     ui::RecordListModel* m_listReseauModel;  // a child

@@ -102,9 +102,17 @@ NimbiView {
         width: parent.width * 0.8
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        visible: list.count === 0 && !screen.refreshing
+        // An empty list that a failed request left is no empty result.
+        visible: list.count === 0 && !screen.refreshing && !failedText.visible
         text: qsTrId("INFO_DESTI_EMPTY")
         color: "#666666"
         font.pixelSize: Device.byDensity(26, 20, 13)
+    }
+    ListLoadFailedText {
+        id: failedText
+        anchors.centerIn: parent
+        width: parent.width * 0.8
+        failed: screen.model ? screen.model.listDestiFailed : false
+        rows: list.count
     }
 }

@@ -10,6 +10,7 @@ ExpeNotifView {
     modelName: "InfoProPM"
     listModelName: "listInfoProNotifModel"
     runningName: "isRunningInfoProNotif"
+    failedName: "listInfoProNotifFailed"
     backEvent: "backFromResultExpe"
     settingsMenu: Component { InfoProNotifSettingMenu {} }
     headerTexts: [qsTrId("INFO_PRO_NOTIF_HEADER")]

@@ -93,6 +93,8 @@ inline constexpr ResourceKey RESOURCE_KEYS[] = {
     {"INFO_DESTI_EMPTY", 0},
     {"INFO_PRO_EMPTY", 0},
     {"INFO_PRO_NOTIF_HEADER", 0},
+    // The line of a list screen whose list a failed request left empty.
+    {"LIST_LOAD_FAILED", 0},
     // Sign-in screen, pop-ups, home screen, placeholder tabs and tutorial overlay.
     {"LOGIN_TITLE", 0},
     {"LOGIN_BOX_TITLE", 0},

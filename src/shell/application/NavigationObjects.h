@@ -51,12 +51,9 @@ public:
             .onMessage({A::USER_UNLOGGED}, &AbstractNavigationController::onUserUnLogged)
             .onMessage({A::UPDATE_COUNT_VIEW}, &AbstractNavigationController::onUpdateCountView)
             .onResult({M::UserService_logoff}, &AbstractNavigationController::onUserLogoffResult)
-            .onError({M::UserService_login, M::UserService_logoff,
-                      M::ExpeditionService_findAllByFilterDTOSuivi,
-                      M::ExpeditionService_findAllByFilterDTOResult,
-                      M::InformationService_findListInformationTransport,
-                      M::SuiviExpeditionService_findInfoDesti},
-                     &AbstractNavigationController::onUserLogoffError);
+            // A lost session or an unavailable server is the same whatever
+            // request meets it: every selector's faults come here.
+            .onError(M::all(), &AbstractNavigationController::onUserLogoffError);
     }
 };
 

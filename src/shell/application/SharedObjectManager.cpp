@@ -117,6 +117,9 @@ void SharedObjectManager::saveCredentials(const QString& username, const QString
     const QString previous = text(LOGIN_KEY);
     QList<SecureStoreJob*> jobs;
     if (remember) {
+        // The last search's criteria are those of the user remembered before (or of
+        // one who was not remembered): another user does not find them in the form.
+        if (previous != username) m_store->remove(SAFE_FILTER_KEY);
         m_store->setValue(LOGIN_KEY, username);
         m_store->setValue(LANGAGE_KEY, locale);
         m_store->setValue(BRANDNAME_KEY, brandCode);

@@ -65,9 +65,10 @@ public:
 
     // After a successful sign-in. Remember on: keeps the user name, locale
     // and brand code (written to disk at once) and the password in the secure
-    // store, and drops the password entry of a different user remembered
-    // before. Remember off: forgets the password and empties the whole store,
-    // on disk too. Ends with credentialsSaved().
+    // store, and drops the password entry and the saved search filter of a
+    // different user remembered before (or of a user who was not). Remember
+    // off: forgets the password and empties the whole store, on disk too.
+    // Ends with credentialsSaved().
     Q_INVOKABLE void saveCredentials(const QString& username, const QString& password,
                                      bool remember, const QString& locale,
                                      const QString& brandCode);

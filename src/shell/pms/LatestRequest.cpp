@@ -1,6 +1,32 @@
 #include "shell/pms/LatestRequest.h"
 
+#include "domain/model/filters/ExpeditionFilter.h"
+#include "domain/model/filters/SuiviExpeditionFilter.h"
+
 namespace nimbi::shell {
+
+namespace {
+
+// The two kinds of filter that carry the user's credentials.
+void forgetCredentials(QObject* filter) {
+    if (auto* shipments = qobject_cast<domain::ExpeditionFilter*>(filter)) {
+        shipments->setLogin(QString());
+        shipments->setPassword(QString());
+    } else if (auto* notices = qobject_cast<domain::SuiviExpeditionFilter*>(filter)) {
+        notices->setLogin(QString());
+        notices->setPassword(QString());
+    }
+}
+
+}  // namespace
+
+void LatestRequest::forget() {
+    latest_ = nullptr;
+    for (const InFlight& request : std::as_const(inFlight_))
+        forgetCredentials(request.filter.data());
+    for (const QSharedPointer<QObject>& filter : std::as_const(retired_))
+        forgetCredentials(filter.data());
+}
 
 bool LatestRequest::send(const QSharedPointer<QObject>& filter, const Send& sendRequest) {
     retired_.clear();

@@ -33,8 +33,10 @@ public:
     // here ends the keeping of its filter, latest or not.
     bool settle(const framework::ITarvelNotification* message);
 
-    // Forgets the latest request: whatever answer still comes for it is dropped.
-    void forget() { latest_ = nullptr; }
+    // Forgets the latest request: whatever answer still comes for it is dropped. The
+    // filters still kept (of requests under way, or just completed) forget the user's
+    // login and password: a sign-off leaves no credentials behind in them.
+    void forget();
 
     bool awaited() const { return latest_ != nullptr; }
     bool isLatest(const framework::ITarvelNotification* message) const {

@@ -66,6 +66,13 @@ inline bool pageOf(const QVariant& answer, domain::PagedResultDTO*& page) {
     return page != nullptr;
 }
 
+// Whether a list answer is one: a list, or nothing (an empty answer). An answer of any
+// other kind is a failed request, which the models do not take for an empty list.
+inline bool isListAnswer(const QVariant& answer) {
+    if (container::detail::isNullAnswer(answer)) return true;
+    return domain::field::normalized(answer).metaType() == QMetaType::fromType<QVariantList>();
+}
+
 // The fault of a failed request: the remote call's fault, or, for a request whose command
 // could not start, a client fault without details (what went wrong is logged by the
 // container, not shown).

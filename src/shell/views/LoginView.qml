@@ -71,16 +71,19 @@ NimbiView {
         restoreForm()
     }
 
-    // Once, when the model is there: the remembered fields, then auto-login.
-    // The screen shown at start takes the remembered password too and may sign
-    // in by itself; the fresh one a sign-off brings takes the user name only.
+    // Once, when the model is there and the screen is on the stage: the
+    // remembered record (the user name, and the password when remember-me was
+    // ticked), then auto-login. Every sign-in screen restores the same record;
+    // only the one shown at start signs in by itself. Coming after the first
+    // choice of locale, the remembered locale does not change the language a
+    // new screen starts in: that is the device's.
     function restoreForm() {
-        if (formRestored || !model || !model.som) return
+        if (formRestored || !model || !model.som || !onStage) return
         formRestored = true
         startScreen = model.takeStartScreen()
         if (!Device.isMobile) box.focusUsername()
         model.som.credentialsRestored.connect(credentialsArrived)
-        model.som.restoreCredentials(startScreen)
+        model.som.restoreCredentials(true)
     }
 
     function credentialsArrived(credentials) {
@@ -132,7 +135,10 @@ NimbiView {
     function swipeToLeft() { signIn() }
     function swipeToTop() {}
 
-    onAddedToStage: chooseLocale()
+    onAddedToStage: {
+        chooseLocale()
+        restoreForm()
+    }
     // The model and the analytics client come from the container, as soon as
     // there is one.
     function inject() {

@@ -22,6 +22,8 @@
 #include <QJSValue>
 #include <QMetaProperty>
 
+#include <utility>
+
 namespace nimbi::tracking {
 
 using domain::UserSession;
@@ -78,8 +80,12 @@ void ExpeditionPM::setCurrentErrorMessage(const QString& text) {
 
 void ExpeditionPM::setListExpe(const QVariant& list) {
     m_listExpe = list;
+    // A new list is no longer what a failure left; the flag is down before the
+    // screens hear of the list.
+    const bool wasFailed = std::exchange(m_listExpeFailed, false);
     showListExpe();
     emit listExpeChanged();
+    if (wasFailed) emit listExpeFailedChanged();
 }
 
 void ExpeditionPM::showListExpe() {
@@ -110,7 +116,21 @@ void ExpeditionPM::setResultSortDescending(bool descending) {
 void ExpeditionPM::setListSuiviNotif(const QVariant& list) {
     m_listSuiviNotif = list;
     m_listSuiviNotifModel->setList(list);
+    const bool wasFailed = std::exchange(m_listSuiviNotifFailed, false);
     emit listSuiviNotifChanged();
+    if (wasFailed) emit listSuiviNotifFailedChanged();
+}
+
+void ExpeditionPM::setListExpeFailed(bool value) {
+    if (m_listExpeFailed == value) return;
+    m_listExpeFailed = value;
+    emit listExpeFailedChanged();
+}
+
+void ExpeditionPM::setListSuiviNotifFailed(bool value) {
+    if (m_listSuiviNotifFailed == value) return;
+    m_listSuiviNotifFailed = value;
+    emit listSuiviNotifFailedChanged();
 }
 
 void ExpeditionPM::setIsRunningSearchExpeditions(bool value) {
@@ -245,8 +265,12 @@ void ExpeditionPM::onFindAllByFilterDTOResult(
     if (!shell::model::pageOf(answer, page)) {
         qCWarning(lcTracking) << "A shipment answer that is not a page of results was left aside";
         // A search would otherwise stay "loading": it failed, the list is kept.
-        if (!message->context().toMap().value(CONTEXT_REFRESH).toBool())
+        setListExpeFailed(true);
+        if (!message->context().toMap().value(CONTEXT_REFRESH).toBool()) {
+            setCurrentErrorMessage(
+                shell::ErrorManager::getUnderstandableErrorMessage(remoting::Fault{}, true));
             setCurrentSearchState(STATE_ERROR);
+        }
         return;
     }
     const QVariant context = message->context();
@@ -276,6 +300,13 @@ void ExpeditionPM::onFindAllByFilterDTOFault(
     // "loading" for good.
     endRefreshState();
     if (!session()) return;
+    setListExpeFailed(true);
+    // A lost session or an unavailable server signs the user off with its own notice
+    // (the navigation hears every request's fault): no second one from the search.
+    if (shell::ErrorManager::serverState(error) != shell::ErrorManager::ServerState::Other) {
+        if (m_currentSearchState == STATE_LOADING) setCurrentSearchState(STATE_NORMAL);
+        return;
+    }
 
     if (shell::ErrorManager::hasMember(fault.rootCause, LIST_ERROR_MESSAGE)) {
         // The server's own words come first, even when it gave none.
@@ -379,6 +410,11 @@ void ExpeditionPM::_onFindSuiviExpeNotif(
     setIsRunningExpeResultNotif(false);
     const auto current = session();
     if (!current) return;
+    if (!shell::model::isListAnswer(notices)) {
+        qCWarning(lcTracking) << "A notice answer that is not a list was left aside";
+        setListSuiviNotifFailed(true);
+        return;
+    }
     setListSuiviNotif(shell::ArrayUtil::mergeArrayCollections(
         domain::field::normalized(notices), m_listSuiviNotif,
         shell::model::listLimit(*current, UserSession::NUM_INFOD)));
@@ -388,6 +424,7 @@ void ExpeditionPM::onFindSuiviExpeNotifFault(
     const QVariant&, const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message) {
     if (!m_notifRequest.settle(message.data())) return;
     setIsRunningExpeResultNotif(false);
+    if (session()) setListSuiviNotifFailed(true);
 }
 
 }  // namespace nimbi::tracking

@@ -48,6 +48,9 @@ class ExpeditionPM : public QObject {
     Q_PROPERTY(QVariant listExpe READ listExpeForScripts NOTIFY listExpeChanged)
     Q_PROPERTY(bool isRunningSearchExpeditions READ isRunningSearchExpeditions NOTIFY
                    isRunningSearchExpeditionsChanged)
+    // True while the result list shown is what a failed search or refresh left; false
+    // again once the list is replaced.
+    Q_PROPERTY(bool listExpeFailed READ listExpeFailed NOTIFY listExpeFailedChanged)
     Q_PROPERTY(QVariant currentAffineValue READ currentAffineValue WRITE setCurrentAffineValue
                    NOTIFY currentAffineValueChanged)
     Q_PROPERTY(QString currentTypeInfo READ currentTypeInfo WRITE setCurrentTypeInfo NOTIFY
@@ -61,6 +64,9 @@ class ExpeditionPM : public QObject {
     Q_PROPERTY(QString resultSort READ resultSort WRITE setResultSort NOTIFY resultSortChanged)
     Q_PROPERTY(bool resultSortDescending READ resultSortDescending WRITE setResultSortDescending
                    NOTIFY resultSortDescendingChanged)
+    // The same for listSuiviNotif.
+    Q_PROPERTY(
+        bool listSuiviNotifFailed READ listSuiviNotifFailed NOTIFY listSuiviNotifFailedChanged)
     // The rows of listExpe for a list view (role `record`), in the order chosen.
     Q_PROPERTY(QAbstractItemModel* listExpeModel READ listExpeModel CONSTANT)
     // The rows of listSuiviNotif for a list view (role `record`).
@@ -96,6 +102,7 @@ public:
     // What QML reads: the records without a share in them.
     QVariant listExpeForScripts() const { return ui::RecordListModel::unshared(m_listExpe); }
     bool isRunningSearchExpeditions() const { return m_isRunningSearchExpeditions; }
+    bool listExpeFailed() const { return m_listExpeFailed; }
     QVariant currentAffineValue() const { return m_currentAffineValue; }
     Q_INVOKABLE void setCurrentAffineValue(const QVariant& value);
     QString currentTypeInfo() const { return m_currentTypeInfo; }
@@ -111,6 +118,7 @@ public:
     Q_INVOKABLE void setResultSort(const QString& key);
     bool resultSortDescending() const { return m_resultSortDescending; }
     Q_INVOKABLE void setResultSortDescending(bool descending);
+    bool listSuiviNotifFailed() const { return m_listSuiviNotifFailed; }
 
     // The filter of the last search; null before the first one and after a sign-off.
     QSharedPointer<domain::ExpeditionFilter> currentFilter() const { return m_filter; }
@@ -156,6 +164,8 @@ signals:
     void isRunningExpeResultNotifChanged();
     void resultSortChanged();
     void resultSortDescendingChanged();
+    void listExpeFailedChanged();
+    void listSuiviNotifFailedChanged();
 
 private:
     QSharedPointer<domain::UserSession> session() const;
@@ -167,6 +177,8 @@ private:
     void showListExpe();
     void setIsRunningSearchExpeditions(bool value);
     void setIsRunningExpeResultNotif(bool value);
+    void setListExpeFailed(bool value);
+    void setListSuiviNotifFailed(bool value);
     void endRefreshState();
 
     QString m_currentSearchState = STATE_NORMAL;
@@ -180,6 +192,8 @@ private:
     bool m_isRunningExpeResultNotif = false;
     QString m_resultSort;
     bool m_resultSortDescending = true;
+    bool m_listExpeFailed = false;
+    bool m_listSuiviNotifFailed = false;
     bool m_isLogged = false;
     QSharedPointer<domain::ExpeditionFilter> m_filter;
     QTimer m_timer;

@@ -22,6 +22,8 @@
 #include "shell/pms/ShipmentMerge.h"
 #include "shell/util/DravonConstants.h"
 
+#include <utility>
+
 namespace nimbi::tracking {
 
 Q_LOGGING_CATEGORY(lcTracking, "nimbi.tracking")
@@ -50,13 +52,31 @@ QSharedPointer<UserSession> SuiviExpeditionPM::session() const {
 void SuiviExpeditionPM::setListExpeEnCours(const QVariant& list) {
     m_listExpeEnCours = list;
     m_listExpeEnCoursModel->setList(list);
+    // A new list is no longer what a failure left; the flag is down before the
+    // screens hear of the list.
+    const bool wasFailed = std::exchange(m_listExpeEnCoursFailed, false);
     emit listExpeEnCoursChanged();
+    if (wasFailed) emit listExpeEnCoursFailedChanged();
 }
 
 void SuiviExpeditionPM::setListSuiviNotif(const QVariant& list) {
     m_listSuiviNotif = list;
     m_listSuiviNotifModel->setList(list);
+    const bool wasFailed = std::exchange(m_listSuiviNotifFailed, false);
     emit listSuiviNotifChanged();
+    if (wasFailed) emit listSuiviNotifFailedChanged();
+}
+
+void SuiviExpeditionPM::setListExpeEnCoursFailed(bool value) {
+    if (m_listExpeEnCoursFailed == value) return;
+    m_listExpeEnCoursFailed = value;
+    emit listExpeEnCoursFailedChanged();
+}
+
+void SuiviExpeditionPM::setListSuiviNotifFailed(bool value) {
+    if (m_listSuiviNotifFailed == value) return;
+    m_listSuiviNotifFailed = value;
+    emit listSuiviNotifFailedChanged();
 }
 
 void SuiviExpeditionPM::setIsRunningSearchExpeditionsEnCours(bool value) {
@@ -195,6 +215,7 @@ void SuiviExpeditionPM::onFindAllByFilterDTOResult(
     domain::PagedResultDTO* page = nullptr;
     if (!shell::model::pageOf(answer, page)) {
         qCWarning(lcTracking) << "A shipment answer that is not a page of results was left aside";
+        setListExpeEnCoursFailed(true);
         return;
     }
 
@@ -215,6 +236,8 @@ void SuiviExpeditionPM::onFindAllByFilterDTOFault(
     const QVariant&, const QSharedPointer<domain::ExpeditionServiceMessage>& message) {
     if (!m_expeRequest.settle(message.data())) return;
     setIsRunningSearchExpeditionsEnCours(false);
+    // The list stays as it was; the screen tells when that is an emptied one.
+    if (session()) setListExpeEnCoursFailed(true);
 }
 
 // --- notices of one shipment
@@ -247,6 +270,11 @@ void SuiviExpeditionPM::onFindSuiviExpeNotif(
     setIsRunningSearchExpeNotif(false);
     const auto current = session();
     if (!current) return;
+    if (!shell::model::isListAnswer(notices)) {
+        qCWarning(lcTracking) << "A notice answer that is not a list was left aside";
+        setListSuiviNotifFailed(true);
+        return;
+    }
     setListSuiviNotif(shell::ArrayUtil::mergeArrayCollections(
         domain::field::normalized(notices), m_listSuiviNotif,
         shell::model::listLimit(*current, UserSession::NUM_INFOD)));
@@ -256,6 +284,7 @@ void SuiviExpeditionPM::onFindSuiviExpeNotifFault(
     const QVariant&, const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message) {
     if (!m_notifRequest.settle(message.data())) return;
     setIsRunningSearchExpeNotif(false);
+    if (session()) setListSuiviNotifFailed(true);
 }
 
 }  // namespace nimbi::tracking

@@ -43,6 +43,11 @@ class SuiviExpeditionPM : public QObject {
         QVariant listExpeEnCours READ listExpeEnCoursForScripts NOTIFY listExpeEnCoursChanged)
     Q_PROPERTY(bool isRunningSearchExpeditionsEnCours READ isRunningSearchExpeditionsEnCours NOTIFY
                    isRunningSearchExpeditionsEnCoursChanged)
+    // True while the list shown is what a failed request left (the request failed, its
+    // answer was not a page, or the server did not answer); false again once the list is
+    // replaced, by an answer or by an emptied list.
+    Q_PROPERTY(
+        bool listExpeEnCoursFailed READ listExpeEnCoursFailed NOTIFY listExpeEnCoursFailedChanged)
     Q_PROPERTY(QVariant currentAffineValue READ currentAffineValue WRITE setCurrentAffineValue
                    NOTIFY currentAffineValueChanged)
     Q_PROPERTY(bool isAffineAll READ isAffineAll NOTIFY affineFlagsChanged)
@@ -57,6 +62,9 @@ class SuiviExpeditionPM : public QObject {
                    listSuiviNotifChanged)
     Q_PROPERTY(bool isRunningSearchExpeNotif READ isRunningSearchExpeNotif NOTIFY
                    isRunningSearchExpeNotifChanged)
+    // The same for listSuiviNotif.
+    Q_PROPERTY(
+        bool listSuiviNotifFailed READ listSuiviNotifFailed NOTIFY listSuiviNotifFailedChanged)
     // The rows of listExpeEnCours for a list view (role `record`).
     Q_PROPERTY(QAbstractItemModel* listExpeEnCoursModel READ listExpeEnCoursModel CONSTANT)
     // The rows of listSuiviNotif for a list view (role `record`).
@@ -86,6 +94,7 @@ public:
         return ui::RecordListModel::unshared(m_listExpeEnCours);
     }
     bool isRunningSearchExpeditionsEnCours() const { return m_isRunningSearchExpeditionsEnCours; }
+    bool listExpeEnCoursFailed() const { return m_listExpeEnCoursFailed; }
 
     // The shipment kind: "EXP", "ENL", "RET"; anything else, absent included, means all.
     QVariant currentAffineValue() const { return m_currentAffineValue; }
@@ -109,6 +118,7 @@ public:
     // The screen installs an empty list before it asks for the notices of a shipment.
     Q_INVOKABLE void setListSuiviNotif(const QVariant& list);
     bool isRunningSearchExpeNotif() const { return m_isRunningSearchExpeNotif; }
+    bool listSuiviNotifFailed() const { return m_listSuiviNotifFailed; }
 
     // Sends one shipment request for the current kind.
     Q_INVOKABLE void searchExpeditionsEnCours();
@@ -146,12 +156,16 @@ signals:
     void currentTypeInfoChanged();
     void listSuiviNotifChanged();
     void isRunningSearchExpeNotifChanged();
+    void listExpeEnCoursFailedChanged();
+    void listSuiviNotifFailedChanged();
 
 private:
     QSharedPointer<domain::UserSession> session() const;
     void setListExpeEnCours(const QVariant& list);
     void setIsRunningSearchExpeditionsEnCours(bool value);
     void setIsRunningSearchExpeNotif(bool value);
+    void setListExpeEnCoursFailed(bool value);
+    void setListSuiviNotifFailed(bool value);
     void updateAffineFlags();
 
     QVariant m_listExpeEnCours;
@@ -165,6 +179,8 @@ private:
     QString m_currentTypeInfo = QStringLiteral("ALL");
     QVariant m_listSuiviNotif;
     bool m_isRunningSearchExpeNotif = false;
+    bool m_listExpeEnCoursFailed = false;
+    bool m_listSuiviNotifFailed = false;
     bool m_isLogged = false;
     QTimer m_timer;
     shell::LatestRequest m_expeRequest;

@@ -88,8 +88,15 @@ bool LoginPM::takeStartScreen() {
 
 void LoginPM::loginResult(const QSharedPointer<domain::UserSession>& session,
                           const QSharedPointer<domain::UserServiceMessage>& message) {
+    // An empty answer opens no session: it is a failed sign-in, not a signed-in
+    // state without one.
+    if (!session) {
+        qCWarning(lcLogin) << "the sign-in answer holds no session";
+        loginFault(QVariant(), message);
+        return;
+    }
     if (userInfos) userInfos->setCurrentUserSession(session);
-    const QString brandCode = session ? session->codeMarque() : QString();
+    const QString brandCode = session->codeMarque();
 
     const QVariantMap context = message ? message->context().toMap() : QVariantMap();
     const QString username = context.value(CONTEXT_USERNAME).toString();

@@ -77,9 +77,9 @@ public:
                            bool rememberMe);
 
     // True once per run, for the sign-in screen shown at start: only that one
-    // fills the remembered password and signs in by itself when the user asked
-    // for it. The fresh sign-in screen a sign-off brings takes the remembered
-    // user name only and waits for the user.
+    // signs in by itself when the user asked for it. The fresh sign-in screen a
+    // sign-off brings is filled with the same remembered record and waits for
+    // the user.
     Q_INVOKABLE bool takeStartScreen();
 
     // The answer of "UserService_login".
