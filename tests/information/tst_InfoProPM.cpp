@@ -137,6 +137,7 @@ private slots:
         QTest::newRow("beyond int") << QVariant(3e10) << std::numeric_limits<int>::max();
         QTest::newRow("64-bit integer") << QVariant(qlonglong(12)) << 12;
         QTest::newRow("no number") << QVariant(QStringLiteral("many")) << -1;
+        QTest::newRow("not a number") << QVariant(std::nan("")) << -1;
     }
     void countOfAnyNumber() {
         QFETCH(QVariant, answer);

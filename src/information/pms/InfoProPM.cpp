@@ -217,7 +217,8 @@ void InfoProPM::onFindInfoDestiFault(
 namespace {
 
 // The whole part of a number, within the int range; nothing for what is no
-// number. A null answer is a count of 0, as for every handler of a number.
+// number (NaN included): the counters then keep theirs. A null answer is a
+// count of 0, as for every handler of a number.
 std::optional<int> wholeCount(const QVariant& answer) {
     if (container::detail::isNullAnswer(answer)) return 0;
     switch (answer.metaType().id()) {
@@ -232,7 +233,7 @@ std::optional<int> wholeCount(const QVariant& answer) {
         case QMetaType::Float:
         case QMetaType::Double: {
             const double value = answer.toDouble();
-            if (std::isnan(value)) return 0;
+            if (std::isnan(value)) return std::nullopt;
             return int(std::clamp(std::trunc(value), double(std::numeric_limits<int>::min()),
                                   double(std::numeric_limits<int>::max())));
         }
