@@ -507,5 +507,13 @@
         <source>The list could not be loaded: pull it down or wait for the next refresh to try again.</source>
         <translation>The list could not be loaded: pull it down or wait for the next refresh to try again.</translation>
     </message>
+    <message id="LIST_LOAD_FAILED_REFRESH">
+        <source>The list could not be loaded: the next refresh will try again.</source>
+        <translation>The list could not be loaded: the next refresh will try again.</translation>
+    </message>
+    <message id="LIST_LOAD_FAILED_REOPEN">
+        <source>The notices could not be loaded: go back and open them again to retry.</source>
+        <translation>The notices could not be loaded: go back and open them again to retry.</translation>
+    </message>
 </context>
 </TS>

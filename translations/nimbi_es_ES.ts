@@ -507,5 +507,13 @@
         <source>The list could not be loaded: pull it down or wait for the next refresh to try again.</source>
         <translation>No se ha podido cargar la lista: deslícela hacia abajo o espere a la próxima actualización para volver a intentarlo.</translation>
     </message>
+    <message id="LIST_LOAD_FAILED_REFRESH">
+        <source>The list could not be loaded: the next refresh will try again.</source>
+        <translation>No se ha podido cargar la lista: la próxima actualización volverá a intentarlo.</translation>
+    </message>
+    <message id="LIST_LOAD_FAILED_REOPEN">
+        <source>The notices could not be loaded: go back and open them again to retry.</source>
+        <translation>No se han podido cargar los avisos: vuelva atrás y ábralos de nuevo para reintentarlo.</translation>
+    </message>
 </context>
 </TS>

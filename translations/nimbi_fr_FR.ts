@@ -507,5 +507,13 @@
         <source>The list could not be loaded: pull it down or wait for the next refresh to try again.</source>
         <translation>La liste n’a pas pu être chargée : tirez-la vers le bas ou attendez la prochaine actualisation pour réessayer.</translation>
     </message>
+    <message id="LIST_LOAD_FAILED_REFRESH">
+        <source>The list could not be loaded: the next refresh will try again.</source>
+        <translation>La liste n’a pas pu être chargée : la prochaine actualisation réessaiera.</translation>
+    </message>
+    <message id="LIST_LOAD_FAILED_REOPEN">
+        <source>The notices could not be loaded: go back and open them again to retry.</source>
+        <translation>Les avis n’ont pas pu être chargés : revenez en arrière et ouvrez-les de nouveau pour réessayer.</translation>
+    </message>
 </context>
 </TS>

@@ -507,5 +507,13 @@
         <source>The list could not be loaded: pull it down or wait for the next refresh to try again.</source>
         <translation>Impossibile caricare l’elenco: trascinalo verso il basso o attendi il prossimo aggiornamento per riprovare.</translation>
     </message>
+    <message id="LIST_LOAD_FAILED_REFRESH">
+        <source>The list could not be loaded: the next refresh will try again.</source>
+        <translation>Impossibile caricare l’elenco: il prossimo aggiornamento riproverà.</translation>
+    </message>
+    <message id="LIST_LOAD_FAILED_REOPEN">
+        <source>The notices could not be loaded: go back and open them again to retry.</source>
+        <translation>Impossibile caricare gli avvisi: torna indietro e riaprili per riprovare.</translation>
+    </message>
 </context>
 </TS>

@@ -190,6 +190,7 @@ NimbiView {
     // In the middle of the list's room (on mobile the list moves into a
     // scroller, so the line is placed from the screen, not anchored to it).
     ListLoadFailedText {
+        reopen: true
         x: (screen.width - width) / 2
         y: screen.listTop + Math.max(0, (screen.height - screen.listTop - height) / 2)
         width: screen.width * 0.8

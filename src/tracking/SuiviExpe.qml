@@ -136,6 +136,7 @@ NimbiView {
         Component.onCompleted: screen.scrollerContent = list
     }
     ListLoadFailedText {
+        canPull: screen.hasRefresh
         anchors.centerIn: parent
         width: parent.width * 0.8
         failed: screen.model ? screen.model.listExpeEnCoursFailed : false

@@ -387,6 +387,37 @@ Item {
         QCOMPARE(scroller->mapToItem(view, QPointF(0, flick->height())).y(), view->height());
     }
 
+    // The line of a list that could not be loaded names only what the screen
+    // offers to try again: a pull on a mobile screen that has one, the timer,
+    // or for the notices of one shipment, opening them again.
+    void loadFailedLineNamesWhatTriesAgain_data() {
+        QTest::addColumn<bool>("mobile");
+        QTest::addColumn<bool>("canPull");
+        QTest::addColumn<bool>("reopen");
+        QTest::addColumn<QString>("promise");
+        QTest::newRow("phone, pull") << true << true << false << "pull it down or wait";
+        QTest::newRow("desktop, pull") << false << true << false << "the next refresh will try";
+        QTest::newRow("phone, timer only") << true << false << false << "the next refresh will try";
+        QTest::newRow("notices") << true << false << true << "open them again";
+    }
+    void loadFailedLineNamesWhatTriesAgain() {
+        QFETCH(bool, mobile);
+        QFETCH(bool, canPull);
+        QFETCH(bool, reopen);
+        QFETCH(QString, promise);
+        setMobile(mobile);
+        test::Scene scene;
+        QQuickItem* line = scene.load(QByteArray("import Nimbi.Components\n"
+                                                 "ListLoadFailedText { failed: true; canPull: ") +
+                                      (canPull ? "true" : "false") +
+                                      "; reopen: " + (reopen ? "true" : "false") + " }");
+        QVERIFY(line);
+        QVERIFY2(line->property("text").toString().contains(promise),
+                 qPrintable(line->property("text").toString()));
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->property("textFormat").toInt(), int(Qt::PlainText));
+    }
+
     // Desktop: a scroll bar instead of a scroller, no header, no keys, and the
     // activation is still announced; a panel shown is drawn over the bar.
     void desktopBranch() {

@@ -5,6 +5,8 @@
 #include "information/pms/InfoProPM.h"
 #include "support/ModelHarness.h"
 
+#include <cmath>
+
 using namespace harness;
 using nimbi::information::InfoProPM;
 

@@ -110,6 +110,7 @@ NimbiView {
     }
     ListLoadFailedText {
         id: failedText
+        canPull: screen.hasRefresh
         anchors.centerIn: parent
         width: parent.width * 0.8
         failed: screen.model ? screen.model.listDestiFailed : false

@@ -130,6 +130,7 @@ NimbiView {
     }
     ListLoadFailedText {
         id: failedText
+        canPull: screen.hasRefresh
         anchors.centerIn: parent
         width: parent.width * 0.8
         failed: screen.model ? screen.model.listInfoProFailed : false

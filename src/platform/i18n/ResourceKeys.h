@@ -93,8 +93,11 @@ inline constexpr ResourceKey RESOURCE_KEYS[] = {
     {"INFO_DESTI_EMPTY", 0},
     {"INFO_PRO_EMPTY", 0},
     {"INFO_PRO_NOTIF_HEADER", 0},
-    // The line of a list screen whose list a failed request left empty.
+    // The line of a list screen whose list a failed request left empty: with a
+    // pull and a timer, with a timer only, and for the notices of one shipment.
     {"LIST_LOAD_FAILED", 0},
+    {"LIST_LOAD_FAILED_REFRESH", 0},
+    {"LIST_LOAD_FAILED_REOPEN", 0},
     // Sign-in screen, pop-ups, home screen, placeholder tabs and tutorial overlay.
     {"LOGIN_TITLE", 0},
     {"LOGIN_BOX_TITLE", 0},
