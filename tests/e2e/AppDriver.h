@@ -15,10 +15,12 @@
 
 #include "app/AppModule.h"
 #include "e2e/PortalProcess.h"
+#include "platform/i18n/ResourceManager.h"
 #include "platform/runtime/Platform.h"
-#include "platform/ui/SceneHelpers.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/MemorySecureStore.h"
+#include "platform/ui/ButtonBarHost.h"
+#include "platform/ui/SceneHelpers.h"
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
 #include "shell/Nimbi.h"
@@ -34,6 +36,22 @@ inline const QString PELLA2_USER = QStringLiteral("demo.pella2");
 inline const QString PELLA2_PASSWORD = QStringLiteral("Pella-Demo-2");
 inline const QString TOVAL_USER = QStringLiteral("demo.toval");
 inline const QString TOVAL_PASSWORD = QStringLiteral("Toval-Demo-1");
+
+// The index of the shown menu item labelled with the text of `key`; -1 when
+// there is none.
+inline int menuIndex(const nimbi::ui::ButtonBarHost* menu, const char* key) {
+    if (!menu) return -1;
+    const QString label =
+        nimbi::i18n::ResourceManager::getInstance()->getString(QString::fromLatin1(key));
+    const QVariantList items = menu->dataProvider().toList();
+    for (int i = 0; i < items.size(); ++i) {
+        QObject* item = items[i].value<QObject*>();
+        if (item && item->property("label").toString() == label &&
+            item->property("hasVisible").toBool())
+            return i;
+    }
+    return -1;
+}
 
 class AppDriver {
 public:

@@ -3,11 +3,20 @@
 // Runs the demo portal as its own process on an ephemeral loopback port, for
 // the end-to-end tests.
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
 #include <QTest>
 #include <QUrl>
+
+#ifdef Q_OS_LINUX
+#include <signal.h>
+#include <sys/prctl.h>
+#endif
 
 #include "platform/remoting/AMFChannel.h"
 #include "platform/remoting/AsyncToken.h"
@@ -25,6 +34,12 @@ public:
         connect(&process_, &QProcess::readyReadStandardOutput, this,
                 [this] { output_ += process_.readAllStandardOutput(); });
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+#ifdef Q_OS_LINUX
+        // The portal goes with the process that started it, also when that
+        // one crashes: an orphan would keep serving, and keep the output
+        // pipe of whoever ran the crashed program open.
+        process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
         process_.start(qEnvironmentVariable("NIMBI_DEMO_PORTAL"),
                        QStringList{QStringLiteral("--port"), QStringLiteral("0")} + args);
         if (!process_.waitForStarted()) return false;
@@ -83,6 +98,37 @@ private:
     QString url_;
     QByteArray output_;
 };
+
+// Writes the demo data set to `path` with every refresh period of every user
+// at `seconds`; false when it cannot.
+inline bool writeDemoDataWithRefresh(const QString& path, int seconds) {
+    QFile in(qEnvironmentVariable("NIMBI_SOURCE_DIR") +
+             QStringLiteral("/tools/demo-portal/data/demo.json"));
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    QJsonObject root = QJsonDocument::fromJson(in.readAll()).object();
+    QJsonArray users = root.value(QStringLiteral("users")).toArray();
+    for (auto u = users.begin(); u != users.end(); ++u) {
+        QJsonObject user = u->toObject();
+        QJsonObject session = user.value(QStringLiteral("session")).toObject();
+        QJsonArray parameters = session.value(QStringLiteral("webParametersDTO")).toArray();
+        for (auto p = parameters.begin(); p != parameters.end(); ++p) {
+            QJsonObject parameter = p->toObject();
+            const QString id = parameter.value(QStringLiteral("paramid"))
+                                   .toObject()
+                                   .value(QStringLiteral("identifiant"))
+                                   .toString();
+            if (id.startsWith(QLatin1String("REFRESH_")))
+                parameter.insert(QStringLiteral("valeurNum"), seconds);
+            *p = parameter;
+        }
+        session.insert(QStringLiteral("webParametersDTO"), parameters);
+        user.insert(QStringLiteral("session"), session);
+        *u = user;
+    }
+    root.insert(QStringLiteral("users"), users);
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(root).toJson()) > 0;
+}
 
 // Counts every completion of every call, so a second one would show.
 struct Tracker {

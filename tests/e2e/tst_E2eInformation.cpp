@@ -60,17 +60,7 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         QTRY_VERIFY(app()->menu()->isVisible());
     }
     // The menu item whose label is the text of `key`; -1 when there is none.
-    int menuIndex(const char* key) const {
-        const QString label = i18n::ResourceManager::getInstance()->getString(QString::fromLatin1(key));
-        const QVariantList items = app()->menu()->dataProvider().toList();
-        for (int i = 0; i < items.size(); ++i) {
-            QObject* item = items[i].value<QObject*>();
-            if (item && item->property("label").toString() == label &&
-                item->property("hasVisible").toBool())
-                return i;
-        }
-        return -1;
-    }
+    int menuIndex(const char* key) const { return e2e::menuIndex(app()->menu(), key); }
     // Taps the menu item of `key` and waits for the tab's first screen.
     void openTab(const char* key, const char* screenName) {
         const int index = menuIndex(key);

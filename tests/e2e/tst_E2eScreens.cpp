@@ -8,9 +8,6 @@
 // override, on a phone held upright and turned.
 
 #include <QDirIterator>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSignalSpy>
 
 #include "e2e/AppDriver.h"
@@ -70,47 +67,14 @@ class TstE2eScreens : public QObject, e2e::AppDriver {
             if (line.startsWith(QByteArray(operation) + ' ')) ++n;
         return n;
     }
-    // The demo data set with every refresh period at `seconds`, in the test's
-    // folder.
-    QString dataWithRefresh(int seconds) {
-        QFile in(qEnvironmentVariable("NIMBI_SOURCE_DIR") +
-                 QStringLiteral("/tools/demo-portal/data/demo.json"));
-        if (!in.open(QIODevice::ReadOnly)) return {};
-        QJsonObject root = QJsonDocument::fromJson(in.readAll()).object();
-        QJsonArray users = root.value(QStringLiteral("users")).toArray();
-        for (auto u = users.begin(); u != users.end(); ++u) {
-            QJsonObject user = u->toObject();
-            QJsonObject session = user.value(QStringLiteral("session")).toObject();
-            QJsonArray parameters = session.value(QStringLiteral("webParametersDTO")).toArray();
-            for (auto p = parameters.begin(); p != parameters.end(); ++p) {
-                QJsonObject parameter = p->toObject();
-                const QString id = parameter.value(QStringLiteral("paramid"))
-                                       .toObject()
-                                       .value(QStringLiteral("identifiant"))
-                                       .toString();
-                if (id.startsWith(QLatin1String("REFRESH_")))
-                    parameter.insert(QStringLiteral("valeurNum"), seconds);
-                *p = parameter;
-            }
-            session.insert(QStringLiteral("webParametersDTO"), parameters);
-            user.insert(QStringLiteral("session"), session);
-            *u = user;
-        }
-        root.insert(QStringLiteral("users"), users);
-        const QString path = m_dir.filePath(QStringLiteral("refresh-%1s.json").arg(seconds));
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly)) return {};
-        out.write(QJsonDocument(root).toJson());
-        return path;
-    }
     // A portal of its own, on the demo data set with 2 s refresh periods.
     bool startFastPortal(e2e::PortalProcess& portal) {
-        const QString data = dataWithRefresh(2);
-        return !data.isEmpty() &&
-               portal.start({QStringLiteral("--settings"),
-                             qEnvironmentVariable("NIMBI_SOURCE_DIR") +
-                                 QStringLiteral("/config/nimbi.ini"),
-                             QStringLiteral("--data"), data});
+        const QString data = m_dir.filePath(QStringLiteral("refresh-2s.json"));
+        return e2e::writeDemoDataWithRefresh(data, 2) &&
+               portal.start(
+                   {QStringLiteral("--settings"),
+                    qEnvironmentVariable("NIMBI_SOURCE_DIR") + QStringLiteral("/config/nimbi.ini"),
+                    QStringLiteral("--data"), data});
     }
     // A horizontal swipe across the window's middle, by mouse.
     void swipe(int dx) {

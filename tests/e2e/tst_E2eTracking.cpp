@@ -35,24 +35,11 @@ class TstE2eTracking : public QObject, e2e::AppDriver {
     }
     // A control of the active screen's action bar (the screen's own).
     QQuickItem* inBar(const char* name) const { return inScreen(name); }
-    // Scrolls the flickable that holds `item` until it stands in the window.
-    void reveal(QQuickItem* item) {
-        const QRectF inWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        if (QRectF(QPointF(0, 0), window()->size()).contains(inWindow)) return;
-        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
-            if (!p->inherits("QQuickFlickable")) continue;
-            auto* content = p->property("contentItem").value<QQuickItem*>();
-            const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
-            p->setProperty("contentY", std::max(0.0, y - p->height() / 3));
-            QTest::qWait(20);
-            return;
-        }
-    }
     // Only a shown item, scrolled into the window first.
     void click(QQuickItem* item) override {
         QVERIFY(item);
         QVERIFY(item->isVisible());
-        reveal(item);
+        test::reveal(item, window());
         AppDriver::click(item);
     }
     // Home, then the shipments tile: the current shipments, loaded.
