@@ -348,6 +348,11 @@ private:
         std::fflush(stdout);
     }
 
+    // Something the log should show that does not stop the walk.
+    void note(const QString& what) {
+        std::fprintf(stdout, "note %d.%d %s\n", round_, stepInRound_, qPrintable(what));
+        std::fflush(stdout);
+    }
     [[noreturn]] void fail(const QString& why) { throw StepFailed(why.toStdString()); }
 
     // ---- The app's parts.
@@ -412,8 +417,9 @@ private:
     void click(QQuickItem* item, const QString& what) {
         if (!item) fail(QStringLiteral("no %1 on %2").arg(what, screenName()));
         const QPointer<QQuickItem> watched(item);
-        if (!QTest::qWaitFor([&] { return !watched || item->isVisible(); }, wait()) || !watched)
+        if (!QTest::qWaitFor([&] { return !watched || item->isVisible(); }, wait()))
             fail(what + QStringLiteral(" is not shown"));
+        if (!watched) fail(what + QStringLiteral(" was taken away"));
         test::reveal(item, window());
         if (!test::standsStill(item))
             fail(what +
@@ -456,9 +462,10 @@ private:
         openTab(index, name);
     }
 
-    // The list of the active screen, positioned at a row whose part `part`
-    // shows; that part, or null when no row has it.
-    QQuickItem* rowPart(const char* part) {
+    // Clicks the part `part` of the first row of the active list that shows
+    // it. A timed refresh may give a row another record, or move it, between
+    // the look and the click: then the rows are looked through again.
+    void clickRowPart(const char* part, const QString& what) {
         QQuickItem* list = need("mainGroup");
         waitUntil([list] { return list->property("count").toInt() > 0; },
                   QStringLiteral("the list of %1 stays empty").arg(screenName()));
@@ -472,15 +479,29 @@ private:
                 row = qobject_cast<QQuickItem*>(row->property("item").value<QObject*>());
             return row;
         };
-        const int count = list->property("count").toInt();
-        for (int i = 0; i < count; ++i) {
-            QQuickItem* found = partOf(rowAt(i), part);
-            if (found && found->isVisible()) {
-                QTest::qWait(50);  // the list settles at its new position
-                return partOf(rowAt(i), part);
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QPointer<QQuickItem> row;
+            QPointer<QQuickItem> found;
+            const int count = list->property("count").toInt();
+            for (int i = 0; i < count && !found; ++i) {
+                row = rowAt(i);
+                QQuickItem* candidate = partOf(row, part);
+                if (candidate && candidate->isVisible()) found = candidate;
             }
+            if (!found) fail(QStringLiteral("no row with %1 on %2").arg(what, screenName()));
+            const QPointer<QObject> record = row->property("data").value<QObject*>();
+            if (test::standsStill(found) && row && found && found->isVisible() && record &&
+                row->property("data").value<QObject*>() == record) {
+                const QPointF c =
+                    found->mapToScene(QPointF(found->width() / 2, found->height() / 2));
+                QTest::mouseClick(window(), Qt::LeftButton, {}, c.toPoint());
+                return;
+            }
+            note(QStringLiteral("the row with %1 changed before the click; looking again")
+                     .arg(what));
+            settle();
         }
-        return nullptr;
+        fail(QStringLiteral("the rows of %1 keep changing under %2").arg(screenName(), what));
     }
     void toTop() {
         if (QQuickItem* list = inScreen("mainGroup"))
@@ -656,9 +677,7 @@ private:
         const QString list = screenName();
         step(QStringLiteral("%1: a shipment's notices").arg(list));
         toTop();
-        QQuickItem* counter = rowPart("nbNotif");
-        if (!counter) fail(QStringLiteral("no row with notices on ") + list);
-        click(counter, QStringLiteral("the notice counter"));
+        clickRowPart("nbNotif", QStringLiteral("a notice counter"));
         expectScreen(target);
         waitIdle();
         settle();
@@ -673,17 +692,27 @@ private:
         const QByteArray list = screenName().toLatin1();
         step(QStringLiteral("%1: anomaly detail").arg(QLatin1String(list)));
         toTop();
-        QQuickItem* button = rowPart("suiviGroup");
-        if (!button) fail(QStringLiteral("no row with an anomaly on ") + screenName());
-        click(button, QStringLiteral("the anomaly button"));
+        clickRowPart("suiviGroup", QStringLiteral("an anomaly button"));
         expectScreen("infoAnomalieView");
         settle();
         // The map button, when the shipment has an address to show.
         if (!screen()->property("mapUrl").toString().isEmpty()) {
             const qsizetype opened = system_.opened.size();
-            click("mapButton");
-            waitUntil([&] { return system_.opened.size() > opened; },
-                      QStringLiteral("the map did not open"));
+            QQuickItem* map = need("mapButton");
+            click(map, QStringLiteral("the map button"));
+            if (!QTest::qWaitFor([&] { return system_.opened.size() > opened; }, wait())) {
+                const QRectF r = map->mapRectToScene(QRectF(0, 0, map->width(), map->height()));
+                fail(QStringLiteral("the map did not open (screen %1 \"%2\", map address \"%3\", "
+                                    "button %4 at %5,%6 %7x%8)")
+                         .arg(screenName(), screen()->title(),
+                              screen()->property("mapUrl").toString(),
+                              map->isEnabled() ? QStringLiteral("enabled")
+                                               : QStringLiteral("disabled"))
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height()));
+            }
         }
         step(QStringLiteral("anomaly detail: back"));
         back();
