@@ -10,7 +10,8 @@
 // leaves the screens.
 //
 //   nimbi-soak [--rounds N] [--minutes M] [--layout desktop|phone|phone-landscape]
-//              [--users a,b] [--pause MS] [--timeout S] [--verbose] [--shots DIR]
+//              [--users a,b] [--pause MS] [--timeout S] [--copies K] [--verbose]
+//              [--shots DIR]
 //
 // One line per round on standard output: its number, the time since the
 // start, the resident memory, the live QObjects and the warnings so far (all
@@ -30,7 +31,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -135,6 +135,7 @@ struct Options {
     int timeout = 20;  // s a screen, a list or a control is waited for
     bool verbose = false;
     QString shots;  // a folder for a picture of the window at each step
+    int copies = 1;  // every shipment of the demo data this many times
 };
 
 // A step that could not be done.
@@ -253,6 +254,8 @@ private:
         const QString data = dir_.filePath(QStringLiteral("demo-refresh-2s.json"));
         if (!e2e::writeDemoDataWithRefresh(data, 2))
             return *error = QStringLiteral("cannot write the data set from the demo data"), false;
+        if (o_.copies > 1 && !multiplyShipments(data, o_.copies))
+            return *error = QStringLiteral("cannot add the copies of the shipments"), false;
         if (!readPasswords(data, error)) return false;
         const QString src = qEnvironmentVariable("NIMBI_SOURCE_DIR");
         if (!portal_.start({QStringLiteral("--settings"), src + QStringLiteral("/config/nimbi.ini"),
@@ -265,6 +268,41 @@ private:
         runtime::setSystemServices(&system_);
         app::registerQmlTypes();
         return true;
+    }
+
+    // Every shipment and info pro shipment of the data set `copies` times
+    // (each copy with references of its own), and lists that long: more rows
+    // to make at every change and refresh.
+    static bool multiplyShipments(const QString& path, int copies) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        int made = 0;
+        for (const char* section : {"expeditions", "infoPro"}) {
+            const QJsonArray own = root.value(QLatin1String(section)).toArray();
+            QJsonArray all = own;
+            for (int copy = 1; copy < copies; ++copy) {
+                for (const QJsonValue& entry : own) {
+                    QJsonObject shipment = entry.toObject();
+                    QJsonObject record = shipment.value(QStringLiteral("record")).toObject();
+                    const int n = 900000 + made++;
+                    record.insert(QStringLiteral("id"), n);
+                    record.insert(QStringLiteral("refuniexp"), double(n));
+                    record.insert(QStringLiteral("refunienl"), double(n) * 10 + 1);
+                    record.insert(QStringLiteral("recepisse"), QStringLiteral("M%1").arg(n));
+                    shipment.insert(QStringLiteral("record"), record);
+                    all.append(shipment);
+                }
+            }
+            root.insert(QLatin1String(section), all);
+        }
+        e2e::changeWebParameters(root, [copies](const QString& id, QJsonObject& parameter) {
+            if (id == QLatin1String("EXTRACT_EXPE") || id == QLatin1String("EXTRACT_INFOP"))
+                parameter.insert(QStringLiteral("valeurNum"),
+                                 parameter.value(QStringLiteral("valeurNum")).toInt() * copies);
+        });
+        return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(root).toJson()) > 0;
     }
 
     // The users' passwords, from the data set.
@@ -413,6 +451,11 @@ private:
     }
     void settle() { QTest::qWait(o_.pause); }
 
+    // Whether the middle of `item` lies in the window, where a click can reach it.
+    bool inWindow(const QQuickItem* item) const {
+        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        return QRectF(QPointF(0, 0), window()->size()).contains(c);
+    }
     // A click on the middle of `item` once it shows and stands still.
     void click(QQuickItem* item, const QString& what) {
         if (!item) fail(QStringLiteral("no %1 on %2").arg(what, screenName()));
@@ -424,6 +467,7 @@ private:
         if (!test::standsStill(item))
             fail(what +
                  (watched ? QStringLiteral(" keeps moving") : QStringLiteral(" was taken away")));
+        if (!inWindow(item)) fail(what + QStringLiteral(" lies outside the window"));
         const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window(), Qt::LeftButton, {}, c.toPoint());
     }
@@ -491,7 +535,7 @@ private:
             if (!found) fail(QStringLiteral("no row with %1 on %2").arg(what, screenName()));
             const QPointer<QObject> record = row->property("data").value<QObject*>();
             if (test::standsStill(found) && row && found && found->isVisible() && record &&
-                row->property("data").value<QObject*>() == record) {
+                row->property("data").value<QObject*>() == record && inWindow(found)) {
                 const QPointF c =
                     found->mapToScene(QPointF(found->width() / 2, found->height() / 2));
                 QTest::mouseClick(window(), Qt::LeftButton, {}, c.toPoint());
@@ -1058,7 +1102,11 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption shots(
         QStringLiteral("shots"), QStringLiteral("Save a picture of the window at each step there."),
         QStringLiteral("DIR"));
-    parser.addOptions({rounds, minutes, layout, users, pause, timeout, verbose, shots});
+    const QCommandLineOption copies(
+        QStringLiteral("copies"),
+        QStringLiteral("Every shipment of the demo data this many times (longer lists)."),
+        QStringLiteral("K"), QStringLiteral("1"));
+    parser.addOptions({rounds, minutes, layout, users, pause, timeout, verbose, shots, copies});
     parser.process(application);
 
     Options o;
@@ -1070,6 +1118,7 @@ int main(int argc, char* argv[]) {
     o.timeout = std::max(1, parser.value(timeout).toInt());
     o.verbose = parser.isSet(verbose);
     o.shots = parser.value(shots);
+    o.copies = std::max(1, parser.value(copies).toInt());
     if (!QStringList{QStringLiteral("desktop"), QStringLiteral("phone"),
                      QStringLiteral("phone-landscape")}
              .contains(o.layout) ||
