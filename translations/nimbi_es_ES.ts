@@ -35,6 +35,10 @@
         <source>Please fill in all the required fields.</source>
         <translation>Rellene todos los campos obligatorios.</translation>
     </message>
+    <message id="LOGIN_PASSWORD_NOT_KEPT">
+        <source>Your password could not be kept on this device. Type it again the next time you sign in.</source>
+        <translation>No se ha podido guardar su contraseña en este dispositivo. Escríbala de nuevo en su próximo inicio de sesión.</translation>
+    </message>
     <message id="ERROR_UNABLE_TO_CONNECT">
         <source>Unable to connect to the server.</source>
         <translation>No se puede conectar con el servidor.</translation>
@@ -120,8 +124,8 @@
         <translation>Recogidas fuera de sede ({0})</translation>
     </message>
     <message id="ENVOI_HOME_TITLE">
-        <source>All shipments ({0})</source>
-        <translation>Todos los envíos ({0})</translation>
+        <source>Shipments ({0})</source>
+        <translation>Envíos ({0})</translation>
     </message>
     <message id="EXPE_RESULT_TITLE">
         <source>{0} result</source>
@@ -279,6 +283,14 @@
         <source>Server error</source>
         <translation>Error del servidor</translation>
     </message>
+    <message id="LINK_ERROR_TITLE">
+        <source>Page not opened</source>
+        <translation>Página no abierta</translation>
+    </message>
+    <message id="LINK_ERROR_TEXT">
+        <source>No browser could open this page.</source>
+        <translation>Ningún navegador ha podido abrir esta página.</translation>
+    </message>
     <message id="HOME_LOGOFF_WAIT">
         <source>Signing off…</source>
         <translation>Cerrando sesión…</translation>
@@ -296,8 +308,8 @@
         <translation>Cerrar el tutorial</translation>
     </message>
     <message id="TUTO_LANDSCAPE">
-        <source>Hold your phone upright to read the tutorial.</source>
-        <translation>Sostenga el teléfono en vertical para leer el tutorial.</translation>
+        <source>Hold your device upright to read the tutorial.</source>
+        <translation>Sostenga el dispositivo en vertical para leer el tutorial.</translation>
     </message>
     <message id="TUTO_NO_PAGE">
         <source>The tutorial of this screen is shown on phones held upright.</source>
@@ -420,12 +432,16 @@
         <translation>Ordenar por</translation>
     </message>
     <message id="RESULT_SORT_DATE">
-        <source>Date</source>
-        <translation>Fecha</translation>
+        <source>Receipt date</source>
+        <translation>Fecha de recibo</translation>
     </message>
     <message id="RESULT_SORT_RECEP">
         <source>Receipt number</source>
         <translation>Número de recibo</translation>
+    </message>
+    <message id="RESULT_SORT_DEST">
+        <source>Consignee</source>
+        <translation>Destinatario</translation>
     </message>
     <message id="RESULT_ORDER">
         <source>Order</source>
@@ -439,13 +455,17 @@
         <source>Oldest first</source>
         <translation>Más antiguos primero</translation>
     </message>
-    <message id="RESULT_SHOW">
-        <source>Show</source>
-        <translation>Mostrar</translation>
+    <message id="RESULT_ORDER_DESC">
+        <source>Descending</source>
+        <translation>Descendente</translation>
     </message>
-    <message id="RESULT_SHOW_ALL">
-        <source>All results</source>
-        <translation>Todos los resultados</translation>
+    <message id="RESULT_ORDER_ASC">
+        <source>Ascending</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message id="RESULT_SORT_KEPT">
+        <source>The list keeps this order at each refresh.</source>
+        <translation>La lista mantiene este orden en cada actualización.</translation>
     </message>
     <message id="INFO_NOTIFY_RESEAU">
         <source>Notify me of new network news</source>

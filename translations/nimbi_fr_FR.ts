@@ -35,6 +35,10 @@
         <source>Please fill in all the required fields.</source>
         <translation>Veuillez renseigner tous les champs obligatoires.</translation>
     </message>
+    <message id="LOGIN_PASSWORD_NOT_KEPT">
+        <source>Your password could not be kept on this device. Type it again the next time you sign in.</source>
+        <translation>Votre mot de passe n'a pas pu être conservé sur cet appareil. Saisissez-le de nouveau à votre prochaine connexion.</translation>
+    </message>
     <message id="ERROR_UNABLE_TO_CONNECT">
         <source>Unable to connect to the server.</source>
         <translation>Impossible de se connecter au serveur.</translation>
@@ -120,8 +124,8 @@
         <translation>Enlèvements hors site ({0})</translation>
     </message>
     <message id="ENVOI_HOME_TITLE">
-        <source>All shipments ({0})</source>
-        <translation>Tous les envois ({0})</translation>
+        <source>Shipments ({0})</source>
+        <translation>Envois ({0})</translation>
     </message>
     <message id="EXPE_RESULT_TITLE">
         <source>{0} result</source>
@@ -279,6 +283,14 @@
         <source>Server error</source>
         <translation>Erreur du serveur</translation>
     </message>
+    <message id="LINK_ERROR_TITLE">
+        <source>Page not opened</source>
+        <translation>Page non ouverte</translation>
+    </message>
+    <message id="LINK_ERROR_TEXT">
+        <source>No browser could open this page.</source>
+        <translation>Aucun navigateur n’a pu ouvrir cette page.</translation>
+    </message>
     <message id="HOME_LOGOFF_WAIT">
         <source>Signing off…</source>
         <translation>Déconnexion en cours…</translation>
@@ -296,8 +308,8 @@
         <translation>Fermer le tutoriel</translation>
     </message>
     <message id="TUTO_LANDSCAPE">
-        <source>Hold your phone upright to read the tutorial.</source>
-        <translation>Tenez votre téléphone à la verticale pour lire le tutoriel.</translation>
+        <source>Hold your device upright to read the tutorial.</source>
+        <translation>Tenez votre appareil à la verticale pour lire le tutoriel.</translation>
     </message>
     <message id="TUTO_NO_PAGE">
         <source>The tutorial of this screen is shown on phones held upright.</source>
@@ -420,12 +432,16 @@
         <translation>Trier par</translation>
     </message>
     <message id="RESULT_SORT_DATE">
-        <source>Date</source>
-        <translation>Date</translation>
+        <source>Receipt date</source>
+        <translation>Date de récépissé</translation>
     </message>
     <message id="RESULT_SORT_RECEP">
         <source>Receipt number</source>
         <translation>Numéro de récépissé</translation>
+    </message>
+    <message id="RESULT_SORT_DEST">
+        <source>Consignee</source>
+        <translation>Destinataire</translation>
     </message>
     <message id="RESULT_ORDER">
         <source>Order</source>
@@ -439,13 +455,17 @@
         <source>Oldest first</source>
         <translation>Plus anciennes d'abord</translation>
     </message>
-    <message id="RESULT_SHOW">
-        <source>Show</source>
-        <translation>Afficher</translation>
+    <message id="RESULT_ORDER_DESC">
+        <source>Descending</source>
+        <translation>Décroissant</translation>
     </message>
-    <message id="RESULT_SHOW_ALL">
-        <source>All results</source>
-        <translation>Tous les résultats</translation>
+    <message id="RESULT_ORDER_ASC">
+        <source>Ascending</source>
+        <translation>Croissant</translation>
+    </message>
+    <message id="RESULT_SORT_KEPT">
+        <source>The list keeps this order at each refresh.</source>
+        <translation>La liste garde cet ordre à chaque actualisation.</translation>
     </message>
     <message id="INFO_NOTIFY_RESEAU">
         <source>Notify me of new network news</source>

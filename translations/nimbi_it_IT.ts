@@ -35,6 +35,10 @@
         <source>Please fill in all the required fields.</source>
         <translation>Compila tutti i campi obbligatori.</translation>
     </message>
+    <message id="LOGIN_PASSWORD_NOT_KEPT">
+        <source>Your password could not be kept on this device. Type it again the next time you sign in.</source>
+        <translation>Non è stato possibile conservare la password su questo dispositivo. Digitala di nuovo al prossimo accesso.</translation>
+    </message>
     <message id="ERROR_UNABLE_TO_CONNECT">
         <source>Unable to connect to the server.</source>
         <translation>Impossibile connettersi al server.</translation>
@@ -120,8 +124,8 @@
         <translation>Ritiri fuori sede ({0})</translation>
     </message>
     <message id="ENVOI_HOME_TITLE">
-        <source>All shipments ({0})</source>
-        <translation>Tutte le spedizioni ({0})</translation>
+        <source>Shipments ({0})</source>
+        <translation>Spedizioni ({0})</translation>
     </message>
     <message id="EXPE_RESULT_TITLE">
         <source>{0} result</source>
@@ -279,6 +283,14 @@
         <source>Server error</source>
         <translation>Errore del server</translation>
     </message>
+    <message id="LINK_ERROR_TITLE">
+        <source>Page not opened</source>
+        <translation>Pagina non aperta</translation>
+    </message>
+    <message id="LINK_ERROR_TEXT">
+        <source>No browser could open this page.</source>
+        <translation>Nessun browser ha potuto aprire questa pagina.</translation>
+    </message>
     <message id="HOME_LOGOFF_WAIT">
         <source>Signing off…</source>
         <translation>Disconnessione in corso…</translation>
@@ -296,8 +308,8 @@
         <translation>Chiudi il tutorial</translation>
     </message>
     <message id="TUTO_LANDSCAPE">
-        <source>Hold your phone upright to read the tutorial.</source>
-        <translation>Tieni il telefono in verticale per leggere il tutorial.</translation>
+        <source>Hold your device upright to read the tutorial.</source>
+        <translation>Tieni il dispositivo in verticale per leggere il tutorial.</translation>
     </message>
     <message id="TUTO_NO_PAGE">
         <source>The tutorial of this screen is shown on phones held upright.</source>
@@ -420,12 +432,16 @@
         <translation>Ordina per</translation>
     </message>
     <message id="RESULT_SORT_DATE">
-        <source>Date</source>
-        <translation>Data</translation>
+        <source>Receipt date</source>
+        <translation>Data di ricevuta</translation>
     </message>
     <message id="RESULT_SORT_RECEP">
         <source>Receipt number</source>
         <translation>Numero di ricevuta</translation>
+    </message>
+    <message id="RESULT_SORT_DEST">
+        <source>Consignee</source>
+        <translation>Destinatario</translation>
     </message>
     <message id="RESULT_ORDER">
         <source>Order</source>
@@ -439,13 +455,17 @@
         <source>Oldest first</source>
         <translation>Più vecchie prima</translation>
     </message>
-    <message id="RESULT_SHOW">
-        <source>Show</source>
-        <translation>Mostra</translation>
+    <message id="RESULT_ORDER_DESC">
+        <source>Descending</source>
+        <translation>Decrescente</translation>
     </message>
-    <message id="RESULT_SHOW_ALL">
-        <source>All results</source>
-        <translation>Tutti i risultati</translation>
+    <message id="RESULT_ORDER_ASC">
+        <source>Ascending</source>
+        <translation>Crescente</translation>
+    </message>
+    <message id="RESULT_SORT_KEPT">
+        <source>The list keeps this order at each refresh.</source>
+        <translation>L'elenco mantiene quest'ordine a ogni aggiornamento.</translation>
     </message>
     <message id="INFO_NOTIFY_RESEAU">
         <source>Notify me of new network news</source>

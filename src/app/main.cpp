@@ -7,7 +7,9 @@
 //   nimbi [--settings FILE] [--service-host URL] [--self-test]
 //
 // --self-test starts the app, shows the first screen and ends after its first
-// frame: status 0, or 1 on any QML or start-up error.
+// frame: status 0, or 1 on any QML or start-up error. The app's debug lines
+// are off unless QT_LOGGING_RULES turns them on
+// (QT_LOGGING_RULES="nimbi.remoting.debug=true").
 
 #include "app/AppModule.h"
 #include "platform/runtime/AppSettings.h"
@@ -17,17 +19,23 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 using namespace nimbi;
 
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
+    // Quiet by default: the app's debug lines (several for each remote call)
+    // are off. QT_LOGGING_RULES and a QT_LOGGING_CONF file come after these
+    // rules, so what the user sets there still turns them on.
+    QLoggingCategory::setFilterRules(QStringLiteral("nimbi.*.debug=false"));
     QGuiApplication::setApplicationName(QStringLiteral("Nimbi"));
     QGuiApplication::setOrganizationName(QStringLiteral("Velmar"));
 
@@ -65,8 +73,10 @@ int main(int argc, char* argv[]) {
     nimbi::app::registerQmlTypes();
     shell::AppRunner runner;
     QString error;
-    if (!runner.start({parser.value(QStringLiteral("settings")), parser.value(hostOption),
-                       nimbi::app::MAIN_QML},
+    // A host given empty is refused, not taken for no host at all.
+    const std::optional<QString> host =
+        parser.isSet(hostOption) ? std::optional(parser.value(hostOption)) : std::nullopt;
+    if (!runner.start({parser.value(QStringLiteral("settings")), host, nimbi::app::MAIN_QML},
                       &error)) {
         std::fprintf(stderr, "nimbi: %s\n", qPrintable(error));
         return 1;

@@ -54,6 +54,7 @@ Skin {
             }
             Text {
                 id: titleText
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: skin.hostComponent ? skin.hostComponent.text : ""
                 color: "#4d4d4d"

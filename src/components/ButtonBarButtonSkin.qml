@@ -8,6 +8,9 @@ import Nimbi.Components
 // in a round badge. On a phone the menu is a tenth of the stage's longer side
 // thick; elsewhere the square takes the thickness of the bar that holds the
 // button (`barThickness`, given by ButtonBarSkin), whatever the window's shape.
+// On a phone the square's side is at most the bar's length over the buttons
+// that show (`barLength`, `shownCount`), so that every tab stays on a screen
+// longer than 2:1.
 Skin {
     id: skin
 
@@ -16,19 +19,27 @@ Skin {
     readonly property real stageHeight: Window.height > 0 ? Window.height : 0
     readonly property real barThickness: hostComponent && hostComponent.barThickness !== undefined
         ? hostComponent.barThickness : 0
+    readonly property real barLength: hostComponent && hostComponent.barLength !== undefined
+        ? hostComponent.barLength : 0
+    readonly property int shownCount: hostComponent && hostComponent.shownCount !== undefined
+        ? hostComponent.shownCount : 0
     // The side of the button's square, taken afresh whenever the stage or the
     // bar changes while the button is on the stage; off the stage it keeps the
     // last one.
     property real bestSize: 0
     function resize() {
         if (stageWidth <= 0 || stageHeight <= 0) return
-        const side = !Device.isMobile && barThickness > 0
+        let side = !Device.isMobile && barThickness > 0
             ? barThickness : Math.max(stageWidth * 0.1, stageHeight * 0.1)
+        if (Device.isMobile && barLength > 0 && shownCount > 0)
+            side = Math.min(side, Math.floor(barLength / shownCount))
         if (side !== bestSize) bestSize = side
     }
     onStageWidthChanged: resize()
     onStageHeightChanged: resize()
     onBarThicknessChanged: resize()
+    onBarLengthChanged: resize()
+    onShownCountChanged: resize()
     // Decided once, when the skin is made: a narrow stage gets a small badge
     // drawn off the button's centre.
     property bool narrow: false
@@ -122,6 +133,7 @@ Skin {
         Text {
             id: counterText
             objectName: "itemCounter"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: skin.item ? skin.item.count : ""
             color: "#ffffff"

@@ -11,8 +11,12 @@ import Nimbi.Components
 // Geometry: every button is a square as thick as the bar; the buttons stand
 // side by side without gaps from the bar's start (x = 0 in a row, y = 0 in a
 // column), in item order, hidden items taking no room. So on a phone in
-// portrait the visible button i spans x = i * thickness .. (i + 1) * thickness,
-// with thickness the bar's height (a tenth of the screen's height).
+// portrait the visible button i spans x = i * side .. (i + 1) * side, with side
+// the bar's height (a tenth of the screen's height). On a phone whose visible
+// buttons would not all fit along the bar at that side (on a screen longer
+// than 2:1, five squares of a tenth of its height are wider than the screen),
+// the side is the bar's length over the visible buttons, and the smaller
+// squares stand in the middle of the bar's thickness.
 //
 // On the desktop the column scrolls when the buttons do not fit: the mouse
 // wheel, the scroll bar at the right edge and the two arrow strips at the top
@@ -37,11 +41,17 @@ Skin {
     property Item bottomScrollButton: Device.isMobile ? null : bottomArrow
     property Item vScrollBar: Device.isMobile ? null : scrollBar
 
+    // The buttons that show, hidden items left out (none while the bar hides).
+    readonly property int shownCount: buttons.visibleChildren.length
+
     Component {
         id: menuButton
         NimbiButtonBarButton {
-            // What ButtonBarButtonSkin sizes itself by off mobile.
+            // What ButtonBarButtonSkin sizes itself by: off mobile the bar's
+            // thickness; on a phone the room along the bar for each button.
             readonly property real barThickness: menuSkin.thickness
+            readonly property real barLength: menuSkin.column ? menuSkin.height : menuSkin.width
+            readonly property int shownCount: menuSkin.shownCount
         }
     }
 
@@ -72,6 +82,9 @@ Skin {
         Grid {
             id: buttons
             objectName: "dataGroup"
+            // Squares thinner than the bar stand in the middle of its thickness.
+            x: menuSkin.column ? Math.max(0, Math.floor((scroller.width - width) / 2)) : 0
+            y: menuSkin.column ? 0 : Math.max(0, Math.floor((scroller.height - height) / 2))
             // One column along the left edge, one row otherwise.
             columns: menuSkin.column ? 1 : 64
             spacing: 0

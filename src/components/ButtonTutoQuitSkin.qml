@@ -10,8 +10,11 @@ Skin {
     id: skin
     readonly property real minWidth: 21
     readonly property real minHeight: 21
-    implicitWidth: Math.max(minWidth, labelText.implicitWidth + 32)
-    implicitHeight: Math.max(minHeight, labelText.implicitHeight + 16)
+    // Its own size is the label's at full size; given less room, the label's
+    // type shrinks to fit.
+    implicitWidth: Math.max(minWidth, natural.width + 32)
+    implicitHeight: Math.max(minHeight, natural.height + 16)
+    TextMetrics { id: natural; font: labelText.font; text: labelText.text }
     readonly property color chrome: Tint.chromeOf(hostComponent)
     readonly property var colorizeExclusions: ["labelDisplay"]
 
@@ -34,7 +37,14 @@ Skin {
     Text {
         id: labelText
         objectName: "labelDisplay"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
+        width: Math.max(0, Math.min(natural.width + 1, skin.width - 16))
+        height: Math.max(0, skin.height - 8)
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 8
         text: skin.hostComponent ? skin.hostComponent.label : ""
         color: "#ffffff"
         font.bold: true

@@ -22,7 +22,21 @@ Column {
     property alias monthSpinner: months
     property alias yearSpinner: years
 
-    readonly property real unit: Device.byDensity(2, 1.5, 1)
+    // The density's unit, made smaller on a stage too narrow for the pop-up at
+    // that unit (a 480-wide phone of density 320): the wheels, their texts and
+    // gaps shrink together so that the whole pop-up, frame included, stays
+    // inside the stage with a margin on either side.
+    readonly property real densityUnit: Device.byDensity(2, 1.5, 1)
+    readonly property real stageWidth: Window.width
+    readonly property real framePadding: popup.skinItem && popup.skinItem.padding !== undefined
+                                         ? popup.skinItem.padding : 0
+    readonly property real stageMargin: Device.byDensity(16, 12, 8)
+    // The wheels' width is this many units (their three widths, two gaps and
+    // their own padding).
+    readonly property real wheelsUnits: 15 * (3 + 7 + 4.5) + 4 * 12
+    readonly property real unit: stageWidth > 0
+        ? Math.min(densityUnit, (stageWidth - 2 * (framePadding + stageMargin)) / wheelsUnits)
+        : densityUnit
     readonly property real fontSize: 15 * unit
     readonly property real padding: 12 * unit
     readonly property var locale: Qt.locale(ResourceManager.locale)
@@ -37,6 +51,7 @@ Column {
     Text {
         id: dateLabel
         objectName: "currentDateLabel"
+        textFormat: Text.PlainText
         width: wheels.width
         horizontalAlignment: Text.AlignHCenter
         text: root.popup.currentDate

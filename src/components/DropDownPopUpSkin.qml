@@ -30,6 +30,7 @@ Skin {
             color: NimbiColorUtils.buttonBarColor
             Text {
                 id: titleText
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 x: body.padding
                 width: parent.width - 2 * body.padding

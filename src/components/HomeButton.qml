@@ -23,6 +23,15 @@ Item {
     property alias labelHome: caption
     property alias myIconContainer: icons
 
+    // The caption keeps a margin inside the tile's background on both sides; it
+    // wraps between words, and when its longest word does not fit the room it
+    // is drawn smaller (long Italian and Spanish words on a phone's small tiles).
+    readonly property real captionSize: metrics.fontSize > 0 ? metrics.fontSize : 14
+    readonly property real captionMargin: Math.max(4, Math.round(captionSize * 0.4))
+    readonly property real captionRoom: Math.max(0, background.width - 2 * captionMargin)
+    readonly property real captionFit: widestWord.implicitWidth > captionRoom && widestWord.implicitWidth > 0
+        ? Math.max(8, Math.floor(captionSize * captionRoom / widestWord.implicitWidth)) : captionSize
+
     // The icon is never drawn larger than the room its tile leaves beside the
     // caption: on a low stage (a turned phone) the scale of the rules below
     // would push the icon and caption out of the tile.
@@ -83,8 +92,9 @@ Item {
         Text {
             id: caption
             objectName: "labelHome"
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(implicitWidth, tile.width - 8)
+            width: Math.min(implicitWidth, tile.captionRoom)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             maximumLineCount: 2
@@ -92,8 +102,17 @@ Item {
             text: tile.labelButton
             color: "#ffffff"
             font.bold: true
-            font.pixelSize: tile.metrics.fontSize > 0 ? tile.metrics.fontSize : 14
+            font.pixelSize: tile.captionFit
         }
+    }
+    // The caption's longest word at the caption's own size: one word a line.
+    Text {
+        id: widestWord
+        textFormat: Text.PlainText
+        visible: false
+        text: tile.labelButton.split(/\s+/).join("\n")
+        font.bold: true
+        font.pixelSize: tile.captionSize
     }
     Rectangle {
         id: badge
@@ -110,6 +129,7 @@ Item {
         Text {
             id: counterText
             objectName: "counterText"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: tile.count
             color: "#ffffff"

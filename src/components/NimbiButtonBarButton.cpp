@@ -79,6 +79,7 @@ void NimbiButtonBarButton::placeIcons() {
     if (iconContainer_) {
         if (icon_) icon_->deleteLater();
         icon_ = makeIcon(valueObject_->property("icon").toUrl(), iconContainer_, itemScale());
+        emit iconItemChanged();
     }
     const QUrl selected = valueObject_->property("selectedIcon").toUrl();
     if (selectedIconContainer_ && !selected.isEmpty()) {

@@ -35,6 +35,8 @@ public:
 signals:
     void itemDataChanged();
     void valueObjectChanged();
+    // A new icon drawing was made (iconItem).
+    void iconItemChanged();
 
 protected:
     QList<PartSpec> skinParts() const override;

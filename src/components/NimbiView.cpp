@@ -182,9 +182,11 @@ void NimbiView::stageLeft() {
     keyListener_ = 0;
     if (swipes_ && swipeTarget_) swipes_->removeTarget(swipeTarget_);
     swipeTarget_ = 0;
-    if (!Device::isMobile()) return;
+    // The settings callout goes with its screen, on the desktop too: left open,
+    // it would stand over the next screen.
     const QVariant callout = property("settingsMenuMobile");
     if (auto* popup = qobject_cast<ui::PopupHost*>(callout.value<QObject*>())) popup->close();
+    if (!Device::isMobile()) return;
     if (sm_) sm_->setVisible(false);
 }
 

@@ -45,6 +45,7 @@ Skin {
         Text {
             id: loadText
             objectName: "loadText"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: skin.hostComponent ? skin.hostComponent.text : ""
             color: "#4d4d4d"

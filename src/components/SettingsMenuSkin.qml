@@ -2,12 +2,24 @@ import QtQuick
 import Nimbi.Platform.Ui
 
 // The settings panel: a light panel with a close area on top and the panel's
-// controls under it. It looks the same enabled and disabled.
+// controls under it, one under the other, each as wide as the panel's column
+// (a long label wraps). The panel is as wide as its widest control asks, at
+// least a density's width, and never wider than the screen that holds it. It
+// looks the same enabled and disabled.
 Skin {
     id: skin
-    implicitWidth: Math.max(content.childrenRect.width + 2 * margin, Device.byDensity(480, 360, 240))
-    implicitHeight: closeArea.height + content.childrenRect.height + 3 * margin
     readonly property real margin: Device.byDensity(20, 15, 10)
+    readonly property real minWidth: Device.byDensity(480, 360, 240)
+    // What the screen leaves the panel: its own width (0 before it has one).
+    readonly property real room: hostComponent && hostComponent.parent ? hostComponent.parent.width : 0
+    readonly property real naturalWidth: {
+        let widest = 0
+        for (let i = 0; i < content.children.length; ++i)
+            widest = Math.max(widest, content.children[i].implicitWidth)
+        return Math.max(widest + 2 * margin, minWidth)
+    }
+    implicitWidth: room > 0 ? Math.min(naturalWidth, room) : naturalWidth
+    implicitHeight: closeArea.height + content.childrenRect.height + 3 * margin
 
     property alias closeGroup: closeArea
     property alias contentGroup: content
@@ -39,6 +51,10 @@ Skin {
         y: closeArea.y + closeArea.height + skin.margin / 2
         width: skin.width - 2 * skin.margin
         spacing: skin.margin / 2
+        onChildrenChanged: {
+            for (let i = 0; i < children.length; ++i)
+                children[i].width = Qt.binding(() => content.width)
+        }
     }
     states: [
         State { name: "disabled" },

@@ -38,6 +38,7 @@ ListView {
 
     delegate: Text {
         required property int index
+        textFormat: Text.PlainText
         width: ListView.view.width
         height: wheel.rowHeight
         text: wheel.text(index)

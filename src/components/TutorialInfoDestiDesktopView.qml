@@ -14,8 +14,6 @@ TutorialDesktopPage {
     menuTextName: "infoDestiLabel"
     actionIconName: "gear_icon_white"
     menuIconName: "Info_destiWhiteIcon"
-    actionPictureSource: "qrc:/Nimbi/Components/tutorial/arrow_up_right.svg"
-    menuPictureSource: "qrc:/Nimbi/Components/tutorial/arrow_up.svg"
     actionText: qsTrId("TUTO_INFO_DESTI_SETTINGS")
     menuText: qsTrId("TUTO_INFO_DESTI_BODY")
 }

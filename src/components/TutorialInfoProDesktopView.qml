@@ -14,8 +14,6 @@ TutorialDesktopPage {
     menuTextName: "infoProLabel"
     actionIconName: "gear_icon_white"
     menuIconName: "InfoDirectWhiteIcon"
-    actionPictureSource: "qrc:/Nimbi/Components/tutorial/arrow_up_right.svg"
-    menuPictureSource: "qrc:/Nimbi/Components/tutorial/arrow_left.svg"
     actionText: qsTrId("TUTO_INFO_PRO_SETTINGS")
     menuText: qsTrId("TUTO_INFO_PRO_BODY")
 }

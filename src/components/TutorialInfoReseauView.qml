@@ -2,7 +2,7 @@ import QtQuick
 import Nimbi.Components
 
 // The tutorial page of the network-information screen: its settings button and
-// its tab. Its menu picture is drawn mirrored.
+// its tab.
 TutorialMobilePage {
     objectName: "tutorialInfoReseauView"
     pageKind: "InfoReseau"
@@ -12,7 +12,6 @@ TutorialMobilePage {
     menuCopyName: "infoReseauIcon"
     menuPictureName: "iconImg"
     menuIconName: "Info_reseauWhiteIcon"
-    menuPictureSource: "qrc:/Nimbi/Components/tutorial/arrow_down_left.svg"
     actionText: qsTrId("TUTO_INFO_RESEAU_SETTINGS")
     titleText: qsTrId("TUTO_INFO_RESEAU_TITLE")
     bodyText: qsTrId("TUTO_INFO_RESEAU_BODY")

@@ -1,6 +1,7 @@
 #include "components/TutorialLayout.h"
 
 #include <QQuickItem>
+#include <algorithm>
 #include <cmath>
 
 namespace nimbi::components {
@@ -74,14 +75,61 @@ QVariantMap Place::toMap() const {
     put("width", width);
     put("height", height);
     m.insert(QStringLiteral("horizontalCenter"), horizontalCenter);
-    m.insert(QStringLiteral("scaleX"), scaleX);
-    m.insert(QStringLiteral("scaleY"), scaleY);
     return m;
 }
 
 bool TutorialLayout::handwritingFor(bool mobile, bool portrait, qreal stageDeviceWidth) {
     return mobile && portrait && stageDeviceWidth >= 480;
 }
+
+QPointF TutorialLayout::tipOf(const QString& arrow) {
+    // From the drawings: arrow_down_left.svg and arrow_down_right.svg are 80 x
+    // 90 with their tips at (10, 84) and (70, 84); arrow_left.svg is 90 x 60
+    // with its tip at (8, 40).
+    if (arrow == QLatin1String(ARROW_DOWN_LEFT)) return {10.0 / 80, 84.0 / 90};
+    if (arrow == QLatin1String(ARROW_LEFT)) return {8.0 / 90, 40.0 / 60};
+    return {70.0 / 80, 84.0 / 90};
+}
+
+QSizeF TutorialLayout::pictureSize(const QString& arrow) {
+    if (arrow == QLatin1String(ARROW_LEFT)) return {90, 60};
+    if (arrow == QLatin1String(ARROW_UP)) return {20, 80};
+    if (arrow == QLatin1String(ARROW_UP_RIGHT)) return {90, 80};
+    return {80, 90};  // the two arrows pointing down
+}
+
+namespace {
+
+// Room between the regions, and between a text and the edge of the page.
+constexpr qreal GAP = 10;
+
+// The row of the previous, quit and next buttons across `left` to `right`, at
+// `top`, `height` high: the quit button as wide as its label wants, at least
+// two fifths of the row, never over the other two.
+void navigationRow(qreal left, qreal right, qreal top, qreal height, qreal navWidth,
+                   qreal quitWidth, Place& prev, Place& next, Place& quit) {
+    prev.left = left + GAP;
+    prev.top = top;
+    prev.height = height;
+    next.right = GAP;  // from the page's right edge
+    next.top = top;
+    next.height = height;
+    const qreal room = std::max<qreal>(0, right - left - 2 * (2 * GAP + navWidth));
+    quit.width = std::min(room, std::max(quitWidth, (right - left) * 0.4));
+    quit.left = left + (right - left - quit.width) / 2;
+    quit.top = top;
+    quit.height = height;
+}
+
+// A region from `top` to `bottom`, never of a negative height.
+void region(Place& p, qreal left, qreal width, qreal top, qreal bottom) {
+    p.left = left;
+    p.width = std::max<qreal>(0, width);
+    p.top = top;
+    p.height = std::max<qreal>(0, bottom - top);
+}
+
+}  // namespace
 
 TutorialLayout::MobilePlan TutorialLayout::mobile(const MobileInput& in) {
     MobilePlan plan;
@@ -96,7 +144,7 @@ TutorialLayout::MobilePlan TutorialLayout::mobile(const MobileInput& in) {
     const qreal tabLeft = tabKnown ? in.tab.x() : m * in.index;
     const qreal tabWidth = tabKnown ? in.tab.width() : m;
     const qreal tabMiddle = tabKnown ? h - in.tab.center().y() : m / 2;
-    const qreal stripTop = tabKnown ? h - in.tab.y() : h / 10;
+    const qreal stripTop = h - (tabKnown ? in.tab.y() : h - h / 10);
 
     // The copy of the action-bar button, over the real one.
     const qreal bx = tracking ? c.searchX : c.settingX;
@@ -107,6 +155,7 @@ TutorialLayout::MobilePlan TutorialLayout::mobile(const MobileInput& in) {
     plan.actionCopy.width = bh;
     plan.actionCopy.height = bh;
 
+    // Its picture, under the search button or to the left of the gear.
     if (tracking) {
         plan.actionPicture.top = c.searchHeight + 5;
         plan.actionPicture.left = c.offsetActionGroup + c.searchX + 10;
@@ -114,52 +163,30 @@ TutorialLayout::MobilePlan TutorialLayout::mobile(const MobileInput& in) {
         plan.actionPicture.right = c.settingHeight + 10;
         plan.actionPicture.top = c.settingHeight / 2;
     }
+    const QRectF picture = plan.actionPicture.resolve(
+        {w, h}, QRectF(in.actionPictureDeclared.topLeft(), in.actionPicture));
 
-    plan.actionText.width = w / 2;
-    plan.actionText.right = 10;
-    plan.actionText.top =
-        tracking ? c.searchHeight + in.actionPicture.height() + 10 : in.actionPicture.height() + 10;
+    // The buttons across the middle.
+    const qreal navHeight = h / 10;
+    const qreal navTop = h / 2 - navHeight / 2;
+    navigationRow(0, w, navTop, navHeight, in.navButtonWidth, in.quitWidth, plan.prevButton,
+                  plan.nextButton, plan.quitButton);
 
-    plan.prevButton.left = 10;
-    plan.prevButton.top = h / 2;
-    plan.prevButton.height = h / 10;
-    plan.nextButton.right = 10;
-    plan.nextButton.top = h / 2;
-    plan.nextButton.height = h / 10;
+    // The button's text, between its picture and the buttons.
+    region(plan.actionText, GAP, w - 2 * GAP, picture.bottom() + 4, navTop - GAP);
 
+    // The picture that points down at the tab, its tip on the middle of the
+    // tab's top edge, from the side of the page where there is more room.
+    const qreal tabCentre = tabLeft + tabWidth / 2;
+    plan.menuArrow = QLatin1String(tabCentre < w / 2 ? ARROW_DOWN_LEFT : ARROW_DOWN_RIGHT);
+    const QPointF tip = tipOf(plan.menuArrow);
     const qreal pw = in.menuPicture.width(), ph = in.menuPicture.height();
-    switch (in.page) {
-        case Page::SuiviExpe:
-            plan.menuPicture.left = tabLeft + tabWidth + 5;
-            plan.menuPicture.bottom = 5;
-            break;
-        case Page::InfoPro:
-        case Page::InfoDesti:
-            plan.menuPicture.left = tabLeft - pw * 0.5;
-            plan.menuPicture.bottom = stripTop + 5;
-            break;
-        case Page::InfoReseau:
-            // Mirrored about its left edge: it spans the same room as the others.
-            plan.menuPicture.scaleX = -1;
-            plan.menuPicture.left = tabLeft + pw * 0.5;
-            plan.menuPicture.bottom = stripTop + 5;
-            break;
-    }
+    plan.menuPicture.left =
+        std::clamp<qreal>(tabCentre - tip.x() * pw, 0, std::max<qreal>(0, w - pw));
+    plan.menuPicture.top = h - stripTop - 3 - tip.y() * ph;
 
-    plan.tabTexts.width = w / 2;
-    if (tracking) {
-        plan.tabTexts.bottom = h / 10;
-    } else {
-        plan.tabTexts.bottom = h / 10 + ph;
-        plan.tabTexts.horizontalCenter = true;
-    }
-
-    plan.quitButton.bottom = 10;
-    plan.quitButton.height = h / 10;
-    if (in.page == Page::InfoPro || in.page == Page::InfoDesti)
-        plan.quitButton.left = 10;
-    else
-        plan.quitButton.right = 10;
+    // The tab's texts, between the buttons and that picture.
+    region(plan.tabTexts, GAP, w - 2 * GAP, navTop + navHeight + GAP, plan.menuPicture.top - 4);
 
     // The tab's white icon, centred on the strip inside the tab's button.
     switch (in.page) {
@@ -186,53 +213,60 @@ TutorialLayout::MobilePlan TutorialLayout::mobile(const MobileInput& in) {
 
 TutorialLayout::DesktopPlan TutorialLayout::desktop(const DesktopInput& in) {
     DesktopPlan plan;
-    if (!in.hasMenu || !in.hasSelectedItem || !in.hasMenuPicture) return plan;
+    if (!in.hasMenu || !in.hasSelectedItem) return plan;
     plan.placed = true;
-    const qreal w = in.width, mw = in.menuWidth;
-    const bool tracking = in.page == Page::SuiviExpe;
-    // The row's top: the selected button's own top, less the 40 the column is
-    // counted from; without the button, index × row height.
-    const qreal row = in.tab.isNull() ? in.rowHeight * in.index : in.tab.y() - 40;
-    const qreal middle = in.tab.isNull() ? mw / 2 : in.tab.center().x();
+    const qreal w = in.width, h = in.height, mw = in.menuWidth;
+    // The tab's row: the selected button's own, or index × row height.
+    const QRectF row =
+        in.tab.isNull() ? QRectF(0, in.rowHeight * in.index, mw, in.rowHeight) : in.tab;
 
-    plan.actionText.width = w / 2;
-    plan.actionText.top = in.actionPicture.height() + 10;
-    if (tracking)
-        plan.actionText.horizontalCenter = true;
+    // The icon copy over the real icon; without it, the middle three fifths
+    // of the button, as the menu draws its icons.
+    const QRectF icon = in.icon.isNull() ? QRectF(row.center().x() - 0.3 * row.width(),
+                                                  row.center().y() - 0.3 * row.height(),
+                                                  0.6 * row.width(), 0.6 * row.height())
+                                         : in.icon;
+    plan.menuGroup.left = icon.x();
+    plan.menuGroup.top = icon.y();
+    plan.menuGroup.width = icon.width();
+    plan.menuGroup.height = icon.height();
+
+    // The buttons along the bottom of the screen's side.
+    const qreal navHeight = std::min<qreal>(60, h / 10);
+    const qreal navTop = h - GAP - navHeight;
+    navigationRow(mw, w, navTop, navHeight, in.navButtonWidth, in.quitWidth, plan.prevButton,
+                  plan.nextButton, plan.quitButton);
+
+    // Two halves beside the menu: the tab's on the left, the button's on the right.
+    const qreal half = mw + (w - mw) / 2;
+    const qreal top = in.barHeight + GAP;
+
+    // The picture points left at the tab, its tip just off the menu's edge
+    // on the row's middle; the label follows it on the same line.
+    const qreal ah = std::clamp<qreal>(row.height() * 0.8, 24, 60), aw = ah * 1.5;
+    const QPointF tip = tipOf(QLatin1String(ARROW_LEFT));
+    plan.menuPicture.left = mw + 4 - tip.x() * aw;
+    plan.menuPicture.top = row.center().y() - tip.y() * ah;
+    plan.menuPicture.width = aw;
+    plan.menuPicture.height = ah;
+    const qreal labelLeft = plan.menuPicture.left + aw + 4;
+    const qreal columnWidth = half - GAP / 2 - labelLeft;
+    plan.groupLabel.left = labelLeft;
+    plan.groupLabel.top = std::max(top, row.center().y() - in.labelHeight / 2);
+    plan.groupLabel.width = std::max<qreal>(0, columnWidth);
+    // Its text below the label, or above it when there is little room below
+    // (six lines of the label's type) and more above.
+    const qreal labelBottom = plan.groupLabel.top + in.labelHeight;
+    const qreal below = navTop - GAP - (labelBottom + 4);
+    const qreal above = plan.groupLabel.top - 4 - top;
+    if (below >= std::min(above, 6 * in.labelHeight))
+        region(plan.menuText, labelLeft, columnWidth, labelBottom + 4, navTop - GAP);
     else
-        plan.actionText.right = 10;
+        region(plan.menuText, labelLeft, columnWidth, top, plan.groupLabel.top - 4);
 
-    Place& group = plan.menuGroup;
-    group.height = 0.5 * mw;
-    group.width = 0.72 * mw;
-    group.left = middle - group.width / 2;
-    group.top = row + group.height / 4 + (in.page == Page::InfoPro ? 42 : 40);
-
-    const qreal ph = in.menuPicture.height();
-    plan.menuText.width = w / 2;
-    switch (in.page) {
-        case Page::SuiviExpe:
-            plan.menuPicture.left = 5;
-            plan.menuPicture.top = row + 40 + group.height + in.groupLabelHeight;
-            plan.menuText.left = 20;
-            plan.menuText.top = row + ph + 40 + group.height + in.groupLabelHeight;
-            break;
-        case Page::InfoPro:
-            plan.menuPicture.left = mw + 5;
-            plan.menuPicture.top = row - ph / 2 + 40;
-            plan.menuText.horizontalCenter = true;
-            plan.menuText.top = row - ph;
-            break;
-        case Page::InfoDesti:
-        case Page::InfoReseau:
-            // Mirrored about its top edge: it rises from the row's top.
-            plan.menuPicture.scaleY = -1;
-            plan.menuPicture.left = mw + 5;
-            plan.menuPicture.top = row + 40;
-            plan.menuText.horizontalCenter = true;
-            plan.menuText.top = row + ph + 40;
-            break;
-    }
+    // The button's text, under the picture by the button's copy.
+    const qreal textTop = in.actionPicture.isNull() ? top : in.actionPicture.bottom() + 4;
+    region(plan.actionText, half + GAP / 2, w - GAP - (half + GAP / 2), textTop, navTop - GAP);
     return plan;
 }
 
@@ -254,12 +288,16 @@ QVariantMap TutorialLayout::mobilePass(const QVariantMap& in) const {
     input.contract.searchY = number(in, "searchY");
     input.actionPicture = sizeOf(in, "actionPicture");
     input.menuPicture = sizeOf(in, "menuPicture");
+    input.actionPictureDeclared = in.value(QStringLiteral("actionPictureDeclared")).toRectF();
+    input.navButtonWidth = number(in, "navButtonWidth", 60);
+    input.quitWidth = number(in, "quitWidth", 0);
     input.mobile = in.value(QStringLiteral("mobile")).toBool();
     input.portrait = in.value(QStringLiteral("portrait")).toBool();
     input.stageDeviceWidth = number(in, "stageDeviceWidth", 0);
     const MobilePlan plan = mobile(input);
     return {{QStringLiteral("placed"), plan.placed},
             {QStringLiteral("handwriting"), plan.handwriting},
+            {QStringLiteral("menuArrow"), plan.menuArrow},
             {QStringLiteral("actionCopy"), plan.actionCopy.toMap()},
             {QStringLiteral("actionPicture"), plan.actionPicture.toMap()},
             {QStringLiteral("actionText"), plan.actionText.toMap()},
@@ -278,20 +316,26 @@ QVariantMap TutorialLayout::desktopPass(const QVariantMap& in) const {
     input.height = number(in, "height", 0);
     input.hasMenu = in.value(QStringLiteral("hasMenu")).toBool();
     input.hasSelectedItem = in.value(QStringLiteral("hasSelectedItem")).toBool();
-    input.hasMenuPicture = in.value(QStringLiteral("hasMenuPicture"), true).toBool();
     input.menuWidth = number(in, "menuWidth", 0);
     input.rowHeight = number(in, "rowHeight", 0);
     input.index = in.value(QStringLiteral("index")).toInt();
     input.tab = rectOf(in, "tab");
-    input.actionPicture = sizeOf(in, "actionPicture");
-    input.menuPicture = sizeOf(in, "menuPicture");
-    input.groupLabelHeight = number(in, "groupLabelHeight", 0);
+    input.icon = rectOf(in, "icon");
+    input.actionPicture = rectOf(in, "actionPicture");
+    input.barHeight = number(in, "barHeight", 0);
+    input.labelHeight = number(in, "labelHeight", 0);
+    input.navButtonWidth = number(in, "navButtonWidth", 60);
+    input.quitWidth = number(in, "quitWidth", 0);
     const DesktopPlan plan = desktop(input);
     return {{QStringLiteral("placed"), plan.placed},
-            {QStringLiteral("actionText"), plan.actionText.toMap()},
             {QStringLiteral("menuGroup"), plan.menuGroup.toMap()},
+            {QStringLiteral("groupLabel"), plan.groupLabel.toMap()},
             {QStringLiteral("menuPicture"), plan.menuPicture.toMap()},
-            {QStringLiteral("menuText"), plan.menuText.toMap()}};
+            {QStringLiteral("menuText"), plan.menuText.toMap()},
+            {QStringLiteral("actionText"), plan.actionText.toMap()},
+            {QStringLiteral("prevButton"), plan.prevButton.toMap()},
+            {QStringLiteral("nextButton"), plan.nextButton.toMap()},
+            {QStringLiteral("quitButton"), plan.quitButton.toMap()}};
 }
 
 void TutorialLayout::apply(QQuickItem* item, const QVariantMap& place,

@@ -14,8 +14,6 @@ TutorialDesktopPage {
     menuTextName: "suiviExpeLabel"
     actionIconName: "search_icon_white"
     menuIconName: "SuiviWhiteIcon"
-    actionPictureSource: "qrc:/Nimbi/Components/tutorial/arrow_up_right.svg"
-    menuPictureSource: "qrc:/Nimbi/Components/tutorial/arrow_up.svg"
     actionText: qsTrId("TUTO_SUIVI_EXPE_SEARCH")
     menuText: qsTrId("TUTO_SUIVI_EXPE_BODY")
 }

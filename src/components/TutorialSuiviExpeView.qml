@@ -12,8 +12,7 @@ TutorialMobilePage {
     menuPictureName: "imgIcon"
     actionIconName: "search_icon_white"
     menuIconName: "SuiviWhiteIcon"
-    actionPictureSource: "qrc:/Nimbi/Components/tutorial/arrow_up.svg"
-    menuPictureSource: "qrc:/Nimbi/Components/tutorial/arrow_left.svg"
+    actionArrow: "arrow_up"
     actionText: qsTrId("TUTO_SUIVI_EXPE_SEARCH")
     titleText: qsTrId("TUTO_SUIVI_EXPE_TITLE")
     bodyText: qsTrId("TUTO_SUIVI_EXPE_BODY")

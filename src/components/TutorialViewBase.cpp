@@ -2,6 +2,7 @@
 
 #include "components/GeometryWatch.h"
 #include "components/NimbiButtonBar.h"
+#include "components/NimbiButtonBarButton.h"
 #include "components/NimbiView.h"
 #include "components/PullDownToRefresh.h"
 #include "components/SettingsMenu.h"
@@ -24,6 +25,7 @@ TutorialViewBase::TutorialViewBase(QQuickItem* parent)
 
 TutorialViewBase::~TutorialViewBase() {
     for (const auto& c : menuWatch_) disconnect(c);
+    disconnect(iconWatch_);
     menuItemWatch_->clear();
     disconnect(menuItemWatch_, nullptr, this, nullptr);
     if (swipes_ && swipeTarget_) swipes_->removeTarget(swipeTarget_);
@@ -164,8 +166,17 @@ void TutorialViewBase::watchMenu() {
 void TutorialViewBase::watchMenuItem() {
     NimbiButtonBar* menu = this->menu();
     QQuickItem* button = menu ? menu->buttonAt(menu->selectedIndex()) : nullptr;
+    auto* host = qobject_cast<NimbiButtonBarButton*>(button);
+    disconnect(iconWatch_);
+    // A button draws its icon again for each item it is given.
+    if (host)
+        iconWatch_ = connect(host, &NimbiButtonBarButton::iconItemChanged, this,
+                             &TutorialViewBase::watchMenuItem, Qt::QueuedConnection);
+    QList<QQuickItem*> watched;
+    if (button) watched << button << this;
+    if (host && host->iconItem()) watched << host->iconItem();
     if (button)
-        menuItemWatch_->watch({button, this}, nullptr);
+        menuItemWatch_->watch(watched, nullptr);
     else
         menuItemWatch_->clear();
     updateMenuItemRect();
@@ -174,12 +185,18 @@ void TutorialViewBase::watchMenuItem() {
 void TutorialViewBase::updateMenuItemRect() {
     NimbiButtonBar* menu = this->menu();
     QQuickItem* button = menu ? menu->buttonAt(menu->selectedIndex()) : nullptr;
-    QRectF rect;
+    QRectF rect, icon;
     if (button && button->isVisible() && button->width() > 0 && button->height() > 0 &&
-        button->window() && button->window() == window())
+        button->window() && button->window() == window()) {
         rect = button->mapRectToItem(this, QRectF(0, 0, button->width(), button->height()));
-    if (rect == menuItemRect_) return;
+        auto* host = qobject_cast<NimbiButtonBarButton*>(button);
+        QQuickItem* drawing = host ? host->iconItem() : nullptr;
+        if (drawing && drawing->width() > 0 && drawing->height() > 0)
+            icon = drawing->mapRectToItem(this, QRectF(0, 0, drawing->width(), drawing->height()));
+    }
+    if (rect == menuItemRect_ && icon == menuIconRect_) return;
     menuItemRect_ = rect;
+    menuIconRect_ = icon;
     emit menuItemRectChanged();
 }
 

@@ -55,6 +55,9 @@ class TutorialViewBase : public nimbi::ui::SkinContainer {
     // lay their copy of the tab's icon over it, wherever the menu's skin puts
     // its buttons.
     Q_PROPERTY(QRectF menuItemRect READ menuItemRect NOTIFY menuItemRectChanged)
+    // Where that button draws the tab's icon, likewise (null while it has
+    // none): the desktop pages lay their copy of the icon exactly over it.
+    Q_PROPERTY(QRectF menuIconRect READ menuIconRect NOTIFY menuItemRectChanged)
 
 public:
     static inline const QString PREV_TUTO = QStringLiteral("prevTuto");
@@ -85,6 +88,7 @@ public:
     bool nested() const { return nested_; }
     void setNested(bool nested);
     QRectF menuItemRect() const { return menuItemRect_; }
+    QRectF menuIconRect() const { return menuIconRect_; }
 
     // The state the skin takes now; the frame asks for it again at each pass.
     Q_INVOKABLE QString getCurrentSkinState() const;
@@ -147,6 +151,8 @@ private:
     bool hasPage_ = false;
     bool nested_ = false;
     QRectF menuItemRect_;
+    QRectF menuIconRect_;
+    QMetaObject::Connection iconWatch_;
     QList<QMetaObject::Connection> menuWatch_;
     GeometryWatch* menuItemWatch_ = nullptr;
     QPointer<ui::SwipeDetector> swipes_;

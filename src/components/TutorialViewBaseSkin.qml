@@ -22,7 +22,8 @@ Skin {
         objectName: "background"
         anchors.fill: parent
         color: "#000000"
-        opacity: skin.nested ? 0 : 0.75
+        // Dark enough for the page's white texts over any list.
+        opacity: skin.nested ? 0 : 0.85
         // The veil takes every tap meant for the screen under it.
         MouseArea { anchors.fill: parent; hoverEnabled: true }
     }
@@ -42,6 +43,7 @@ Skin {
         spacing: Device.byDensity(24, 18, 12)
         Text {
             objectName: "messageLabel"
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

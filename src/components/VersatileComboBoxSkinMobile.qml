@@ -68,6 +68,7 @@ Skin {
                          : rowArea.pressed ? "#eeeeee" : "#ffffff"
                     Text {
                         id: rowText
+                        textFormat: Text.PlainText
                         x: root.padding
                         width: parent.width - 2 * root.padding
                         anchors.verticalCenter: parent.verticalCenter

@@ -13,6 +13,10 @@
 #include "shell/views/component/MenuBarItemVO.h"
 
 #include <QMetaMethod>
+#include <QMetaProperty>
+#include <QQmlEngine>
+
+#include <memory>
 
 namespace nimbi::shell {
 
@@ -168,14 +172,14 @@ void NavigationController::navigate(const std::function<bool(const Release&)>& a
     if (!later) release();
 }
 
-void NavigationController::push(const QString& className, const QVariant& data) {
+ui::View* NavigationController::push(const QString& className, const QVariant& data) {
     ui::ViewNavigator* navigator = m_mainViewController->tabbedNavigator()->selectedNavigator();
     const QVariant screen = m_mainViewController->screen(className);
     if (!navigator || !screen.isValid()) {
         qCWarning(lcNavigation).noquote() << "No screen" << className << "to show";
-        return;
+        return nullptr;
     }
-    navigator->pushView(screen, data);
+    return navigator->pushView(screen, data);
 }
 
 // --- the application's events
@@ -217,6 +221,21 @@ void NavigationController::_backFromResultExpe(Event&) {
     popOne();
 }
 
+std::unique_ptr<QObject> NavigationController::copyOfRecord(const QVariant& data) {
+    QObject* record = data.value<QObject*>();
+    if (!record) return {};
+    const QMetaObject* meta = record->metaObject();
+    std::unique_ptr<QObject> copy(meta->newInstance());
+    if (!copy) return {};
+    // Every field the record can be given back, inherited ones included.
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty p = meta->property(i);
+        if (p.isReadable() && p.isWritable()) p.write(copy.get(), p.read(record));
+    }
+    QQmlEngine::setObjectOwnership(copy.get(), QQmlEngine::CppOwnership);
+    return copy;
+}
+
 void NavigationController::pushLocked(const QString& className, const QVariant& data) {
     navigate([this, className, data](const Release&) {
         push(className, data);
@@ -225,7 +244,18 @@ void NavigationController::pushLocked(const QString& className, const QVariant& 
 }
 
 void NavigationController::_goToDetail(Event& event) {
-    pushLocked(QStringLiteral("InfoAnomalie"), event.field(QStringLiteral("data")));
+    // The row's record belongs to its list, which the next refresh replaces and frees
+    // while the detail may still show it: the screen gets a copy of its own, which goes
+    // with the screen.
+    const QVariant data = event.field(QStringLiteral("data"));
+    auto copy = std::make_shared<std::unique_ptr<QObject>>(copyOfRecord(data));
+    navigate([this, data, copy](const Release&) {
+        QObject* shown = copy->get();
+        ui::View* view =
+            push(QStringLiteral("InfoAnomalie"), shown ? QVariant::fromValue(shown) : data);
+        if (view && shown) copy->release()->setParent(view);
+        return false;
+    });
 }
 
 void NavigationController::_gotoExpeSearch(Event&) {
@@ -390,18 +420,16 @@ void NavigationController::onLogin() {
 void NavigationController::onLogoff() {
     if (!m_mainViewController) return;
     navigate([this](const Release&) {
-        // Whatever tab the user was on: the first tab, at its sign-in screen,
-        // started afresh: nothing typed before is left, and the form is filled
-        // only from what the device remembers.
+        // Whatever tab the user was on: the first tab, with a new sign-in
+        // screen that holds nothing typed before, filled only from what the
+        // device remembers.
         if (m_mainViewController->tutoVisible()) {
             Event quit(QUIT_TUTO);
             _hideTutorial(quit);
         }
         ViewNavigatorCustom* first = m_mainViewController->loginNavigator();
-        first->popToFirstView();
-        if (ui::View* signIn = first->activeView())
-            if (signIn->metaObject()->indexOfMethod("reset()") >= 0)
-                QMetaObject::invokeMethod(signIn, "reset", Qt::DirectConnection);
+        const QVariant screen = m_mainViewController->screen(QStringLiteral("LoginView"));
+        if (!screen.isValid() || !first->resetToView(screen)) first->popToFirstView();
         selectTab(0);
         return false;
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "shell/application/AbstractNavigationController.h"
 
 #include <QPointer>
@@ -92,8 +94,12 @@ private:
     // one that returns true calls `release` when it ends. Either way the lock
     // goes when no screen became active meanwhile.
     void navigate(const std::function<bool(const Release&)>& action);
-    void push(const QString& className, const QVariant& data = {});
+    // The screen pushed, or null.
+    ui::View* push(const QString& className, const QVariant& data = {});
     void pushLocked(const QString& className, const QVariant& data = {});
+    // A new record of the class of the one `data` holds, with the same fields (every
+    // readable and writable property); null when `data` holds no object.
+    static std::unique_ptr<QObject> copyOfRecord(const QVariant& data);
     void popOne();
     void selectByLabel(const QString& labelKey);
     void pageTutorial(int step);

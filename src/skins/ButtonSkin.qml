@@ -38,6 +38,7 @@ Skin {
     Text {
         id: label
         objectName: "labelDisplay"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: Math.min(implicitWidth, Math.max(0, skin.width - 2 * skin.padding))
         text: skin.hostComponent ? skin.hostComponent.label : ""

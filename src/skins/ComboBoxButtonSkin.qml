@@ -107,6 +107,7 @@ Skin {
             model: label.text.split("\n").filter(line => line.length > 0)
             Text {
                 required property string modelData
+                textFormat: Text.PlainText
                 width: label.width
                 text: modelData
                 color: "#333333"

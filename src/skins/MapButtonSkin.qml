@@ -162,6 +162,7 @@ Skin {
     Text {
         id: label
         objectName: "labelDisplay"
+        textFormat: Text.PlainText
         visible: false
         text: skin.hostComponent ? skin.hostComponent.label : ""
     }

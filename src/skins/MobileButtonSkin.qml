@@ -51,6 +51,7 @@ Skin {
     }
     Text {
         objectName: "labelShadow"
+        textFormat: Text.PlainText
         x: label.x
         y: label.y + skin.labelShadowOffset
         width: label.width
@@ -66,6 +67,7 @@ Skin {
     Text {
         id: label
         objectName: "labelDisplay"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: Math.min(implicitWidth, Math.max(0, skin.width - 2 * skin.padding))
         text: skin.hostComponent ? skin.hostComponent.label : ""

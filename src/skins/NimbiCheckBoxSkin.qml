@@ -128,6 +128,7 @@ Item {
     Text {
         id: label
         objectName: "labelDisplay"
+        textFormat: Text.PlainText
         x: control.leftPadding
         y: control.topPadding
         width: Math.max(0, control.width - control.leftPadding - control.rightPadding)

@@ -106,6 +106,7 @@ RadioButton {
         Text {
             id: label
             objectName: "labelDisplay"
+            textFormat: Text.PlainText
             x: control.pictureSize + control.spacing
             y: Math.max(0, (control.availableHeight - contentHeight) / 2)
             text: control.text

@@ -108,6 +108,7 @@ FocusScope {
     Text {
         id: prompt
         objectName: "placeholder"
+        textFormat: Text.PlainText
         x: control.leftPadding
         y: control.topPadding
         width: input.width

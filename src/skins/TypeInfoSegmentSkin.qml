@@ -51,6 +51,7 @@ Skin {
     Text {
         id: labelText
         objectName: "labelDisplay"
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.leftMargin: 4
         anchors.rightMargin: 4

@@ -85,9 +85,7 @@ Item {
     property bool stale: true
 
     // A near row commits once the model's change has been delivered, before the
-    // next frame: committing from inside the list's signal has corrupted the
-    // script heap of Qt 6.4 in the scene tests. Only `commit` is called later:
-    // a compiled function called later for a row destroyed meanwhile crashes.
+    // next frame: a row given several records in one change fills itself once.
     onDataChanged: {
         stale = true
         if (near) Qt.callLater(commit)

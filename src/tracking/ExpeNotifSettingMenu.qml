@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Components
 import Nimbi.Tracking
+import Nimbi.Skins
 
 // The settings panel of a notices screen: the notice type as three radio
 // buttons over the presentation model named by `modelName`. The selected
@@ -41,11 +42,13 @@ SettingsMenu {
     ButtonGroup { id: radioGrouptypeNotif; objectName: "radioGrouptypeNotif" }
 
     Text {
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
         text: qsTrId("NOTIF_SETTINGS_TYPE")
         font.pixelSize: panel.fontSize
         font.bold: true
     }
-    RadioButton {
+    NimbiRadioButtonSkin {
         id: typeAll
         objectName: "typeAll"
         readonly property string value: "ALL"
@@ -54,7 +57,7 @@ SettingsMenu {
         font.pixelSize: panel.fontSize
         onClicked: panel._onItemClick(value)
     }
-    RadioButton {
+    NimbiRadioButtonSkin {
         id: typeDest
         objectName: "typeDest"
         readonly property string value: "DEST"
@@ -63,7 +66,7 @@ SettingsMenu {
         font.pixelSize: panel.fontSize
         onClicked: panel._onItemClick(value)
     }
-    RadioButton {
+    NimbiRadioButtonSkin {
         id: typeExpe
         objectName: "typeExpe"
         readonly property string value: "EXPE"

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Skins
 import Nimbi.Theme
@@ -94,11 +93,8 @@ NimbiView {
     function backKeyPressed(event) { back() }
 
     navigationContent: [
-        Button {
+        BackButton {
             id: backButton
-            objectName: "btnBack"
-            text: qsTrId("COMMON_BACK")
-            font.pixelSize: Device.byDensity(26, 20, 13)
             onClicked: screen.back()
         }
     ]

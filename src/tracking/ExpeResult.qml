@@ -6,10 +6,13 @@ import Nimbi.I18n
 import Nimbi.Events
 import Nimbi.Components
 import Nimbi.Tracking
+import Nimbi.Skins
 
 // The search results: the model's shipments, one row each, under a title that
-// counts them; refreshed by the model's timer. A row's notice counter opens
-// that shipment's notices; the back button and BACK return to the search.
+// counts them; refreshed by the model's timer. The gear's callout chooses the
+// order of the rows (by receipt date, receipt number or consignee, either
+// way). A row's notice counter opens that shipment's notices; the back button
+// and BACK return to the search.
 // While the screen is active it follows the model's list: the title is
 // recomputed at each replacement and again each time the screen comes back.
 NimbiView {
@@ -47,6 +50,9 @@ NimbiView {
         target: screen.model
         enabled: screen.observing
         function onListExpeChanged() { screen.refreshTitle() }
+        // Another order chosen: the list shows its start.
+        function onResultSortChanged() { list.positionViewAtBeginning() }
+        function onResultSortDescendingChanged() { list.positionViewAtBeginning() }
     }
 
     function refreshTitle() {
@@ -76,11 +82,8 @@ NimbiView {
     }
 
     navigationContent: [
-        Button {
+        BackButton {
             id: backButton
-            objectName: "btnBack"
-            text: qsTrId("COMMON_BACK")
-            font.pixelSize: Device.byDensity(26, 20, 13)
             onClicked: screen.back()
         }
     ]
@@ -112,6 +115,8 @@ NimbiView {
         id: callout
         objectName: "settingsMenuMobile"
         readonly property real fontSize: Device.byDensity(26, 20, 13)
+        // The widest a control may be: the screen less the callout's frame.
+        readonly property real room: Math.max(0, screen.width - 48)
         Rectangle {
             width: group.implicitWidth + 24
             height: group.implicitHeight + 24
@@ -122,16 +127,22 @@ NimbiView {
                 objectName: "settingsGroup"
                 x: 12; y: 12
                 spacing: 4
+                // The order of the rows, the model's: a stable sort of the
+                // list, kept at every refresh.
+                readonly property string sortKey: screen.model && screen.model.resultSort !== undefined ? screen.model.resultSort : "date"
+                readonly property bool descending: screen.model && screen.model.resultSortDescending !== undefined ? screen.model.resultSortDescending : true
+                function sortBy(key) { if (screen.model) screen.model.resultSort = key }
+                function orderDescending(down) { if (screen.model) screen.model.resultSortDescending = down }
                 ButtonGroup { id: sortGroup }
                 ButtonGroup { id: orderGroup }
-                Text { text: qsTrId("RESULT_SORT"); font.bold: true; font.pixelSize: callout.fontSize }
-                RadioButton { text: qsTrId("RESULT_SORT_DATE"); checked: true; ButtonGroup.group: sortGroup; font.pixelSize: callout.fontSize }
-                RadioButton { text: qsTrId("RESULT_SORT_RECEP"); ButtonGroup.group: sortGroup; font.pixelSize: callout.fontSize }
-                Text { text: qsTrId("RESULT_ORDER"); font.bold: true; font.pixelSize: callout.fontSize }
-                RadioButton { text: qsTrId("RESULT_ORDER_NEW"); checked: true; ButtonGroup.group: orderGroup; font.pixelSize: callout.fontSize }
-                RadioButton { text: qsTrId("RESULT_ORDER_OLD"); ButtonGroup.group: orderGroup; font.pixelSize: callout.fontSize }
-                Text { text: qsTrId("RESULT_SHOW"); font.bold: true; font.pixelSize: callout.fontSize }
-                RadioButton { text: qsTrId("RESULT_SHOW_ALL"); checked: true; font.pixelSize: callout.fontSize }
+                Text { textFormat: Text.PlainText; objectName: "labelSort"; text: qsTrId("RESULT_SORT"); font.bold: true; font.pixelSize: callout.fontSize }
+                NimbiRadioButtonSkin { objectName: "sortDate"; text: qsTrId("RESULT_SORT_DATE"); checked: group.sortKey === "date"; onClicked: group.sortBy("date"); ButtonGroup.group: sortGroup; font.pixelSize: callout.fontSize; width: Math.min(implicitWidth, callout.room) }
+                NimbiRadioButtonSkin { objectName: "sortRecepisse"; text: qsTrId("RESULT_SORT_RECEP"); checked: group.sortKey === "recepisse"; onClicked: group.sortBy("recepisse"); ButtonGroup.group: sortGroup; font.pixelSize: callout.fontSize; width: Math.min(implicitWidth, callout.room) }
+                NimbiRadioButtonSkin { objectName: "sortDestinataire"; text: qsTrId("RESULT_SORT_DEST"); checked: group.sortKey === "destinataire"; onClicked: group.sortBy("destinataire"); ButtonGroup.group: sortGroup; font.pixelSize: callout.fontSize; width: Math.min(implicitWidth, callout.room) }
+                Text { textFormat: Text.PlainText; objectName: "labelOrder"; text: qsTrId("RESULT_ORDER"); font.bold: true; font.pixelSize: callout.fontSize }
+                NimbiRadioButtonSkin { objectName: "orderDescending"; text: group.sortKey === "date" ? qsTrId("RESULT_ORDER_NEW") : qsTrId("RESULT_ORDER_DESC"); checked: group.descending; onClicked: group.orderDescending(true); ButtonGroup.group: orderGroup; font.pixelSize: callout.fontSize; width: Math.min(implicitWidth, callout.room) }
+                NimbiRadioButtonSkin { objectName: "orderAscending"; text: group.sortKey === "date" ? qsTrId("RESULT_ORDER_OLD") : qsTrId("RESULT_ORDER_ASC"); checked: !group.descending; onClicked: group.orderDescending(false); ButtonGroup.group: orderGroup; font.pixelSize: callout.fontSize; width: Math.min(implicitWidth, callout.room) }
+                Text { textFormat: Text.PlainText; objectName: "labelKept"; text: qsTrId("RESULT_SORT_KEPT"); font.italic: true; font.pixelSize: callout.fontSize * 0.85; color: "#4d4d4d"; width: Math.min(implicitWidth, callout.room); wrapMode: Text.WordWrap }
             }
         }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Theme
 import Nimbi.I18n
@@ -111,23 +110,17 @@ NimbiView {
     function backKeyPressed(event) { back() }
     function reset() { searchForm.reset() }
 
-    // Hand-over: the filter goes with the screen while another one covers it.
-    onViewDeactivate: {
-        viewData = searchForm.getData()
-        Qt.callLater(function () {
-            if (screen.navigator && screen.navigator.activeView === screen) screen.viewData = undefined
-        })
-    }
+    // Hand-over: the filter goes with the screen (and into the local store)
+    // only while another screen covers it. Leaving it any other way, by BACK
+    // or for another tab, keeps nothing of criteria typed and not searched.
+    onViewDeactivate: viewData = covered ? searchForm.getData() : undefined
     onViewActivate: {
         if (viewData !== undefined && viewData !== null) searchForm.setData(viewData)
     }
 
     navigationContent: [
-        Button {
+        BackButton {
             id: backButton
-            objectName: "btnBack"
-            text: qsTrId("COMMON_BACK")
-            font.pixelSize: Device.byDensity(26, 20, 13)
             onClicked: screen.back()
         }
     ]
@@ -184,11 +177,8 @@ NimbiView {
             color: "#333333"
             text: screen.model && screen.model.currentErrorMessage ? screen.model.currentErrorMessage : ""
         }
-        Button {
+        MessagePopUpOkButton {
             objectName: "errorPopupOkButton"
-            anchors.right: parent ? parent.right : undefined
-            text: qsTrId("POPUP_OK")
-            font.pixelSize: Device.byDensity(30, 22, 15)
             onClicked: screen.errorPopup.close()
         }
     }

@@ -1,11 +1,12 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Components
 import Nimbi.Tracking
+import Nimbi.Skins
 
 // The search form's look: one column of captions and fields, the search button
-// at the bottom. `lstKind` lists the host's consultation kinds and follows them.
+// in the brand's gradient at the bottom. `lstKind` lists the host's
+// consultation kinds and follows them.
 Skin {
     id: skin
 
@@ -40,7 +41,7 @@ Skin {
         width: column.width
         elide: Text.ElideRight
     }
-    component Input: TextField {
+    component Input: NimbiTextInputSkin {
         width: column.width
         height: skin.fieldHeight
         font.pixelSize: skin.fontSize
@@ -93,13 +94,13 @@ Skin {
         Input { id: recepisseField; objectName: "txtRecepisse" }
         Caption { id: refLabel; objectName: "labelRef1" }
         Input { id: referenceField; objectName: "txtReference" }
-        Button {
+        SkinButton {
             id: searchButton
             objectName: "btnSearch"
             width: column.width
             height: skin.fieldHeight
-            font.pixelSize: skin.fontSize
-            text: qsTrId("SEARCH_BUTTON")
+            label: qsTrId("SEARCH_BUTTON")
+            skin: Component { BlueButtonSkin {} }
         }
         Item { id: extra; objectName: "contentGroup"; width: column.width; height: childrenRect.height }
     }

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Components
 import Nimbi.Tracking
+import Nimbi.Skins
 
 // The settings panel of the current shipments: the shipment kind (all, off-site
 // pick-ups, own shipments, returns) and whether new shipments are announced.
@@ -22,11 +23,13 @@ SettingsMenu {
 
     Text {
         objectName: "kindLabel"
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
         text: qsTrId("SUIVI_SETTINGS_KIND")
         font.pixelSize: panel.fontSize
         font.bold: true
     }
-    RadioButton {
+    NimbiRadioButtonSkin {
         id: affineAll
         objectName: "affineAll"
         readonly property string value: panel.allValue
@@ -36,7 +39,7 @@ SettingsMenu {
         checked: panel.model ? panel.model.isAffineAll : true
         onClicked: panel.pick(value)
     }
-    RadioButton {
+    NimbiRadioButtonSkin {
         id: affineEnl
         objectName: "affineEnl"
         readonly property string value: "ENL"
@@ -46,7 +49,7 @@ SettingsMenu {
         checked: panel.model ? panel.model.isAffineEnl : false
         onClicked: panel.pick(value)
     }
-    RadioButton {
+    NimbiRadioButtonSkin {
         id: affineExp
         objectName: "affineExp"
         readonly property string value: "EXP"
@@ -56,7 +59,7 @@ SettingsMenu {
         checked: panel.model ? panel.model.isAffineExp : false
         onClicked: panel.pick(value)
     }
-    RadioButton {
+    NimbiRadioButtonSkin {
         id: affineRet
         objectName: "affineRet"
         readonly property string value: "RET"
@@ -66,7 +69,7 @@ SettingsMenu {
         checked: panel.model ? panel.model.isAffineRet : false
         onClicked: panel.pick(value)
     }
-    CheckBox {
+    NimbiCheckBoxSkin {
         id: notify
         objectName: "notify"
         text: qsTrId("SUIVI_SETTINGS_NOTIFY")

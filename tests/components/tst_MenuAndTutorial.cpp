@@ -68,6 +68,11 @@ class TstMenuAndTutorial : public QObject {
         QQuickItem* skin = host ? host->skinItem() : of;
         return skin ? skin->property(name).value<QQuickItem*>() : nullptr;
     }
+    // An element of a button's skin, by objectName.
+    static QQuickItem* skinElement(QQuickItem* b, const char* name) {
+        return qobject_cast<ui::SkinHost*>(b)->skinItem()->findChild<QQuickItem*>(
+            QString::fromLatin1(name));
+    }
 
 private slots:
     void cleanup() { runtime::Platform::instance().clearOverrides(); }
@@ -234,6 +239,104 @@ private slots:
         QVERIFY(std::abs(icon->x() + icon->width() / 2 - 40) < 0.5);
     }
 
+    // A menu button's skin on a stage, the bar laid as the frame lays it (a
+    // tenth of the height along the bottom in portrait, a tenth of the width
+    // along the left edge otherwise): the square's side, the glow's blur, the
+    // strokes' turn, the badge of a narrow stage; every visible button stands
+    // inside the bar, and so inside the stage, on phones longer than 2:1 too.
+    void buttonSkinRules_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QSize>("stage");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<qreal>("side");
+        QTest::addColumn<qreal>("strokes");
+        QTest::addColumn<bool>("narrow");
+        QTest::newRow("phone 480x800") << "AND 13" << QSize(480, 800) << 5 << 80.0 << 0.0 << false;
+        QTest::newRow("turned 800x480")
+            << "AND 13" << QSize(800, 480) << 5 << 80.0 << 90.0 << false;
+        QTest::newRow("stage 399 wide") << "AND 13" << QSize(399, 700) << 4 << 70.0 << 0.0 << true;
+        QTest::newRow("stage 400 wide") << "AND 13" << QSize(400, 700) << 4 << 70.0 << 0.0 << false;
+        // Five squares of a tenth of the height are wider than these screens:
+        // the side is the width over the visible buttons.
+        QTest::newRow("phone 540x1200")
+            << "AND 13" << QSize(540, 1200) << 5 << 108.0 << 0.0 << false;
+        QTest::newRow("phone 1080x2400")
+            << "AND 13" << QSize(1080, 2400) << 5 << 216.0 << 0.0 << false;
+        QTest::newRow("four of 540x1200")
+            << "AND 13" << QSize(540, 1200) << 4 << 120.0 << 0.0 << false;
+        QTest::newRow("turned 1200x540")
+            << "AND 13" << QSize(1200, 540) << 5 << 108.0 << 90.0 << false;
+        // Off mobile the strokes always stand turned; the square is the strip's.
+        QTest::newRow("desktop 480x800")
+            << "LNX 12" << QSize(480, 800) << 5 << 48.0 << 90.0 << false;
+    }
+    void buttonSkinRules() {
+        QFETCH(QString, platform);
+        QFETCH(QSize, stage);
+        QFETCH(int, items);
+        QFETCH(qreal, side);
+        QFETCH(qreal, strokes);
+        QFETCH(bool, narrow);
+        runtime::Platform::instance().setVersionOverride(platform);
+        test::Scene scene(stage);
+        components::setupEngine(scene.view.engine());
+        QVERIFY(scene.load(MENU_SCENE));
+        auto* bar = scene.find<NimbiButtonBar>("menu");
+        const bool row = platform.startsWith(u"AND") && stage.height() > stage.width();
+        bar->setOrientation(row ? NimbiButtonBar::ORIENTATION_HORIZONTAL
+                                : NimbiButtonBar::ORIENTATION_VERTICAL);
+        bar->setPosition(row ? QPointF(0, stage.height() * 0.9) : QPointF(0, 0));
+        bar->setSize(row ? QSizeF(stage.width(), stage.height() * 0.1)
+                         : QSizeF(stage.width() * 0.1, stage.height()));
+        bar->setDataProvider(makeItems(bar, items));
+        for (auto* item : std::as_const(items_)) {
+            item->setHasCounter(true);
+            item->setCount(QStringLiteral("6"));
+        }
+        const QRectF barRect(bar->position(), bar->size());
+        for (int i = 0; i < items; ++i) {
+            QQuickItem* b = button(bar, i);
+            QQuickItem* skin = host(b)->skinItem();
+            QTRY_COMPARE(skin->property("bestSize").toReal(), side);
+            QTRY_COMPARE(b->width(), side);
+            QCOMPARE(b->height(), side);
+            QVERIFY(test::standsStill(b));
+            const QRectF r = b->mapRectToScene(QRectF(0, 0, side, side));
+            QVERIFY2(
+                barRect.contains(r),
+                qPrintable(
+                    QStringLiteral("button %1 at %2, %3").arg(i).arg(r.left()).arg(r.right())));
+            QQuickItem* badge = skinPart(b, "counterGroup");
+            QVERIFY(badge->isVisible());
+            QVERIFY(QRectF(QPointF(0, 0), QSizeF(stage))
+                        .contains(
+                            badge->mapRectToScene(QRectF(0, 0, badge->width(), badge->height()))));
+
+            QQuickItem* glow = skinElement(b, "glowFilter");
+            QVERIFY(glow);
+            QCOMPARE(glow->property("blurX").toReal(), side * 0.2);
+            QCOMPARE(glow->property("blurY").toReal(), side * 0.2);
+            QCOMPARE(skinElement(b, "strokeContainer")->rotation(), strokes);
+
+            // The badge: twice its font wide and high; on a stage narrower than
+            // 400 a 9 px font, its centre 0.7 and 0.6 of its size right of and
+            // above the button's centre.
+            QQuickItem* counter = skinPart(b, "itemCounter");
+            const qreal font = counter->property("font").value<QFont>().pixelSize();
+            QCOMPARE(badge->width(), 2 * font);
+            QCOMPARE(skin->property("calculatedWidthHeight").toReal(), 2 * font);
+            const QPointF centre =
+                badge->mapToItem(skin, QPointF(badge->width() / 2, badge->height() / 2));
+            if (narrow) {
+                QCOMPARE(font, 9.0);
+                QCOMPARE(centre.x() - side / 2, 12.6);
+                QCOMPARE(centre.y() - side / 2, -10.8);
+            } else {
+                QVERIFY(font > 9);  // the default badge
+            }
+        }
+    }
+
     // Only the user's picks are changes; a blocked menu takes no pick.
     void picksAndBlocking() {
         runtime::Platform::instance().setVersionOverride(QStringLiteral("AND 13"));
@@ -246,7 +349,12 @@ private slots:
         QSignalSpy changes(bar, &ui::ButtonBarHost::change);
         bar->setSelectedIndex(2);
         QCOMPARE(changes.count(), 0);
-        QTRY_COMPARE(button(bar, 3)->mapToScene(QPointF(0, 0)).y(), 720.0);
+        // The row places its buttons at its next polish: a click before then
+        // lands where the button is not yet.
+        QVERIFY(test::standsStill(button(bar, 3)) && test::standsStill(button(bar, 1)));
+        QCOMPARE(button(bar, 3)->mapToScene(QPointF(0, 0)).y(), 720.0);
+        QVERIFY(button(bar, 1)->mapToScene(QPointF(0, 0)).x() <
+                button(bar, 3)->mapToScene(QPointF(0, 0)).x());
         scene.click(button(bar, 3));
         QCOMPARE(changes.count(), 1);
         QCOMPARE(bar->selectedIndex(), 3);

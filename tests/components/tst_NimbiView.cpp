@@ -4,10 +4,12 @@
 
 #include "platform/ui/SceneHelpers.h"
 
+#include "components/ActionButton.h"
 #include "components/ComponentsModule.h"
 #include "components/NimbiView.h"
 #include "components/PullDownToRefresh.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/ui/ActionBar.h"
 #include "platform/ui/Callout.h"
 #include "platform/ui/KeyRouter.h"
 #include "platform/ui/ViewNavigator.h"
@@ -15,6 +17,7 @@
 
 #include <QKeyEvent>
 #include <QQmlComponent>
+#include <QSignalSpy>
 
 using namespace nimbi;
 using components::NimbiView;
@@ -207,9 +210,62 @@ private slots:
         bare->displaySettingsMenu();  // nothing to toggle
     }
 
-    // Leaving the stage on mobile hides the panel and closes the callout.
+    // On a phone an action button answers in a square as high as the bar,
+    // centred on it, and shares the room with a close neighbour at the middle;
+    // it is still drawn (and placed) as its 20 x 20 square. On the desktop
+    // only the square answers.
+    void actionButtonsAnswerAcrossTheBar_data() {
+        QTest::addColumn<bool>("mobile");
+        QTest::newRow("mobile") << true;
+        QTest::newRow("desktop") << false;
+    }
+    void actionButtonsAnswerAcrossTheBar() {
+        QFETCH(bool, mobile);
+        setMobile(mobile);
+        runtime::Platform::instance().setDensityOverride(240);
+        test::Scene scene;
+        QQuickItem* root = start(scene);
+        QVERIFY(root);
+        auto* tuto = scene.find<components::ActionButton>("tuto");
+        auto* search = scene.find<components::ActionButton>("search");
+        QVERIFY(tuto && search);
+        QVERIFY(test::standsStill(search));
+        QCOMPARE(search->size(), QSizeF(20, 20));
+        ui::ActionBar* bar = nav(root)->actionBar();
+        const QRectF barRect = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        QVERIFY(barRect.height() > 40);
+        QSignalSpy tutoClicks(tuto, &ui::SkinButton::clicked);
+        QSignalSpy searchClicks(search, &ui::SkinButton::clicked);
+        const QPointF tutoAt = test::Scene::centreOf(tuto),
+                      searchAt = test::Scene::centreOf(search);
+        QVERIFY(searchAt.x() > tutoAt.x());
+
+        // Near the bar's top edge, above the search button's square.
+        scene.click(QPointF(searchAt.x(), barRect.top() + 3).toPoint());
+        QCOMPARE(searchClicks.count(), mobile ? 1 : 0);
+        // Between the two, a quarter of the way from the tutorial button.
+        const qreal quarter = tutoAt.x() + (searchAt.x() - tutoAt.x()) / 4;
+        scene.click(QPointF(quarter, barRect.top() + 6).toPoint());
+        QCOMPARE(tutoClicks.count(), mobile ? 1 : 0);
+        QCOMPARE(searchClicks.count(), mobile ? 1 : 0);
+        // The squares themselves, as ever.
+        scene.click(tuto);
+        scene.click(search);
+        QCOMPARE(tutoClicks.count(), mobile ? 2 : 1);
+        QCOMPARE(searchClicks.count(), mobile ? 2 : 1);
+        if (mobile) QCOMPARE(search->touchArea().height(), bar->height());
+    }
+
+    // Leaving the stage closes the callout, on the desktop too; on mobile it
+    // also hides the panel.
+    void leavingTheStageHidesPanelAndCallout_data() {
+        QTest::addColumn<bool>("mobile");
+        QTest::newRow("mobile") << true;
+        QTest::newRow("desktop") << false;
+    }
     void leavingTheStageHidesPanelAndCallout() {
-        setMobile(true);
+        QFETCH(bool, mobile);
+        setMobile(mobile);
         test::Scene scene;
         QQuickItem* root = start(scene);
         auto* view = qobject_cast<NimbiView*>(nav(root)->activeView());
@@ -220,7 +276,7 @@ private slots:
         nav(root)->pushView(root->property("plain"));
         QVERIFY(!callout->isOpen());
         nav(root)->popView();
-        QVERIFY(!view->sm()->isVisible());
+        QCOMPARE(view->sm()->isVisible(), !mobile);
     }
 
     // A pull past 80 fires once; the header stays disarmed while `refreshing`

@@ -502,6 +502,50 @@ private slots:
         QVERIFY(!field->hasDate());
     }
 
+    // The pop-up stands inside the stage at every density, its OK and cancel
+    // buttons included: on a stage too narrow for it (a 480-wide phone of
+    // density 320) its wheels and texts shrink; where it fits it keeps the
+    // density's size.
+    void datePopupFitsTheStage_data() {
+        QTest::addColumn<int>("density");
+        QTest::addColumn<QSize>("stage");
+        QTest::addColumn<bool>("shrunk");
+        QTest::newRow("320 on 480") << 320 << QSize(480, 800) << true;
+        QTest::newRow("320 on 540") << 320 << QSize(540, 960) << true;
+        QTest::newRow("320 on 1080") << 320 << QSize(1080, 1920) << false;
+        QTest::newRow("320 turned") << 320 << QSize(800, 480) << false;
+        QTest::newRow("240 on 480") << 240 << QSize(480, 800) << false;
+        QTest::newRow("240 on 320") << 240 << QSize(320, 480) << true;
+        QTest::newRow("160 on 320") << 160 << QSize(320, 480) << false;
+    }
+    void datePopupFitsTheStage() {
+        QFETCH(int, density);
+        QFETCH(QSize, stage);
+        QFETCH(bool, shrunk);
+        runtime::Platform::instance().setDensityOverride(density);
+        test::Scene scene(stage);
+        QQuickItem* root = start(scene);
+        QVERIFY(root);
+        VersatileDatePicker* field = dateField(scene);
+        scene.click(qobject_cast<QQuickItem*>(field->part(QStringLiteral("bmp"))));
+        DateSpinnerPopup* popup = spinner(field);
+        QVERIFY(popup->isOpen());
+        QVERIFY(test::standsStill(popup->chrome()));
+        const QRectF inStage(QPointF(0, 0), QSizeF(stage));
+        const auto rectOf = [](QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        QVERIFY2(inStage.contains(rectOf(popup->chrome())),
+                 qPrintable(QStringLiteral("%1 wide at %2")
+                                .arg(popup->chrome()->width())
+                                .arg(rectOf(popup->chrome()).x())));
+        for (const char* name : {"okButton", "cancelButton", "yearSpinner", "currentDateLabel"})
+            QVERIFY2(inStage.contains(rectOf(spinnerPart(popup, name))), name);
+        const qreal unit = popup->spinnerContent()->property("unit").toReal();
+        const qreal densityUnit = density == 320 ? 2 : density == 240 ? 1.5 : 1;
+        QCOMPARE(unit < densityUnit, shrunk);
+    }
+
     // The pop-up's day, month and year always make a real date.
     void spinnerKeepsARealDate_data() {
         QTest::addColumn<QDate>("from");

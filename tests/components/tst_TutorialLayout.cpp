@@ -1,7 +1,8 @@
 // The tutorial pages' layout pass, on its own: the places of the copies,
-// pictures, texts and buttons for each page of the family, on a phone and on
-// the desktop, with the menu's buttons where a plain menu puts them and where
-// a centred menu does, and with contract values the frame did not set.
+// pictures, text regions and buttons for each page of the family, on a phone
+// and on the desktop, with the menu's buttons where a plain menu puts them and
+// where a centred menu does, and with contract values the frame did not set;
+// the regions never meet one another, the buttons or the menu, at any size.
 
 #include "components/TutorialLayout.h"
 
@@ -45,7 +46,10 @@ TutorialLayout::MobileInput phone(Page page, int index, bool withButton) {
     in.index = index;
     if (withButton) in.tab = QRectF(80 * index, 720, 80, 80);
     in.actionPicture = QSizeF(90, 80);
+    in.actionPictureDeclared = QRectF(340, 30, 90, 80);
     in.menuPicture = QSizeF(80, 90);
+    in.navButtonWidth = 60;
+    in.quitWidth = 220;
     in.mobile = true;
     in.portrait = true;
     in.stageDeviceWidth = 480;
@@ -57,6 +61,33 @@ TutorialLayout::MobileInput phone(Page page, int index, bool withButton) {
     in.contract.searchX = 0;
     in.contract.searchY = 12;
     return in;
+}
+
+// A 1000 x 700 desktop window: the menu's column 100 wide, rows 100 high
+// from the top; the selected button's icon drawn in its middle 60 %.
+TutorialLayout::DesktopInput desktop(Page page, int index, bool withButton) {
+    TutorialLayout::DesktopInput in;
+    in.page = page;
+    in.width = 1000;
+    in.height = 700;
+    in.hasMenu = in.hasSelectedItem = true;
+    in.menuWidth = 100;
+    in.rowHeight = 100;
+    in.index = index;
+    if (withButton) {
+        in.tab = QRectF(0, 100 * index, 100, 100);
+        in.icon = QRectF(20, 100 * index + 20, 60, 60);
+    }
+    in.actionPicture = QRectF(880, 34, 72, 64);
+    in.barHeight = 44;
+    in.labelHeight = 18;
+    in.navButtonWidth = 60;
+    in.quitWidth = 200;
+    return in;
+}
+
+QRectF rectOf(const Place& p, const QSizeF& page) {
+    return p.resolve(page, {});
 }
 
 }  // namespace
@@ -75,57 +106,55 @@ private slots:
     }
     void phonePages() {
         QFETCH(bool, withButton);
-        // Tracking page on tab 1.
+        // Tracking page on tab 1: the copies on the real controls.
         auto plan = TutorialLayout::mobile(phone(Page::SuiviExpe, 1, withButton));
         QVERIFY(plan.placed);
         CHECK_PLACE(plan.menuCopy, 94, NaN, NaN, 12, 56, 56);
-        CHECK_PLACE(plan.menuPicture, 165, NaN, NaN, 5, NaN, NaN);
-        CHECK_PLACE(plan.prevButton, 10, NaN, 400, NaN, NaN, 80);
-        CHECK_PLACE(plan.nextButton, NaN, 10, 400, NaN, NaN, 80);
-        CHECK_PLACE(plan.quitButton, NaN, 10, NaN, 10, NaN, 80);
-        // The search copy over the search button, its picture under it.
         CHECK_PLACE(plan.actionCopy, 400, NaN, 12, NaN, 20, 20);
         CHECK_PLACE(plan.actionPicture, 410, NaN, 25, NaN, NaN, NaN);
-        CHECK_PLACE(plan.actionText, NaN, 10, 110, NaN, 240, NaN);
-        CHECK_PLACE(plan.tabTexts, NaN, NaN, NaN, 80, 240, NaN);
-        QVERIFY(!plan.tabTexts.horizontalCenter);
+        // The previous, quit and next buttons across the middle; the quit
+        // button as wide as its label, centred between the other two.
+        CHECK_PLACE(plan.prevButton, 10, NaN, 360, NaN, NaN, 80);
+        CHECK_PLACE(plan.nextButton, NaN, 10, 360, NaN, NaN, 80);
+        CHECK_PLACE(plan.quitButton, 130, NaN, 360, NaN, 220, 80);
+        // The button's text under its picture, above the buttons; the tab's
+        // between the buttons and the picture pointing down at the tab, whose
+        // tip is on the tab's top edge, from the side with more room.
+        CHECK_PLACE(plan.actionText, 10, NaN, 109, NaN, 460, 241);
+        QCOMPARE(plan.menuArrow, QStringLiteral("arrow_down_left"));
+        CHECK_PLACE(plan.menuPicture, 110, NaN, 633, NaN, NaN, NaN);
+        CHECK_PLACE(plan.tabTexts, 10, NaN, 450, NaN, 460, 179);
 
-        // Info pro page on tab 4.
+        // Info pro page on tab 4: the arrow from the left of the tab.
         plan = TutorialLayout::mobile(phone(Page::InfoPro, 4, withButton));
         CHECK_PLACE(plan.menuCopy, 336, NaN, NaN, 16, 48, 48);
-        CHECK_PLACE(plan.quitButton, 10, NaN, NaN, 10, NaN, 80);
-        CHECK_PLACE(plan.menuPicture, 280, NaN, NaN, 85, NaN, NaN);
         CHECK_PLACE(plan.actionCopy, 430, NaN, 12, NaN, 20, 20);
         CHECK_PLACE(plan.actionPicture, NaN, 30, 10, NaN, NaN, NaN);
-        CHECK_PLACE(plan.actionText, NaN, 10, 90, NaN, 240, NaN);
-        CHECK_PLACE(plan.tabTexts, NaN, NaN, NaN, 170, 240, NaN);
-        QVERIFY(plan.tabTexts.horizontalCenter);
+        CHECK_PLACE(plan.actionText, 10, NaN, 94, NaN, 460, 256);
+        QCOMPARE(plan.menuArrow, QStringLiteral("arrow_down_right"));
+        CHECK_PLACE(plan.menuPicture, 290, NaN, 633, NaN, NaN, NaN);
 
-        // Consignee notices page on tab 3.
+        // Consignee notices page on tab 3, network page on tab 2.
         plan = TutorialLayout::mobile(phone(Page::InfoDesti, 3, withButton));
         CHECK_PLACE(plan.menuCopy, 254.4, NaN, NaN, 20, 57.6, 40);
-        CHECK_PLACE(plan.quitButton, 10, NaN, NaN, 10, NaN, 80);
-
-        // Network page on tab 2: its menu picture mirrored left to right.
         plan = TutorialLayout::mobile(phone(Page::InfoReseau, 2, withButton));
         CHECK_PLACE(plan.menuCopy, 174.4, NaN, NaN, 20, 57.6, 40);
-        CHECK_PLACE(plan.menuPicture, 200, NaN, NaN, 85, NaN, NaN);
-        QCOMPARE(plan.menuPicture.scaleX, -1.0);
-        QCOMPARE(plan.menuPicture.scaleY, 1.0);
-        CHECK_PLACE(plan.quitButton, NaN, 10, NaN, 10, NaN, 80);
+        QCOMPARE(plan.menuArrow, QStringLiteral("arrow_down_left"));
     }
 
     // A menu whose skin centres its buttons (x 40 on a 480 phone with five
-    // buttons): the copies follow the real button, not index x thickness.
+    // buttons): the copy and the arrow follow the real button, not index x
+    // thickness.
     void centredMenu() {
         auto in = phone(Page::InfoDesti, 3, false);
         in.tab = QRectF(40 + 80 * 3, 720, 80, 80);
         const auto plan = TutorialLayout::mobile(in);
         CHECK_PLACE(plan.menuCopy, 294.4, NaN, NaN, 20, 57.6, 40);
-        CHECK_PLACE(plan.menuPicture, 240, NaN, NaN, 85, NaN, NaN);
         // The copy sits on the button's square.
         const QRectF copy = plan.menuCopy.resolve({480, 800}, {});
         QVERIFY(in.tab.contains(copy));
+        const QPointF tip = TutorialLayout::tipOf(plan.menuArrow);
+        QCOMPARE(plan.menuPicture.left + tip.x() * 80, in.tab.center().x());
     }
 
     // Without a menu nothing is placed and no style is given.
@@ -140,7 +169,7 @@ private slots:
     }
 
     // Fields the frame did not set leave what is computed from them unapplied;
-    // what does not depend on them is placed as usual.
+    // the button's text then starts under the picture where the page declares it.
     void unsetContract() {
         auto in = phone(Page::InfoDesti, 3, true);
         in.contract = {};
@@ -148,19 +177,11 @@ private slots:
         QVERIFY(plan.placed);
         CHECK_PLACE(plan.actionCopy, NaN, NaN, NaN, NaN, NaN, NaN);
         CHECK_PLACE(plan.actionPicture, NaN, NaN, NaN, NaN, NaN, NaN);
-        CHECK_PLACE(plan.actionText, NaN, 10, 90, NaN, 240, NaN);
+        CHECK_PLACE(plan.actionText, 10, NaN, 114, NaN, 460, 236);
         CHECK_PLACE(plan.menuCopy, 254.4, NaN, NaN, 20, 57.6, 40);
         // The gear copy keeps its declared place.
         const QRectF declared(440, 10, 30, 30);
         QCOMPARE(plan.actionCopy.resolve({480, 800}, declared), declared);
-
-        // A tracking screen without a search button keeps its search copy too,
-        // and its text's top, which counts the button's height.
-        in = phone(Page::SuiviExpe, 1, true);
-        in.contract.searchHeight = in.contract.searchX = in.contract.searchY = NaN;
-        plan = TutorialLayout::mobile(in);
-        CHECK_PLACE(plan.actionCopy, NaN, NaN, NaN, NaN, NaN, NaN);
-        CHECK_PLACE(plan.actionText, NaN, 10, NaN, NaN, 240, NaN);
     }
 
     // The handwriting styles: a phone in portrait, at least 480 device pixels wide.
@@ -196,6 +217,58 @@ private slots:
         QCOMPARE(two.menuPicture.left - one.menuPicture.left, 80.0);
     }
 
+    // On a phone of any shape and density, the two text regions, the three
+    // buttons and the menu strip never meet, and all stand in the page.
+    void phoneRegionsNeverMeet_data() {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<qreal>("pictureScale");
+        QTest::newRow("320x480") << QSizeF(320, 480) << 0.67;
+        QTest::newRow("480x800") << QSizeF(480, 800) << 1.0;
+        QTest::newRow("540x1200") << QSizeF(540, 1200) << 1.34;
+        QTest::newRow("720x1280") << QSizeF(720, 1280) << 1.34;
+        QTest::newRow("1200x1920") << QSizeF(1200, 1920) << 1.34;
+    }
+    void phoneRegionsNeverMeet() {
+        QFETCH(QSizeF, size);
+        QFETCH(qreal, pictureScale);
+        for (Page page : {Page::SuiviExpe, Page::InfoPro, Page::InfoDesti, Page::InfoReseau}) {
+            for (int index = 1; index <= 4; ++index) {
+                auto in = phone(page, index, false);
+                in.width = size.width();
+                in.height = size.height();
+                in.menuHeight = size.height() / 10;
+                in.actionPicture *= pictureScale;
+                in.menuPicture *= pictureScale;
+                in.contract.offsetActionGroup = size.width() - 80;
+                const auto plan = TutorialLayout::mobile(in);
+                const QRectF strip(0, size.height() * 0.9, size.width(), size.height() * 0.1);
+                const QList<QRectF> parts{rectOf(plan.actionText, size),
+                                          rectOf(plan.tabTexts, size),
+                                          plan.prevButton.resolve(size, {0, 0, 60, 0}),
+                                          plan.nextButton.resolve(size, {0, 0, 60, 0}),
+                                          rectOf(plan.quitButton, size),
+                                          strip};
+                const QRectF pageRect(QPointF(0, 0), size);
+                for (int a = 0; a < parts.size(); ++a) {
+                    QVERIFY2(pageRect.contains(parts[a]), qPrintable(QString::number(a)));
+                    for (int b = a + 1; b < parts.size(); ++b)
+                        QVERIFY2(
+                            !parts[a].intersects(parts[b]),
+                            qPrintable(
+                                QStringLiteral("%1 meets %2 on tab %3").arg(a).arg(b).arg(index)));
+                }
+                // Room for a few lines each.
+                QVERIFY(parts[0].height() > size.height() / 8 &&
+                        parts[1].height() > size.height() / 10);
+                // The tip of the picture pointing at the tab is just over it.
+                const QPointF tip = TutorialLayout::tipOf(plan.menuArrow);
+                const qreal tipY = plan.menuPicture.top + tip.y() * in.menuPicture.height();
+                QVERIFY(tipY < strip.top() && tipY > strip.top() - in.menuPicture.height() * 0.1);
+                QVERIFY(plan.menuPicture.top > parts[1].bottom());
+            }
+        }
+    }
+
     // Constraints to a rectangle: the size first, then left, right or centring,
     // top or bottom; the declared place for whatever is not constrained.
     void resolve() {
@@ -212,50 +285,34 @@ private slots:
         QCOMPARE(Place().resolve({480, 800}, {5, 6, 120, 40}), QRectF(5, 6, 120, 40));
     }
 
-    // The desktop pages against the menu's column (80 wide, rows 80 high): the
-    // menu entry's copy on the selected row, whose top is the button's.
+    // The desktop pages against the menu's column: the icon copy on the real
+    // icon, the picture's tip by the column on the tab's middle, the label
+    // beside it; the tab's texts in the left half, the button's in the right,
+    // the buttons along the bottom.
+    void desktopPages_data() {
+        QTest::addColumn<bool>("withButton");
+        QTest::newRow("counted") << false;
+        QTest::newRow("from the button") << true;
+    }
     void desktopPages() {
-        TutorialLayout::DesktopInput in;
-        in.width = 1000;
-        in.height = 700;
-        in.hasMenu = in.hasSelectedItem = true;
-        in.menuWidth = 80;
-        in.rowHeight = 80;
-        in.index = 2;
-        in.actionPicture = QSizeF(90, 80);
-        in.menuPicture = QSizeF(80, 90);
-        in.groupLabelHeight = 16;
-
-        // Counted from the column's start: row top = r x i.
-        in.page = Page::InfoPro;
-        auto plan = TutorialLayout::desktop(in);
+        QFETCH(bool, withButton);
+        auto plan = TutorialLayout::desktop(desktop(Page::InfoPro, 2, withButton));
         QVERIFY(plan.placed);
-        CHECK_PLACE(plan.menuGroup, 11.2, NaN, 212, NaN, 57.6, 40);
-        CHECK_PLACE(plan.menuPicture, 85, NaN, 155, NaN, NaN, NaN);
-        CHECK_PLACE(plan.menuText, NaN, NaN, 70, NaN, 500, NaN);
-        CHECK_PLACE(plan.actionText, NaN, 10, 90, NaN, 500, NaN);
+        CHECK_PLACE(plan.menuGroup, 20, NaN, 220, NaN, 60, 60);
+        CHECK_PLACE(plan.menuPicture, 96, NaN, 210, NaN, 90, 60);
+        CHECK_PLACE(plan.groupLabel, 190, NaN, 241, NaN, 355, NaN);
+        CHECK_PLACE(plan.menuText, 190, NaN, 263, NaN, 355, 357);
+        CHECK_PLACE(plan.actionText, 555, NaN, 102, NaN, 435, 518);
+        CHECK_PLACE(plan.prevButton, 110, NaN, 630, NaN, NaN, 60);
+        CHECK_PLACE(plan.nextButton, NaN, 10, 630, NaN, NaN, 60);
+        CHECK_PLACE(plan.quitButton, 370, NaN, 630, NaN, 360, 60);
 
-        in.page = Page::SuiviExpe;
+        // A tab low in a short window: its text goes over the label.
+        auto in = desktop(Page::InfoDesti, 4, withButton);
+        in.height = 560;
         plan = TutorialLayout::desktop(in);
-        CHECK_PLACE(plan.menuGroup, 11.2, NaN, 210, NaN, 57.6, 40);
-        CHECK_PLACE(plan.menuPicture, 5, NaN, 256, NaN, NaN, NaN);
-        CHECK_PLACE(plan.menuText, 20, NaN, 346, NaN, 500, NaN);
-        QVERIFY(plan.actionText.horizontalCenter);
-
-        in.page = Page::InfoReseau;
-        plan = TutorialLayout::desktop(in);
-        CHECK_PLACE(plan.menuPicture, 85, NaN, 200, NaN, NaN, NaN);
-        QCOMPARE(plan.menuPicture.scaleY, -1.0);
-        CHECK_PLACE(plan.menuText, NaN, NaN, 290, NaN, 500, NaN);
-        QVERIFY(plan.menuText.horizontalCenter);
-
-        // From the real button of a column centred in the window (top 150):
-        // the group lands on the button's square.
-        in.page = Page::InfoDesti;
-        in.tab = QRectF(0, 150 + 80 * 2, 80, 80);
-        plan = TutorialLayout::desktop(in);
-        CHECK_PLACE(plan.menuGroup, 11.2, NaN, 320, NaN, 57.6, 40);
-        QVERIFY(in.tab.contains(plan.menuGroup.resolve({1000, 700}, {})));
+        QVERIFY(plan.menuText.top < plan.groupLabel.top);
+        QCOMPARE(plan.menuText.top + plan.menuText.height, plan.groupLabel.top - 4);
 
         // Without the selected item, or without a menu, nothing is placed.
         in.hasSelectedItem = false;
@@ -263,6 +320,42 @@ private slots:
         in.hasSelectedItem = true;
         in.hasMenu = false;
         QVERIFY(!TutorialLayout::desktop(in).placed);
+    }
+
+    // On the desktop too, at any window size, the label, the two text regions
+    // and the three buttons never meet, and stay off the menu's column.
+    void desktopRegionsNeverMeet_data() {
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("480x800") << QSizeF(480, 800);
+        QTest::newRow("800x480") << QSizeF(800, 480);
+        QTest::newRow("1000x700") << QSizeF(1000, 700);
+        QTest::newRow("1920x1080") << QSizeF(1920, 1080);
+    }
+    void desktopRegionsNeverMeet() {
+        QFETCH(QSizeF, size);
+        for (int index = 1; index <= 4; ++index) {
+            auto in = desktop(Page::SuiviExpe, index, false);
+            const qreal mw = size.width() / 10;
+            in.width = size.width();
+            in.height = size.height();
+            in.menuWidth = in.rowHeight = mw;
+            in.actionPicture = QRectF(size.width() - 120, 34, 72, 64);
+            const auto plan = TutorialLayout::desktop(in);
+            const QList<QRectF> parts{plan.groupLabel.resolve(size, {0, 0, 0, in.labelHeight}),
+                                      rectOf(plan.menuText, size),
+                                      rectOf(plan.actionText, size),
+                                      plan.prevButton.resolve(size, {0, 0, 60, 0}),
+                                      plan.nextButton.resolve(size, {0, 0, 60, 0}),
+                                      rectOf(plan.quitButton, size)};
+            const QRectF side(mw, 0, size.width() - mw, size.height());
+            for (int a = 0; a < parts.size(); ++a) {
+                QVERIFY2(side.contains(parts[a]), qPrintable(QString::number(a)));
+                for (int b = a + 1; b < parts.size(); ++b)
+                    QVERIFY2(!parts[a].intersects(parts[b]),
+                             qPrintable(
+                                 QStringLiteral("%1 meets %2 on tab %3").arg(a).arg(b).arg(index)));
+            }
+        }
     }
 };
 

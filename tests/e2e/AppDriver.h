@@ -5,10 +5,11 @@
 // found. A base of the end-to-end test classes, which keep the portal, the
 // scratch stores and the app it starts.
 
+#include <QAbstractItemModel>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QPointer>
 #include <QTest>
 
 #include <memory>
@@ -123,6 +124,24 @@ protected:
         return screen() ? screen()->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
     }
 
+    // The field `field` of every record that the model of the active screen's
+    // list `list` holds, in order ("<none>" for a row without a record).
+    QStringList listed(const char* list, const char* field) const {
+        QStringList out;
+        QQuickItem* view = inScreen(list);
+        auto* rows = view ? view->property("model").value<QAbstractItemModel*>() : nullptr;
+        if (!rows) return out;
+        const int role = rows->roleNames().key("record");
+        for (int i = 0; i < rows->rowCount(); ++i) {
+            QObject* r = rows->data(rows->index(i, 0), role).value<QObject*>();
+            out << (r ? r->property(field).toString() : QStringLiteral("<none>"));
+        }
+        return out;
+    }
+
+    // Scrolls the flickable that holds `item` until it stands in the window.
+    void reveal(QQuickItem* item) { nimbi::test::reveal(item, window()); }
+
     // A click on the middle of `item`.
     virtual void click(QQuickItem* item) {
         QVERIFY(item);
@@ -150,6 +169,16 @@ protected:
         keys(text);
         QCOMPARE(input->property("text").toString(), text);
     }
+    // The index of the shown menu item whose label is the text of `key`; -1
+    // when there is none.
+    int menuIndex(const char* key) const { return e2e::menuIndex(app()->menu(), key); }
+    // Taps the menu item of `key` and waits for the tab's first screen.
+    void openTab(const char* key, const char* screenName) {
+        const int index = menuIndex(key);
+        QVERIFY2(index >= 0, key);
+        click(app()->menu()->buttonAt(index));
+        QTRY_VERIFY_WITH_TIMEOUT(screenIs(screenName), WAIT);
+    }
     // From the sign-in screen to home, with ENTER.
     void signIn(const QString& user, const QString& password) {
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
@@ -157,6 +186,28 @@ protected:
         type(inScreen("txtPassword"), password);
         QTest::keyClick(window(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
+    }
+
+    // Every control of the app as it stands (the frame's and those of the
+    // screens on its stacks, with their panels, callouts and pop-ups) wears
+    // one of the app's skins; the pictures of its radio buttons and check
+    // boxes have the density's size.
+    void checkSkins() const {
+        const QStringList stock = nimbi::test::stockControls(app());
+        QVERIFY2(stock.isEmpty(),
+                 qPrintable(QStringLiteral("stock controls: ") + stock.join(QStringLiteral(", "))));
+        const int density = nimbi::runtime::Platform::instance().densityClass();
+        const qreal side = density == 320 ? 64 : density == 240 ? 48 : 32;
+        const struct {
+            const char* type;
+            const char* picture;
+        } kinds[] = {{"NimbiRadioButtonSkin", "radio"}, {"NimbiCheckBoxSkin", "box"}};
+        for (const auto& kind : kinds)
+            for (QQuickItem* control : nimbi::test::itemsOfType(app(), kind.type)) {
+                auto* picture = control->findChild<QQuickItem*>(QString::fromLatin1(kind.picture));
+                QVERIFY2(picture && picture->width() == side && picture->height() == side,
+                         qPrintable(control->objectName()));
+            }
     }
 };
 

@@ -3,17 +3,11 @@
 // Runs the demo portal as its own process on an ephemeral loopback port, for
 // the end-to-end tests.
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
 #include <QTest>
 #include <QUrl>
-
-#include <functional>
 
 #ifdef Q_OS_LINUX
 #include <signal.h>
@@ -100,46 +94,6 @@ private:
     QString url_;
     QByteArray output_;
 };
-
-// Calls `change` with the id and the object of every web parameter of every
-// user of the data set `root`, and keeps what it changed.
-inline void changeWebParameters(QJsonObject& root,
-                                const std::function<void(const QString&, QJsonObject&)>& change) {
-    QJsonArray users = root.value(QStringLiteral("users")).toArray();
-    for (auto u = users.begin(); u != users.end(); ++u) {
-        QJsonObject user = u->toObject();
-        QJsonObject session = user.value(QStringLiteral("session")).toObject();
-        QJsonArray parameters = session.value(QStringLiteral("webParametersDTO")).toArray();
-        for (auto p = parameters.begin(); p != parameters.end(); ++p) {
-            QJsonObject parameter = p->toObject();
-            change(parameter.value(QStringLiteral("paramid"))
-                       .toObject()
-                       .value(QStringLiteral("identifiant"))
-                       .toString(),
-                   parameter);
-            *p = parameter;
-        }
-        session.insert(QStringLiteral("webParametersDTO"), parameters);
-        user.insert(QStringLiteral("session"), session);
-        *u = user;
-    }
-    root.insert(QStringLiteral("users"), users);
-}
-
-// Writes the demo data set to `path` with every refresh period of every user
-// at `seconds`; false when it cannot.
-inline bool writeDemoDataWithRefresh(const QString& path, int seconds) {
-    QFile in(qEnvironmentVariable("NIMBI_SOURCE_DIR") +
-             QStringLiteral("/tools/demo-portal/data/demo.json"));
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    QJsonObject root = QJsonDocument::fromJson(in.readAll()).object();
-    changeWebParameters(root, [seconds](const QString& id, QJsonObject& parameter) {
-        if (id.startsWith(QLatin1String("REFRESH_")))
-            parameter.insert(QStringLiteral("valeurNum"), seconds);
-    });
-    QFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(root).toJson()) > 0;
-}
 
 // Counts every completion of every call, so a second one would show.
 struct Tracker {

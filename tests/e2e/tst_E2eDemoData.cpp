@@ -133,8 +133,9 @@ private slots:
         QVERIFY(all);
         const QVariantList rows = all->value(QStringLiteral("results")).toList();
         const int total = all->value(QStringLiteral("resultCount")).toInt();
-        QVERIFY(total >= 12);
-        QCOMPARE(rows.size(), total);
+        // A page of the user's list size, EXTRACT_EXPE (20), of more shipments.
+        QVERIFY(total > 20);
+        QCOMPARE(rows.size(), 20);
         const amf::ObjectPtr sample = amf::toObject(rows.at(3));
 
         struct Case {
@@ -195,7 +196,7 @@ private slots:
         const int accountCount = search(QStringLiteral("findAllByFilterDTO"), oneAccount)
                                      ->value(QStringLiteral("resultCount"))
                                      .toInt();
-        QCOMPARE(accountCount, 12);
+        QCOMPARE(accountCount, 14);
 
         // Each kind has its operation; returns through the flag.
         int kinds = 0;
@@ -227,6 +228,130 @@ private slots:
             call(expedition_, QStringLiteral("countInfoPro"),
                  {QVariant::fromValue(filter(QStringLiteral("ExpeditionFilter")))});
         QVERIFY(count.value<ResultEvent>().result.toInt() > 0);
+    }
+
+    // The search form's defaults, the last seven days, find a few shipments
+    // of every user, and each of them again by its receipt number.
+    void theDefaultSearchFindsRecentShipments() {
+        for (int i = 0; i < users_.size(); ++i) {
+            signIn(i);
+            const auto lastWeek = [this](const QString& recepisse) {
+                const QDateTime now = QDateTime::currentDateTime();
+                amf::ObjectPtr f = filter(QStringLiteral("ExpeditionFilter"));
+                f->insert(QStringLiteral("startDate"), now.addDays(-7));
+                f->insert(QStringLiteral("endDate"), now);
+                if (!recepisse.isEmpty()) f->insert(QStringLiteral("recepisse"), recepisse);
+                QStringList receipts;
+                for (const QVariant& r : search(QStringLiteral("findAllByFilterDTO"), f)
+                                             ->value(QStringLiteral("results"))
+                                             .toList())
+                    receipts << text(amf::toObject(r), "recepisse");
+                return receipts;
+            };
+            const QStringList recent = lastWeek(QString());
+            QVERIFY2(recent.size() >= 2, qPrintable(login_));
+            for (const QString& recepisse : recent)
+                QCOMPARE(lastWeek(recepisse), QStringList{recepisse});
+        }
+    }
+
+    // A shipment's notice counters count the notices listed for it, sent
+    // (an e-mail "S", an SMS "OK") and not.
+    void noticeCountersCountTheNotices() {
+        int counted = 0;
+        for (int i = 0; i < users_.size(); ++i) {
+            signIn(i);
+            amf::ObjectPtr all = filter(QStringLiteral("ExpeditionFilter"));
+            all->insert(QStringLiteral("nb"), 1000);
+            for (const QVariant& row : search(QStringLiteral("findAllByFilterDTO"), all)
+                                           ->value(QStringLiteral("results"))
+                                           .toList()) {
+                const amf::ObjectPtr shipment = amf::toObject(row);
+                amf::ObjectPtr mine = filter(QStringLiteral("SuiviExpeditionFilter"));
+                mine->insert(QStringLiteral("typeInfoDesti"), QStringLiteral("ALL"));
+                mine->insert(
+                    QStringLiteral("refuniexp"),
+                    QString::number(shipment->value(QStringLiteral("refuniexp")).toLongLong()));
+                mine->insert(QStringLiteral("nb"), 20);
+                int sent = 0, notSent = 0;
+                for (const QVariant& n :
+                     resultList(call(suivi_, QStringLiteral("findListInformationDestinataire"),
+                                     {QVariant::fromValue(mine)}))) {
+                    const amf::ObjectPtr notice = amf::toObject(n);
+                    const QString channel = text(notice, "typeEnvoi").trimmed();
+                    const bool out = (channel == QLatin1String("E") &&
+                                      text(notice, "emailStatut") == QLatin1String("S")) ||
+                                     (channel == QLatin1String("S") &&
+                                      text(notice, "smsStatut") == QLatin1String("OK"));
+                    ++(out ? sent : notSent);
+                }
+                const QString what = login_ + QLatin1Char(' ') + text(shipment, "recepisse");
+                QVERIFY2(shipment->value(QStringLiteral("compteurNotifEnvoye")).toInt() == sent,
+                         qPrintable(what));
+                QVERIFY2(
+                    shipment->value(QStringLiteral("compteurNotifNonEnvoye")).toInt() == notSent,
+                    qPrintable(what));
+                counted += sent + notSent;
+            }
+        }
+        QVERIFY(counted > 0);
+    }
+
+    // A refresh names what the list holds: the portal answers, of the page
+    // that the list shows, only what the list lacks or what changed since.
+    void aRefreshSendsWhatThePageAddsOrChanged() {
+        signIn(0);
+        const auto shipments = [this](const QVariantList& held) {
+            amf::ObjectPtr f = filter(QStringLiteral("ExpeditionFilter"));
+            f->insert(QStringLiteral("expeditions"), held);
+            const amf::ObjectPtr page = search(QStringLiteral("findAllByFilterDTO"), f);
+            QStringList receipts;
+            for (const QVariant& r : page->value(QStringLiteral("results")).toList())
+                receipts << text(amf::toObject(r), "recepisse");
+            return receipts;
+        };
+        const QVariantList first =
+            search(QStringLiteral("findAllByFilterDTO"), filter(QStringLiteral("ExpeditionFilter")))
+                ->value(QStringLiteral("results"))
+                .toList();
+        QCOMPARE(first.size(), 20);
+        const QString newest = text(amf::toObject(first.first()), "recepisse");
+        const QString third = text(amf::toObject(first.at(2)), "recepisse");
+
+        // The whole page held: nothing, although the search finds more.
+        QCOMPARE(shipments(first), QStringList());
+        // The newest shipment not held yet (it came after the list was made).
+        QCOMPARE(shipments(first.mid(1)), QStringList{newest});
+        // A held shipment whose state has changed since the list took it.
+        QVariantList changed = first;
+        auto stale = amf::ObjectPtr::create(*amf::toObject(first.at(2)));
+        stale->insert(QStringLiteral("clDateSit"),
+                      stale->value(QStringLiteral("clDateSit")).toDateTime().addSecs(-3600));
+        changed[2] = QVariant::fromValue(stale);
+        QCOMPARE(shipments(changed), QStringList{third});
+
+        // The same for a page of three notices (the notices of one shipment
+        // ask for 20).
+        const auto noticesHeld = [this](const QVariantList& held) {
+            amf::ObjectPtr f = filter(QStringLiteral("SuiviExpeditionFilter"));
+            f->insert(QStringLiteral("typeInfoDesti"), QStringLiteral("ALL"));
+            f->insert(QStringLiteral("nb"), 3);
+            f->insert(QStringLiteral("infosDesti"), held);
+            QStringList ids;
+            for (const QVariant& n :
+                 resultList(call(suivi_, QStringLiteral("findListInformationDestinataire"),
+                                 {QVariant::fromValue(f)})))
+                ids << text(amf::toObject(n), "envId");
+            return ids;
+        };
+        amf::ObjectPtr all = filter(QStringLiteral("SuiviExpeditionFilter"));
+        all->insert(QStringLiteral("typeInfoDesti"), QStringLiteral("ALL"));
+        const QVariantList notices = resultList(call(
+            suivi_, QStringLiteral("findListInformationDestinataire"), {QVariant::fromValue(all)}));
+        QVERIFY(notices.size() > 3);
+        QCOMPARE(noticesHeld(notices.mid(0, 3)), QStringList());
+        QCOMPARE(noticesHeld(notices.mid(1, 2)),
+                 QStringList{text(amf::toObject(notices.first()), "envId")});
     }
 
     void noticesNewsAndEmail() {

@@ -15,7 +15,6 @@
 #include <QUrlQuery>
 
 #include "e2e/AppDriver.h"
-#include "platform/i18n/ResourceManager.h"
 #include "platform/runtime/SystemServices.h"
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/Device.h"
@@ -58,15 +57,6 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         AppDriver::signIn(user, password);
         if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(app()->menu()->isVisible());
-    }
-    // The menu item whose label is the text of `key`; -1 when there is none.
-    int menuIndex(const char* key) const { return e2e::menuIndex(app()->menu(), key); }
-    // Taps the menu item of `key` and waits for the tab's first screen.
-    void openTab(const char* key, const char* screenName) {
-        const int index = menuIndex(key);
-        QVERIFY2(index >= 0, key);
-        click(app()->menu()->buttonAt(index));
-        QTRY_VERIFY_WITH_TIMEOUT(screenIs(screenName), WAIT);
     }
     // The rows of the active screen's list that are laid out now, for their
     // records.
@@ -147,6 +137,7 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         click(inScreen("btnLeftIcon"));
         QTRY_VERIFY(callout->isOpen());
         QVERIFY(callout->findChild<QQuickItem*>(QStringLiteral("notify")));
+        checkSkins();
         QVERIFY(!screen()->property("sm").value<QQuickItem*>());
         click(inScreen("btnLeftIcon"));
         QTRY_VERIFY(!callout->isOpen());
@@ -203,6 +194,7 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         QTRY_VERIFY(panel && panel->isVisible());
         auto* expe = panel->findChild<QQuickItem*>(QStringLiteral("typeExpe"));
         QTRY_VERIFY(expe->property("checked").toBool());
+        checkSkins();
         click(panel->findChild<QQuickItem*>(QStringLiteral("typeDest")));
         QTRY_COMPARE(model->property("currentTypeInfo").toString(), QStringLiteral("DEST"));
         QTRY_COMPARE(bar->selectedIndex(), 1);
@@ -218,6 +210,7 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         const QString address = expe->property("adressDA").toString();
         click(row->findChild<QQuickItem*>(QStringLiteral("suiviGroup")));
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("infoAnomalieView"), WAIT);
+        checkSkins();
         QCOMPARE(screen()->property("title").toString(), QStringLiteral("Récépissé n°") + recepisse);
         QVERIFY(!address.isEmpty());
         QVERIFY2(text(screen(), "nomAdressDes").endsWith(u'\n' + address),
@@ -253,6 +246,7 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         QVERIFY(row->property("data").value<QObject*>()->property("instructionADonner").toBool());
         click(row->findChild<QQuickItem*>(QStringLiteral("nbNotif")));
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("infoProNotif"), WAIT);
+        checkSkins();
         auto* bar = qobject_cast<ui::ButtonBarHost*>(inScreen("buttonBar"));
         QTRY_COMPARE(bar->selectedIndex(), 1);
         QVERIFY(listWith(1));
@@ -320,7 +314,8 @@ private slots:
     }
 
     // Desktop, French: every information tab, and the hostile news item shown
-    // as plain formatting without a load, a script or a link.
+    // as plain formatting without a load, a script or a link, its tooltip as
+    // plain words.
     void pellaFrenchDesktop() {
         QVERIFY(start(QStringLiteral("LNX 12"), QSize(1024, 700), QStringLiteral("fr_FR")));
         signIn(e2e::PELLA_USER, e2e::PELLA_PASSWORD);
@@ -328,8 +323,11 @@ private slots:
                    QStringLiteral("Piège")});
         QQuickItem* trapRow = rowAt(inScreen("mainGroup"), 2);
         QCOMPARE(text(trapRow, "labelLibelle"), QStringLiteral("<p>Texte <b>gras</b>fichier</p>"));
-        QVERIFY(trapRow->findChild<QQuickItem*>(QStringLiteral("labelLibelle"))
-                    ->property("tooltipText").toString().contains(QStringLiteral("<script>")));
+        // The tooltip: the same words, without the markup or the script.
+        QCOMPARE(trapRow->findChild<QQuickItem*>(QStringLiteral("labelLibelle"))
+                     ->property("tooltipText")
+                     .toString(),
+                 QStringLiteral("Texte grasfichier"));
         QTest::qWait(300);
         QVERIFY(!m_trap.hasPendingConnections());
         checkNotices(QStringLiteral("TRANSPORTS AUBRAC"));

@@ -195,15 +195,48 @@ private slots:
 
     void slowServerEndsInATimeout() {
         signIn();
-        HttpTransport::instance().setTransferTimeout(std::chrono::milliseconds(400));
+        HttpTransport::instance().setCallDeadline(std::chrono::milliseconds(400));
         admin(QStringLiteral("slow=1500"));
         const QVariant event = call(expedition_, QStringLiteral("findAllByFilterDTO"),
                                     {QVariant::fromValue(filter())});
-        HttpTransport::instance().setTransferTimeout(HttpTransport::DEFAULT_TIMEOUT);
+        HttpTransport::instance().setCallDeadline(HttpTransport::DEFAULT_TIMEOUT);
         QVERIFY(event.canConvert<FaultEvent>());
         const NetStatusInfo cause = event.value<FaultEvent>().fault.channelFault().cause();
         QCOMPARE(cause.description, QStringLiteral("HTTP: Failed"));
         QCOMPARE(cause.code, QStringLiteral("NetConnection.Call.Failed"));
+    }
+
+    // The portal's log line of a call: the request's own texts with their
+    // control characters (and blanks, which part the fields) escaped, so that
+    // a request cannot write lines of its own; and, for a slow answer, the
+    // time the caller waited.
+    void theLogEscapesRequestTextsAndTimesSlowAnswers() {
+        signIn();
+        RemoteObject* forged =
+            portal_.service(QStringLiteral("nowhere\nlogin userService ok 0"), &owner_);
+        QVERIFY(call(forged, QStringLiteral("find\tAll\x1b[2J\\"), {}).canConvert<FaultEvent>());
+        const auto lines = [this](const QByteArray& start) {
+            QList<QByteArray> found;
+            for (const QByteArray& line : portal_.output().split('\n'))
+                if (line.startsWith(start)) found << line;
+            return found;
+        };
+        QTRY_COMPARE(lines(R"(find\tAll)").size(), 1);
+        const QByteArray line = lines(R"(find\tAll)").first();
+        const QByteArray expected =
+            R"(find\tAll\x1b[2J\\ nowhere\nlogin\x20userService\x20ok\x200 fault )";
+        QVERIFY2(line.startsWith(expected), line.constData());
+        QVERIFY(lines("login userService ok 0 ").isEmpty());
+
+        admin(QStringLiteral("slow=700"));
+        QVERIFY(
+            call(expedition_, QStringLiteral("findAllByFilterDTO"), {QVariant::fromValue(filter())})
+                .canConvert<ResultEvent>());
+        QTRY_VERIFY(!lines("findAllByFilterDTO ").isEmpty());
+        const QList<QByteArray> fields = lines("findAllByFilterDTO ").last().split(' ');
+        QCOMPARE(fields.size(), 4);
+        QCOMPARE(fields.at(2), QByteArray("ok"));
+        QVERIFY2(fields.at(3).toInt() >= 700, fields.at(3).constData());
     }
 
     void malformedAnswerIsABadPacket() {

@@ -11,13 +11,14 @@
 #include <QSignalSpy>
 
 #include "e2e/AppDriver.h"
+#include "e2e/DemoDataSet.h"
 #include "platform/container/Container.h"
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/ui/ActionBar.h"
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/PopupHost.h"
 #include "platform/ui/ViewNavigator.h"
-#include "platform/ui/ActionBar.h"
 #include "shell/ViewNavigatorCustom.h"
 #include "shell/nimbiutils/NimbiColorUtils.h"
 #include "shell/nimbiutils/NimbiIconFactory.h"
@@ -67,14 +68,25 @@ class TstE2eScreens : public QObject, e2e::AppDriver {
             if (line.startsWith(QByteArray(operation) + ' ')) ++n;
         return n;
     }
+    // The demo data set with every refresh period at `seconds`, in the test's
+    // folder.
+    QString dataWithRefresh(int seconds) {
+        QJsonObject data = e2e::demoDataSet();
+        e2e::setWebParameters(data, [seconds](const QString& key) -> std::optional<double> {
+            if (key.startsWith(QLatin1String("REFRESH_"))) return seconds;
+            return std::nullopt;
+        });
+        return e2e::writeDataSet(data,
+                                 m_dir.filePath(QStringLiteral("refresh-%1s.json").arg(seconds)));
+    }
     // A portal of its own, on the demo data set with 2 s refresh periods.
     bool startFastPortal(e2e::PortalProcess& portal) {
-        const QString data = m_dir.filePath(QStringLiteral("refresh-2s.json"));
-        return e2e::writeDemoDataWithRefresh(data, 2) &&
-               portal.start(
-                   {QStringLiteral("--settings"),
-                    qEnvironmentVariable("NIMBI_SOURCE_DIR") + QStringLiteral("/config/nimbi.ini"),
-                    QStringLiteral("--data"), data});
+        const QString data = dataWithRefresh(2);
+        return !data.isEmpty() &&
+               portal.start({QStringLiteral("--settings"),
+                             qEnvironmentVariable("NIMBI_SOURCE_DIR") +
+                                 QStringLiteral("/config/nimbi.ini"),
+                             QStringLiteral("--data"), data});
     }
     // A horizontal swipe across the window's middle, by mouse.
     void swipe(int dx) {

@@ -39,7 +39,7 @@ class TstE2eTracking : public QObject, e2e::AppDriver {
     void click(QQuickItem* item) override {
         QVERIFY(item);
         QVERIFY(item->isVisible());
-        test::reveal(item, window());
+        reveal(item);
         AppDriver::click(item);
     }
     // Home, then the shipments tile: the current shipments, loaded.
@@ -73,17 +73,7 @@ class TstE2eTracking : public QObject, e2e::AppDriver {
         return out;
     }
     // The receipt numbers the active list's model holds, in order.
-    QStringList listed() const {
-        QStringList out;
-        QQuickItem* list = inScreen("mainGroup");
-        auto* m = list ? list->property("model").value<QAbstractItemModel*>() : nullptr;
-        if (!m) return out;
-        const int role = m->roleNames().key("record");
-        for (int i = 0; i < m->rowCount(); ++i)
-            if (QObject* r = m->data(m->index(i, 0), role).value<QObject*>())
-                out << r->property("recepisse").toString();
-        return out;
-    }
+    QStringList listed() const { return AppDriver::listed("mainGroup", "recepisse"); }
     int listCount() const {
         QQuickItem* list = inScreen("mainGroup");
         return list ? list->property("count").toInt() : -1;
@@ -163,7 +153,7 @@ private slots:
         openShipments();
         const int shown = listCount();
         QVERIFY(shown > 3);
-        QTRY_COMPARE(screen()->title(), QStringLiteral("All shipments (%1)").arg(shown));
+        QTRY_COMPARE(screen()->title(), QStringLiteral("Shipments (%1)").arg(shown));
         checkLooks();
 
         // The gear opens the panel; off-site pick-ups.
@@ -269,7 +259,7 @@ private slots:
                                      WAIT);
             QTRY_VERIFY_WITH_TIMEOUT(listCount() > 0, WAIT);
             QTRY_COMPARE(screen()->title(), (mine ? QStringLiteral("My shipments (%1)")
-                                                  : QStringLiteral("All shipments (%1)"))
+                                                  : QStringLiteral("Shipments (%1)"))
                                                 .arg(listCount()));
             watchRows();
             QTest::qWait(change % 3 * 150);
@@ -285,10 +275,12 @@ private slots:
         QObject* pm = model("SuiviExpeditionPM");
         QVERIFY(pm);
         checkLooks();
+        checkSkins();
 
         QQuickItem* row = rowOf(DELIVERED);
         click(part(row, "nbNotif"));
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("suiviExpeNotif"), WAIT);
+        checkSkins();
         QTRY_VERIFY_WITH_TIMEOUT(listCount() > 0, WAIT);
         auto* bar = qobject_cast<ui::ButtonBarHost*>(inScreen("buttonBar"));
         QVERIFY(bar);
@@ -307,7 +299,10 @@ private slots:
 
         // Pull down past the header's trigger, release: a reload, and the
         // header is ready again once it has ended.
+        // From the top of the list, where the rows looked at above left it scrolled.
         QQuickItem* list = inScreen("mainGroup");
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        QTRY_COMPARE(list->property("atYBeginning").toBool(), true);
         QSignalSpy running(pm, SIGNAL(isRunningSearchExpeditionsEnCoursChanged()));
         const QPoint top = list->mapToScene(QPointF(list->width() / 2, 20)).toPoint();
         QTest::mousePress(window(), Qt::LeftButton, {}, top);
@@ -330,6 +325,7 @@ private slots:
         searchFor(ANOMALY, QString());
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("expeResult"), WAIT);
         QTRY_COMPARE(listCount(), 1);
+        checkSkins();  // the search screen under it, its form and pop-up included
         QQuickItem* row = rowOf(ANOMALY);
         QVERIFY(row);
         QCOMPARE(row->property("look").toString(), QStringLiteral("anomaly"));
@@ -347,6 +343,7 @@ private slots:
         click(panel->findChild<QQuickItem*>(QStringLiteral("typeDest")));
         QTRY_COMPARE(pm->property("currentTypeInfo").toString(), QStringLiteral("DEST"));
         QCOMPARE(qobject_cast<ui::ButtonBarHost*>(inScreen("buttonBar"))->selectedIndex(), 1);
+        checkSkins();
         pm->setProperty("currentTypeInfo", QStringLiteral("ALL"));
 
         QTest::keyClick(window(), Qt::Key_Back);

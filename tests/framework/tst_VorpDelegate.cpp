@@ -227,8 +227,8 @@ private slots:
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost));
         auto& transport = nimbi::remoting::HttpTransport::instance();
-        const auto timeout = transport.transferTimeout();
-        transport.setTransferTimeout(std::chrono::milliseconds(200));
+        const auto timeout = transport.callDeadline();
+        transport.setCallDeadline(std::chrono::milliseconds(200));
         config.setHostname(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
         RemoteObject object(QStringLiteral("userService"));
         ServiceDelegate delegate;
@@ -255,7 +255,54 @@ private slots:
             TarvelNotification::runningNotifications(QStringLiteral("UserService_logoff"))
                 .isEmpty(),
             5000);
-        transport.setTransferTimeout(timeout);
+        transport.setCallDeadline(timeout);
+    }
+
+    // A set-up that could not be done is tried again at the next call, once the
+    // configuration and the remote object are there.
+    void failedSetUpIsTriedAgain() {
+        RemoteObject object(QStringLiteral("userService"));
+        ServiceDelegate delegate;
+        delegate.service = &object;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no service configuration"));
+        delegate.doRun(QStringLiteral("logoff"), {});
+        QVERIFY(!delegate.isInitialized());
+        QVERIFY(!channelOf(object));
+        delegate.setRemotingConfiguration(&config);
+        QVERIFY(delegate.doRun(QStringLiteral("logoff"), {}));
+        QVERIFY(delegate.isInitialized());
+        QVERIFY(channelOf(object));
+    }
+
+    // A call keeps its responders until it completes: a token it cannot keep
+    // alive starts none, instead of leaving the call a pointer that may dangle.
+    void unownedTokenStartsNoCall() {
+        ServiceDelegate delegate;
+        delegate.service = &remote;
+        delegate.setRemotingConfiguration(&config);
+        TarvelDelegateToken token(&delegate, QStringLiteral("logoff"), {});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not owned by a shared pointer"));
+        token.send();
+        QVERIFY(!token.token());
+    }
+
+    // Writing the pending call asks the call whether the request already
+    // answers it: a token started its call and is a responder already.
+    void setAsyncTokenAddsTheRequestOnce() {
+        ServiceDelegate delegate;
+        delegate.service = &remote;
+        delegate.setRemotingConfiguration(&config);
+        const auto started = delegate.run(QStringLiteral("logoff"), {});
+        auto* token = static_cast<TarvelDelegateToken*>(started.data());
+        const AsyncTokenPtr pending = token->token();
+        QCOMPARE(pending->responderCount(), 1);
+        token->setAsyncToken(pending);
+        token->setAsyncToken(pending);
+        QCOMPARE(pending->responderCount(), 1);
+        int results = 0;
+        started->resultTo([&](const QVariant&) { ++results; });
+        pending->applyResult(QStringLiteral("done"), QVariant());
+        QCOMPARE(results, 1);
     }
 
     void withoutRemoteObjectNothingStarts() {

@@ -128,6 +128,35 @@ private slots:
         QCOMPARE(lists().size(), 3);
     }
 
+    // A count is any number, taken by its whole part; whatever the answer, it
+    // ends the wait, and the timer's next tick asks again.
+    void countOfAnyNumber_data() {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<int>("count");
+        QTest::newRow("fraction") << QVariant(4.7) << 4;
+        QTest::newRow("beyond int") << QVariant(3e10) << std::numeric_limits<int>::max();
+        QTest::newRow("64-bit integer") << QVariant(qlonglong(12)) << 12;
+        QTest::newRow("no number") << QVariant(QStringLiteral("many")) << -1;
+    }
+    void countOfAnyNumber() {
+        QFETCH(QVariant, answer);
+        QFETCH(int, count);
+        Harness h;
+        auto* pm = h.get<InfoProPM>();
+        h.signIn(session(QStringLiteral("u"), true, {{domain::UserSession::TIMER_INFP, 1}}));
+        lists()[0].answer(page({shipment(1, 1)}));
+        if (count < 0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no number")));
+        countCalls()[0].answer(answer);
+        if (count >= 0) {
+            QCOMPARE(pm->count(), count);
+            QCOMPARE(mine(h, pm).last()->count(), count);
+        } else {
+            QVERIFY(mine(h, pm).isEmpty());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(countCalls().size(), 2, 5000);
+    }
+
     void listFaultKeepsTheList() {
         Harness h;
         auto* pm = h.get<InfoProPM>();

@@ -204,7 +204,7 @@ private slots:
     }
 
     // A news row: the separator follows the index, the sizes the kind of item,
-    // the text the filter; the tooltip shows the text as it came.
+    // the text the filter; the tooltip shows its words without the markup.
     void newsRow() {
         runtime::Platform::instance().setDensityOverride(320);
         test::Scene scene;
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(titre->property("text").toString(), QStringLiteral("Horaires"));
         QCOMPARE(libelle->property("text").toString(), QStringLiteral("<p><b>Bold</b></p>"));
         QCOMPARE(libelle->property("textFormat").toInt(), int(Qt::RichText));
-        QCOMPARE(libelle->property("tooltipText").toString(), message.texte());
+        QCOMPARE(libelle->property("tooltipText").toString(), QStringLiteral("Bold"));
 
         // Reused further down the list, for the placeholder: a separator, the
         // short row, the no-data text and no title.
@@ -417,6 +417,41 @@ private slots:
 
     // Without a delivery address, or on a base that is not http(s), there is
     // nothing to open: the map button is disabled.
+    // An area's two notify switches (the gear's callout and the settings
+    // panel) show the one flag: a tick in either writes it and moves the
+    // other, also after each of them has been ticked once.
+    void notifySwitchesShowOneFlag() {
+        test::Scene scene;
+        QVERIFY(scene.load(R"(
+import QtQuick
+import Nimbi.Information
+Item {
+    QtObject { id: pm; property bool isNotified: true }
+    property QtObject model: pm
+    Column {
+        NotifyCheckBox { objectName: "callout"; model: pm; text: "Notify me" }
+        NotifyCheckBox { objectName: "panel"; model: pm; text: "Notify me" }
+    }
+})"));
+        QObject* model = scene.root->property("model").value<QObject*>();
+        QQuickItem* callout = scene.find("callout");
+        QQuickItem* panel = scene.find("panel");
+        const auto shown = [&] {
+            return QList<bool>{model->property("isNotified").toBool(),
+                               callout->property("checked").toBool(),
+                               panel->property("checked").toBool()};
+        };
+        QCOMPARE(shown(), (QList<bool>{true, true, true}));
+        scene.click(callout);
+        QCOMPARE(shown(), (QList<bool>{false, false, false}));
+        scene.click(panel);
+        QCOMPARE(shown(), (QList<bool>{true, true, true}));
+        scene.click(callout);
+        QCOMPARE(shown(), (QList<bool>{false, false, false}));
+        model->setProperty("isNotified", true);
+        QCOMPARE(shown(), (QList<bool>{true, true, true}));
+    }
+
     void mapNeedsAnAddressAndAWebBase() {
         runtime::AppSettings::instance().setValue(QStringLiteral("map"), QStringLiteral("host"),
                                                   QStringLiteral("https://maps.example"));

@@ -173,6 +173,55 @@ private slots:
         QCOMPARE(m_pm->currentLoginState(), LoginPM::STATE_LOGGUED);
     }
 
+    // A password the device cannot keep (a keychain that refuses, or whose
+    // prompt nobody answers) is told once per run, and only for remember-me.
+    void passwordNotKeptIsToldOnce_data() {
+        QTest::addColumn<bool>("answering");
+        QTest::newRow("keychain unavailable") << true;
+        QTest::newRow("keychain never answers") << false;
+    }
+    void passwordNotKeptIsToldOnce() {
+        QFETCH(bool, answering);
+        m_secure->setUnavailable(answering);
+        m_secure->setAnswering(answering);
+        m_secure->setTimeLimit(std::chrono::milliseconds(200));
+        QSignalSpy notice(m_pm.get(), &LoginPM::currentNoticeChanged);
+        QSignalSpy saved(m_som.get(), &shell::SharedObjectManager::credentialsSaved);
+        const auto signIn = [this](bool remember) {
+            m_pm->login(QStringLiteral("carol"), QStringLiteral("c-pw"), QStringLiteral("fr_FR"),
+                        remember);
+            m_pm->loginResult(QSharedPointer<domain::UserSession>::create(), lastRequest());
+        };
+        signIn(true);
+        QVERIFY(saved.wait(2000));
+        QCOMPARE(saved.last().first().toBool(), false);
+        QCOMPARE(m_pm->currentNotice(), t("LOGIN_PASSWORD_NOT_KEPT"));
+        QCOMPARE(notice.count(), 1);
+        m_pm->dismissNotice();
+        QVERIFY(m_pm->currentNotice().isEmpty());
+        // Signed in again in the same run: nothing more is said.
+        signIn(true);
+        QVERIFY(saved.wait(2000));
+        QCOMPARE(notice.count(), 2);
+        QVERIFY(m_pm->currentNotice().isEmpty());
+        m_secure->setUnavailable(false);
+        m_secure->setAnswering(true);
+    }
+
+    // Forgetting a remembered user whose password cannot be removed is no
+    // password left unkept: nothing is told.
+    void passwordNotKeptNeedsRememberMe() {
+        m_som->store().setValue(shell::SharedObjectManager::LOGIN_KEY, QStringLiteral("dan"));
+        m_secure->setUnavailable(true);
+        QSignalSpy saved(m_som.get(), &shell::SharedObjectManager::credentialsSaved);
+        m_pm->login(QStringLiteral("dan"), QStringLiteral("d-pw"), QStringLiteral("fr_FR"), false);
+        m_pm->loginResult(QSharedPointer<domain::UserSession>::create(), lastRequest());
+        QVERIFY(saved.wait(2000));
+        QCOMPARE(saved.last().first().toBool(), false);
+        QVERIFY(m_pm->currentNotice().isEmpty());
+        m_secure->setUnavailable(false);
+    }
+
     // A fault after an earlier success clears the session; the text comes
     // from the fault wording, masked, and is never empty.
     void faultShowsTheWordedText_data() {

@@ -3,6 +3,7 @@
 // remote faults given to the handlers, screens made from components.
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/messages/UserServiceMessage.h"
+#include "domain/model/Expedition.h"
 #include "domain/model/user/UserSession.h"
 #include "platform/container/Configuration.h"
 #include "platform/container/Container.h"
@@ -117,6 +118,7 @@ private slots:
         app->setScreens({{"LoginView", QVariant::fromValue<QObject*>(screen("loginView"))},
                          {"WelcomeView", QVariant::fromValue<QObject*>(screen("homeView"))},
                          {"SuiviExpeNotif", QVariant::fromValue<QObject*>(screen("notifView"))},
+                         {"InfoAnomalie", QVariant::fromValue<QObject*>(screen("detailView"))},
                          {"PlaceholderView", QVariant::fromValue<QObject*>(screen(""))}});
         menu = new InputMenu(app.get());
         app->setMenu(menu);
@@ -182,9 +184,8 @@ private slots:
         QCOMPARE(activeId(), QStringLiteral("homeView"));
         QCOMPARE(app->loginNavigator()->length(), 2);
 
-        // Signing off from another tab still ends on the first tab, on its
-        // sign-in screen started afresh (nothing typed before survives), and
-        // the session goes.
+        // Signing off from another tab still ends on the first tab, on a new
+        // sign-in screen (nothing typed before survives), and the session goes.
         TestView* firstSignIn = qobject_cast<TestView*>(app->loginNavigator()->views().first());
         QVERIFY(firstSignIn);
         app->tabbedNavigator()->setSelectedIndex(2);
@@ -192,8 +193,7 @@ private slots:
         QCOMPARE(app->tabbedNavigator()->selectedIndex(), 0);
         QCOMPARE(activeId(), QStringLiteral("loginView"));
         QCOMPARE(app->loginNavigator()->length(), 1);
-        QCOMPARE(active(), firstSignIn);
-        QCOMPARE(firstSignIn->resetCalls, 1);
+        QVERIFY(active() != firstSignIn);
         QVERIFY(!app->container()->get<shell::UserInfos>()->currentUserSession());
         QVERIFY(!nav->locked());
 
@@ -285,6 +285,43 @@ private slots:
         appEvent("backFromSearchExpe");
         QCOMPARE(app->infoDestiNavigator()->length(), 1);
         QVERIFY(!nav->locked());
+    }
+
+    // The anomaly detail shows a shipment of a list that a refresh replaces
+    // and frees: the screen holds a copy of its own, which goes with it.
+    void anomalyDetailHoldsItsOwnShipment() {
+        signIn();
+        auto record = QSharedPointer<domain::Expedition>::create();
+        record->setRecepisse(QStringLiteral("R-9"));
+        record->setAdress1DA(QStringLiteral("1 rue du Port"));
+        events::Event detail(QStringLiteral("DETAIL_ANO"));
+        detail.setField(QStringLiteral("data"), QVariant::fromValue<QObject*>(record.get()));
+        events::EventDispatcher::dispatchEvent(app.get(), detail);
+        QCOMPARE(activeId(), QStringLiteral("detailView"));
+        QPointer<QObject> shown = active()->viewData().value<QObject*>();
+        QVERIFY(shown);
+        QVERIFY(shown != record.get());
+        record.reset();  // the refresh
+        auto* copy = qobject_cast<domain::Expedition*>(shown.data());
+        QVERIFY(copy);
+        QCOMPARE(copy->recepisse(), QStringLiteral("R-9"));
+        QCOMPARE(copy->adress1DA(), QStringLiteral("1 rue du Port"));
+        appEvent("backFromSearchExpe");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(!shown);
+    }
+
+    // The home model keeps the tiles of the home screen on display only: a
+    // tile gone with its screen is no longer handed out nor written to.
+    void homeTileGoneTakesNoCounter() {
+        auto* tile = new QObject;
+        home->setButtonHome({{QStringLiteral("infoDestiView"), QVariant::fromValue(tile)}});
+        dispatch(A::newUpdateCountViewMessage("infoDestiView", 2, {}));
+        QCOMPARE(tile->property("count").toString(), QStringLiteral("2"));
+        delete tile;
+        QVERIFY(home->buttonHome().isEmpty());
+        dispatch(A::newUpdateCountViewMessage("infoDestiView", 3, {}));
+        QCOMPARE(home->counter(QStringLiteral("infoDestiView")), 5);
     }
 
     void lostSessionSignsOffOnce() {

@@ -1,6 +1,7 @@
 // The navigation road over the real stack and the demo portal: the app's full
 // configuration, a main application with stand-in screens, sign-in, home and
 // sign-off, a session the portal dropped (502) and a portal that answers 503.
+#include <QNetworkCookieJar>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -39,6 +40,11 @@ class TestNavigationRoad : public QObject {
     amf::ClassRegistry m_registry;
     storage::MemorySecureStore m_secure;
     StandInApp<FullConfig> m_stand;
+
+    QString endpoint() const {
+        return QStringLiteral("http://127.0.0.1:%1/velmar/messagebroker/amf")
+            .arg(QUrl(m_portal.url()).port());
+    }
 
     bool signIn() {
         m_stand.login->login(QStringLiteral("road.pella"), QStringLiteral("Road-Pella-7"),
@@ -103,6 +109,11 @@ private slots:
         QCOMPARE(m_stand.nav->counter("infoDestiView"), 0);
         QCOMPARE(m_stand.home->counter("infoDestiView"), 0);
         QVERIFY(!m_stand.nav->locked());
+        // The portal session ended with it: the next sign-in goes to the
+        // address of the settings, without the former session's suffix or cookie.
+        auto& transport = remoting::HttpTransport::instance();
+        QCOMPARE(transport.gatewayUrl(endpoint()), endpoint());
+        QVERIFY(transport.cookieJar()->cookiesForUrl(QUrl(endpoint())).isEmpty());
     }
 
     void lostSessionReturnsToTheSignInScreen() {
@@ -118,8 +129,8 @@ private slots:
         QVERIFY(view);
         QCOMPARE(view->invalidSessionCalls, 1);
         QVERIFY(!m_stand.app->serverErrorPopupOpen());
-        // Signing in again leaves one sign-in screen under home.
-        remoting::HttpTransport::instance().resetSession();
+        // Signing in again, in a new portal session, leaves one sign-in
+        // screen under home.
         QVERIFY(signIn());
         QCOMPARE(m_stand.app->loginNavigator()->length(), 2);
     }

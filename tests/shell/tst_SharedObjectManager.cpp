@@ -209,6 +209,29 @@ private slots:
         QVERIFY(c->password().isNull());
     }
 
+    // A keychain that never answers: the remembered fields come back without
+    // the password once the time limit is up, and saving reports the password
+    // as not kept.
+    void unansweringSecureStore() {
+        QVERIFY(save(*m_som, QStringLiteral("erin"), QStringLiteral("e-pw"), true,
+                     QStringLiteral("it_IT"), QStringLiteral("PELLA")));
+        m_secure->setTimeLimit(std::chrono::milliseconds(200));
+        m_secure->setAnswering(false);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no answer within")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read")));
+        auto c = restore(*m_som);
+        QVERIFY(c);
+        QCOMPARE(c->username(), QStringLiteral("erin"));
+        QVERIFY(c->password().isNull());
+
+        QSignalSpy notKept(m_som.get(), &SharedObjectManager::passwordNotKept);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no answer within")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be kept")));
+        QVERIFY(!save(*m_som, QStringLiteral("erin"), QStringLiteral("e-pw2"), true,
+                      QStringLiteral("it_IT"), QStringLiteral("PELLA")));
+        QCOMPARE(notKept.size(), 1);
+    }
+
     // The search filter comes back as a filter record with its criteria,
     // never with the user's login or password, and it is on disk at once.
     void safeFilterRoundTripWithoutCredentials() {
@@ -258,11 +281,15 @@ private slots:
         // The caller's filter is left as it was.
         QCOMPARE(filter.password(), QStringLiteral("a-pw"));
 
-        // A value that is not a filter is ignored, not handed out.
-        m_store->setValue(SOM::SAFE_FILTER_KEY, QByteArray("\x0a\xff\x01"));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("no readable record")));
-        QVERIFY(SOM::restoreSafeFilter(*m_store).isNull());
+        // A value that is not a filter is ignored, not handed out: broken
+        // bytes, or text, as a store file edited by hand gives.
+        for (const QVariant& value : {QVariant(QByteArray("\x0a\xff\x01")),
+                                      QVariant(QStringLiteral("ville=Lyon; codePostal=69001"))}) {
+            m_store->setValue(SOM::SAFE_FILTER_KEY, value);
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("no readable record")));
+            QVERIFY(SOM::restoreSafeFilter(*m_store).isNull());
+        }
     }
 };
 

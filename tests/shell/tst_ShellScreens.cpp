@@ -321,6 +321,38 @@ Item {
         QCOMPARE(logins[0].toList().value(3).toBool(), ticked);
     }
 
+    // Sign-in at start-up goes only with a password: a keychain that could not
+    // give it back leaves the form to the user, with no refusal shown.
+    void autoLoginNeedsTheRememberedPassword_data() {
+        QTest::addColumn<QVariant>("password");
+        QTest::addColumn<int>("logins");
+        QTest::newRow("password kept") << QVariant(QStringLiteral("secret")) << 1;
+        QTest::newRow("no password back") << QVariant() << 0;
+    }
+    void autoLoginNeedsTheRememberedPassword() {
+        QFETCH(QVariant, password);
+        QFETCH(int, logins);
+        runtime::Platform::instance().setVersionOverride(QStringLiteral("LNX 12"));
+        test::Scene scene;
+        shell::setupViews(scene.view.engine());
+        QQuickItem* root = scene.load(LOGIN_SCENE);
+        QVERIFY(root);
+        root->setProperty("autoLogin", true);
+        root->setProperty(
+            "remembered",
+            QVariantMap{{"username", "demo.pella"}, {"password", password}, {"langage", "fr_FR"}});
+        QMetaObject::invokeMethod(root, "show");
+        ui::View* screen = active(root);
+        QVERIFY(screen);
+        QMetaObject::invokeMethod(screen, "injectionComplete");
+        const QVariantList sent = root->property("logins").toList();
+        QCOMPARE(sent.size(), logins);
+        if (logins) QCOMPARE(sent[0].toList().value(1).toString(), QStringLiteral("secret"));
+        QCOMPARE(child(screen, "chkAutoLogin")->property("checked").toBool(), true);
+        QCOMPARE(child(screen, "txtUsername")->property("text").toString(),
+                 QStringLiteral("demo.pella"));
+    }
+
     // Home: a tile's tap asks the application for its tab; BACK signs off (on a
     // phone); the info pro tile shows only with the user's right.
     void homeTilesAndBack() {

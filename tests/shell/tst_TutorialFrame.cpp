@@ -4,17 +4,20 @@
 // previous page through the four areas with the menu following, and so do
 // swipes; BACK and the quit button close it; a turned phone shows the
 // landscape message; the desktop shows the desktop pages against the menu's
-// column. The list screens are stand-ins with the action-bar buttons of the
-// real ones.
+// column. At every size, density and language no text of a page meets another,
+// a button or a copy, and the menu label's copy is whole. The list screens are
+// stand-ins with the action-bar buttons of the real ones.
 
 #include "platform/ui/SceneHelpers.h"
 
 #include "components/NimbiButtonBar.h"
+#include "components/NimbiButtonBarButton.h"
 #include "components/TutorialViewBase.h"
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/model/user/UserSession.h"
 #include "platform/container/Configuration.h"
 #include "platform/container/Container.h"
+#include "platform/i18n/ResourceManager.h"
 #include "platform/runtime/AppSettings.h"
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/Device.h"
@@ -147,6 +150,48 @@ QQuickItem* pageChild(TutorialViewBase* page, const char* name) {
     return nullptr;
 }
 
+// Whether `item` is a text item (a Text or one of its subtypes).
+bool isText(const QQuickItem* item) {
+    for (const QMetaObject* mo = item->metaObject(); mo; mo = mo->superClass())
+        if (qstrcmp(mo->className(), "QQuickText") == 0) return true;
+    return false;
+}
+
+// Where a text draws its letters, in the window.
+QRectF lettersOf(const QQuickItem* text) {
+    const qreal width = text->property("contentWidth").toReal();
+    const qreal height = text->property("contentHeight").toReal();
+    const int align = text->property("horizontalAlignment").toInt();
+    const qreal x = align == Qt::AlignRight     ? text->width() - width
+                    : align == Qt::AlignHCenter ? (text->width() - width) / 2
+                                                : 0;
+    return text->mapRectToScene(QRectF(x, 0, width, height));
+}
+
+// The texts a page shows, with their letters' places, leaving out the labels
+// of its buttons.
+QList<QPair<QQuickItem*, QRectF>> textsOf(QQuickItem* page, const QList<QQuickItem*>& buttons) {
+    QList<QPair<QQuickItem*, QRectF>> out;
+    QList<QQuickItem*> todo{page};
+    while (!todo.isEmpty()) {
+        QQuickItem* item = todo.takeFirst();
+        if (!item->isVisible() || item->opacity() == 0 || buttons.contains(item)) continue;
+        if (isText(item) && !item->property("text").toString().isEmpty())
+            out.append({item, lettersOf(item)});
+        todo += item->childItems();
+    }
+    return out;
+}
+
+QString describe(const QQuickItem* item, const QRectF& r) {
+    return QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
+        .arg(item->objectName(), item->property("text").toString().left(24))
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
+}
+
 bool near(const QRectF& a, const QRectF& b) {
     return std::abs(a.x() - b.x()) < 0.5 && std::abs(a.y() - b.y()) < 0.5 &&
            std::abs(a.width() - b.width()) < 0.5 && std::abs(a.height() - b.height()) < 0.5;
@@ -158,6 +203,7 @@ class TstTutorialFrame : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::Scene> scene;
+    QStringList savedLocales;
     shell::Nimbi* app = nullptr;
     NimbiButtonBar* menu = nullptr;
     TutorialViewBase* overlay = nullptr;
@@ -277,10 +323,134 @@ class TstTutorialFrame : public QObject {
         QCoreApplication::sendEvent(&scene->view, &up);
     }
 
+    // No text of the page meets another, a button of the page or a copy; all
+    // stand in the window; the buttons stand off the menu and apart; on the
+    // desktop the icon copy is the real icon's size and the label's copy is
+    // whole, as the item's label.
+    void checkApart(const Area& area, bool desktop) {
+        TutorialViewBase* shown = page();
+        QVERIFY(shown);
+        QList<QQuickItem*> buttons;
+        for (const char* name : {"prevButton", "quitButton", "nextButton"}) {
+            QQuickItem* b = pageChild(shown, name);
+            QVERIFY2(b && b->isVisible(), name);
+            buttons << b;
+        }
+        QList<QQuickItem*> copies{pageChild(shown, area.copy),
+                                  pageChild(shown, desktop ? area.menuGroup : area.menuCopy)};
+        QVERIFY(copies[0] && copies[1]);
+        const QRectF window(0, 0, scene->view.width(), scene->view.height());
+        QString fault;
+        auto apart = [&] {
+            const auto texts = textsOf(shown, buttons);
+            if (texts.size() < (desktop ? 3 : 3)) {
+                fault = QStringLiteral("%1 texts").arg(texts.size());
+                return false;
+            }
+            for (int a = 0; a < texts.size(); ++a) {
+                const QRectF r = texts[a].second;
+                if (!window.contains(r)) {
+                    fault = describe(texts[a].first, r) + QStringLiteral(" leaves the window");
+                    return false;
+                }
+                for (int b = a + 1; b < texts.size(); ++b)
+                    if (r.intersects(texts[b].second)) {
+                        fault = describe(texts[a].first, r) + QStringLiteral(" meets ") +
+                                describe(texts[b].first, texts[b].second);
+                        return false;
+                    }
+                for (QQuickItem* other : buttons + copies) {
+                    if (texts[a].first->parentItem() == other) continue;  // the label's own group
+                    if (r.intersects(sceneRect(other))) {
+                        fault = describe(texts[a].first, r) + QStringLiteral(" meets ") +
+                                describe(other, sceneRect(other));
+                        return false;
+                    }
+                }
+            }
+            for (int a = 0; a < buttons.size(); ++a) {
+                for (int b = a + 1; b < buttons.size(); ++b)
+                    if (sceneRect(buttons[a]).intersects(sceneRect(buttons[b]))) {
+                        fault = describe(buttons[a], sceneRect(buttons[a])) +
+                                QStringLiteral(" meets ") +
+                                describe(buttons[b], sceneRect(buttons[b]));
+                        return false;
+                    }
+                for (int i = 0; i < menu->count(); ++i) {
+                    QQuickItem* tab = menu->buttonAt(i);
+                    if (tab && tab->isVisible() &&
+                        sceneRect(buttons[a]).intersects(sceneRect(tab))) {
+                        fault = describe(buttons[a], sceneRect(buttons[a])) +
+                                QStringLiteral(" covers the menu's button %1").arg(i);
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        QTRY_VERIFY2(apart(), qPrintable(fault));
+        if (!desktop) return;
+        auto* real =
+            qobject_cast<components::NimbiButtonBarButton*>(menu->buttonAt(menu->selectedIndex()));
+        QVERIFY(real && real->iconItem());
+        QTRY_VERIFY(near(sceneRect(copies[1]), sceneRect(real->iconItem())));
+        QQuickItem* label = copies[1]->childItems().last();
+        QVERIFY(isText(label));
+        QCOMPARE(label->property("text").toString(),
+                 menu->selectedItem().value<QObject*>()->property("label").toString());
+        QVERIFY2(!label->property("truncated").toBool(),
+                 qPrintable(describe(label, sceneRect(label))));
+        QCOMPARE(label->property("lineCount").toInt(), 1);
+    }
+
 private slots:
     void cleanup() {
         stop();
         runtime::Platform::instance().clearOverrides();
+        i18n::ResourceManager::getInstance()->setLocaleChain(savedLocales);
+    }
+    void initTestCase() { savedLocales = i18n::ResourceManager::getInstance()->localeChain(); }
+
+    // Every page, on phones and desktop windows of several sizes and
+    // densities, in three languages: its texts keep apart (checkApart).
+    void pagesKeepTheirTextsApart_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("density");
+        QTest::addColumn<QString>("locale");
+        const QString phone = QStringLiteral("AND 13"), desktop = QStringLiteral("LNX 12");
+        for (const char* locale : {"en_US", "fr_FR", "it_IT"}) {
+            QTest::addRow("phone 480x800 240 %s", locale)
+                << phone << QSize(480, 800) << 240 << locale;
+            QTest::addRow("phone 540x1200 320 %s", locale)
+                << phone << QSize(540, 1200) << 320 << locale;
+            QTest::addRow("desktop 480x800 %s", locale)
+                << desktop << QSize(480, 800) << 160 << locale;
+        }
+        QTest::newRow("phone 320x480 160 fr_FR") << phone << QSize(320, 480) << 160 << "fr_FR";
+        QTest::newRow("tablet 800x1280 320 it_IT") << phone << QSize(800, 1280) << 320 << "it_IT";
+        QTest::newRow("desktop 1000x700 fr_FR") << desktop << QSize(1000, 700) << 160 << "fr_FR";
+        QTest::newRow("desktop 800x480 it_IT") << desktop << QSize(800, 480) << 160 << "it_IT";
+    }
+    void pagesKeepTheirTextsApart() {
+        QFETCH(QString, platform);
+        QFETCH(QSize, size);
+        QFETCH(int, density);
+        QFETCH(QString, locale);
+        const bool desktop = !platform.startsWith(u"AND");
+        i18n::ResourceManager::getInstance()->setLocale(locale);
+        runtime::Platform::instance().setDensityOverride(density);
+        start(platform, size);
+        if (QTest::currentTestFailed()) return;
+        openArea(AREAS[0]);
+        if (QTest::currentTestFailed()) return;
+        clickPlaced(screenButton("tutoButton"));
+        for (int step = 0; step < 4; ++step) {
+            if (step > 0) clickPageButton("nextButton");
+            checkPage(AREAS[step], desktop);
+            checkApart(AREAS[step], desktop);
+            if (QTest::currentTestFailed()) return;
+        }
     }
 
     // On a phone in portrait, from each list screen: its page, next through

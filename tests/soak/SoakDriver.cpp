@@ -28,7 +28,6 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -43,6 +42,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -53,6 +53,7 @@
 #include "components/VersatileComboBox.h"
 #include "components/VersatileDatePicker.h"
 #include "e2e/AppDriver.h"
+#include "e2e/DemoDataSet.h"
 #include "platform/i18n/ResourceManager.h"
 #include "platform/runtime/Platform.h"
 #include "platform/runtime/SystemServices.h"
@@ -251,12 +252,17 @@ private:
 
     bool prepare(QString* error) {
         if (!dir_.isValid()) return *error = QStringLiteral("no temporary folder"), false;
-        const QString data = dir_.filePath(QStringLiteral("demo-refresh-2s.json"));
-        if (!e2e::writeDemoDataWithRefresh(data, 2))
-            return *error = QStringLiteral("cannot write the data set from the demo data"), false;
-        if (o_.copies > 1 && !multiplyShipments(data, o_.copies))
-            return *error = QStringLiteral("cannot add the copies of the shipments"), false;
-        if (!readPasswords(data, error)) return false;
+        QJsonObject dataSet = e2e::demoDataSet();
+        if (dataSet.isEmpty()) return *error = QStringLiteral("cannot read the demo data"), false;
+        e2e::setWebParameters(dataSet, [](const QString& key) -> std::optional<double> {
+            if (key.startsWith(QLatin1String("REFRESH_"))) return 2;
+            return std::nullopt;
+        });
+        if (o_.copies > 1) multiplyShipments(dataSet, o_.copies);
+        if (!readPasswords(dataSet, error)) return false;
+        const QString data =
+            e2e::writeDataSet(dataSet, dir_.filePath(QStringLiteral("demo-refresh-2s.json")));
+        if (data.isEmpty()) return *error = QStringLiteral("cannot write the data set"), false;
         const QString src = qEnvironmentVariable("NIMBI_SOURCE_DIR");
         if (!portal_.start({QStringLiteral("--settings"), src + QStringLiteral("/config/nimbi.ini"),
                             QStringLiteral("--data"), data, QStringLiteral("--quiet")}))
@@ -271,13 +277,9 @@ private:
     }
 
     // Every shipment and info pro shipment of the data set `copies` times
-    // (each copy with references of its own), and lists that long: more rows
-    // to make at every change and refresh.
-    static bool multiplyShipments(const QString& path, int copies) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return false;
-        QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
-        file.close();
+    // (each copy with references of its own), and lists long enough for them:
+    // more rows to make at every change and refresh.
+    static void multiplyShipments(QJsonObject& root, int copies) {
         int made = 0;
         for (const char* section : {"expeditions", "infoPro"}) {
             const QJsonArray own = root.value(QLatin1String(section)).toArray();
@@ -297,24 +299,19 @@ private:
             }
             root.insert(QLatin1String(section), all);
         }
-        e2e::changeWebParameters(root, [copies](const QString& id, QJsonObject& parameter) {
-            if (id == QLatin1String("EXTRACT_EXPE") || id == QLatin1String("EXTRACT_INFOP"))
-                parameter.insert(QStringLiteral("valeurNum"),
-                                 parameter.value(QStringLiteral("valeurNum")).toInt() * copies);
+        // Lists long enough for every one of them.
+        const double limit = std::max(root.value(QStringLiteral("expeditions")).toArray().size(),
+                                      root.value(QStringLiteral("infoPro")).toArray().size());
+        e2e::setWebParameters(root, [limit](const QString& key) -> std::optional<double> {
+            if (key == QLatin1String("EXTRACT_EXPE") || key == QLatin1String("EXTRACT_INFOP"))
+                return limit;
+            return std::nullopt;
         });
-        return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(root).toJson()) > 0;
     }
 
     // The users' passwords, from the data set.
-    bool readPasswords(const QString& data, QString* error) {
-        QFile file(data);
-        if (!file.open(QIODevice::ReadOnly))
-            return *error = QStringLiteral("cannot read ") + data, false;
-        const QJsonArray users = QJsonDocument::fromJson(file.readAll())
-                                     .object()
-                                     .value(QStringLiteral("users"))
-                                     .toArray();
-        for (const QJsonValue& u : users)
+    bool readPasswords(const QJsonObject& data, QString* error) {
+        for (const QJsonValue& u : data.value(QStringLiteral("users")).toArray())
             passwords_.insert(u[QStringLiteral("login")].toString(),
                               u[QStringLiteral("password")].toString());
         for (const QString& user : o_.users)

@@ -16,10 +16,8 @@ class TestView : public nimbi::ui::View {
 public:
     Q_INVOKABLE QString getID() const { return m_id; }
     Q_INVOKABLE void invalidSession() { ++invalidSessionCalls; }
-    Q_INVOKABLE void reset() { ++resetCalls; }
     Q_INVOKABLE void displaySettingsMenu() { settingsShown = !settingsShown; }
     int invalidSessionCalls = 0;
-    int resetCalls = 0;
     bool settingsShown = false;
     bool m_waiting = false;
 

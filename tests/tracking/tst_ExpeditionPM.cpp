@@ -11,6 +11,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QRegularExpression>
 
 using namespace harness;
 using nimbi::tracking::ExpeditionPM;
@@ -26,6 +27,22 @@ class TestExpeditionPM : public QObject {
     static QVariantList shipments(int count, double base = 0) {
         QVariantList out;
         for (int i = 0; i < count; ++i) out << shipment(3, base + i);
+        return out;
+    }
+    // A shipment with what the rows can be ordered by.
+    static QVariant listed(double id, const QDateTime& date, const QString& recepisse,
+                           const QString& name) {
+        const QVariant entry = shipment(3, id);
+        auto* e = qobject_cast<domain::Expedition*>(domain::field::objectOf(entry));
+        e->setDatrcp(date);
+        e->setRecepisse(recepisse);
+        e->setNomdes(name);
+        return entry;
+    }
+    static QList<double> rowIds(const ExpeditionPM* pm) {
+        QList<double> out;
+        for (QObject* r : rowsOf(pm, "listExpeModel"))
+            out.append(qobject_cast<domain::Expedition*>(r)->refuniexp());
         return out;
     }
     static bool isRefresh(const Call& c) {
@@ -230,6 +247,69 @@ private slots:
         QVERIFY(!isRefresh(sent[0]));
         QCOMPARE(sent[0].filter.value("recepisse").toString(), QStringLiteral("R-1"));
         QCOMPARE(pm->currentSearchState(), ExpeditionPM::STATE_LOADING);
+    }
+
+    // The rows follow the order chosen: a stable sort (ties keep the portal's
+    // order), shipments without the key last either way; listExpe keeps the
+    // merge's order.
+    void resultRowsInTheChosenOrder_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("descending");
+        QTest::addColumn<QList<double>>("rows");
+        QTest::newRow("newest first") << "date" << true << QList<double>{2, 1, 4, 3};
+        QTest::newRow("oldest first") << "date" << false << QList<double>{1, 4, 2, 3};
+        QTest::newRow("receipt, highest first") << "recepisse" << true << QList<double>{4, 1, 2, 3};
+        QTest::newRow("receipt, lowest first") << "recepisse" << false << QList<double>{2, 1, 4, 3};
+        QTest::newRow("consignee, A to Z") << "destinataire" << false << QList<double>{2, 1, 4, 3};
+        QTest::newRow("consignee, Z to A") << "destinataire" << true << QList<double>{4, 1, 2, 3};
+    }
+    void resultRowsInTheChosenOrder() {
+        QFETCH(QString, key);
+        QFETCH(bool, descending);
+        QFETCH(QList<double>, rows);
+        Harness h;
+        auto* pm = h.get<ExpeditionPM>();
+        h.signIn(session());
+        calls().clear();
+        QCOMPARE(pm->resultSort(), QStringLiteral("date"));
+        QVERIFY(pm->resultSortDescending());
+        pm->setResultSort(key);
+        pm->setResultSortDescending(descending);
+        pm->searchExpeditions(formFilter());
+        const QDateTime day(QDate(2026, 12, 10), QTime(9, 0));
+        calls()[0].answer(
+            page({listed(1, day, "R10", "Dubois"), listed(2, day.addDays(2), "R9", "arnaud"),
+                  listed(3, {}, "", ""), listed(4, day, "R100", QStringLiteral("\u00c9lan"))}));
+        QCOMPARE(rowIds(pm), rows);
+        QCOMPARE(refuniexps(pm->listExpe()), (QList<double>{1, 2, 3, 4}));
+    }
+
+    // The order holds at each refresh; it can change at any time; a key it
+    // does not know changes nothing; sign-off brings back the usual order.
+    void resultOrderIsKept() {
+        Harness h;
+        auto* pm = h.get<ExpeditionPM>();
+        h.signIn(session());
+        calls().clear();
+        pm->setResultSort(QStringLiteral("recepisse"));
+        pm->setResultSortDescending(false);
+        pm->searchExpeditions(formFilter());
+        calls()[0].answer(page({listed(1, {}, "R10", ""), listed(2, {}, "R9", "")}));
+        QCOMPARE(rowIds(pm), (QList<double>{2, 1}));
+        pm->refreshExpeditions();
+        calls()[1].answer(page({listed(7, {}, "R5", ""), listed(8, {}, "R50", "")}));
+        QCOMPARE(rowIds(pm), (QList<double>{7, 2, 1, 8}));
+        QCOMPARE(refuniexps(pm->listExpe()), (QList<double>{7, 8, 1, 2}));
+        QSignalSpy descending(pm, &ExpeditionPM::resultSortDescendingChanged);
+        pm->setResultSortDescending(true);
+        QCOMPARE(rowIds(pm), (QList<double>{8, 1, 2, 7}));
+        QCOMPARE(descending.count(), 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No such order of the results"));
+        pm->setResultSort(QStringLiteral("weight"));
+        QCOMPARE(pm->resultSort(), QStringLiteral("recepisse"));
+        h.signOff();
+        QCOMPARE(pm->resultSort(), QStringLiteral("date"));
+        QVERIFY(pm->resultSortDescending());
     }
 
     void signOffForgetsTheSearch() {

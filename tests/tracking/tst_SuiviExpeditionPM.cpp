@@ -170,10 +170,11 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::newRow("default 20") << QVariant() << 20;
         QTest::newRow("12") << QVariant(12.0) << 12;
-        QTest::newRow("0 gives 20") << QVariant(0.0) << 20;
-        QTest::newRow("negative gives 20") << QVariant(-3.0) << 20;
+        QTest::newRow("0 cuts nothing") << QVariant(0.0) << 25;
+        QTest::newRow("negative cuts nothing") << QVariant(-3.0) << 25;
+        QTest::newRow("fraction below 1 cuts nothing") << QVariant(0.5) << 25;
         QTest::newRow("not a number gives 20") << QVariant(std::nan("")) << 20;
-        QTest::newRow("fraction below 1") << QVariant(0.5) << 20;
+        QTest::newRow("fraction cut off") << QVariant(12.9) << 12;
         QTest::newRow("30 keeps 25") << QVariant(30.0) << 25;
     }
     void listSizeCutsTheMerge() {

@@ -1,6 +1,7 @@
 // The search form and the results screen in a scene: the form's criteria,
 // what it keeps in the local store, its own copy of the last filter across
-// users; the results' title when the screen comes back from a covering one.
+// users; the search screen keeping its criteria only while it is covered; the
+// results' title when the screen comes back from a covering one.
 
 #include "platform/ui/SceneHelpers.h"
 #include "support/ModelHarness.h"
@@ -55,9 +56,27 @@ Item {
     property QtObject pm: QtObject {
         property var listExpe: [1, 2]
         property var listExpeModel: null
+        property string resultSort: "date"
+        property bool resultSortDescending: true
     }
     ViewNavigator { id: navigator; anchors.fill: parent }
     property Component results: Component { ExpeResult { model: root.pm } }
+    property Component cover: Component { View { objectName: "cover" } }
+}
+)";
+
+// The search screen on a stack of its own, signed in, with a screen to cover it.
+const QByteArray SEARCH_SCENE = R"(
+import QtQuick
+import Nimbi.Platform.Ui
+import Nimbi.Tracking
+Item {
+    id: root
+    property alias nav: navigator
+    property QtObject session: null
+    property QtObject infos: QtObject { property QtObject currentUserSession: root.session }
+    ViewNavigator { id: navigator; anchors.fill: parent }
+    property Component search: Component { SearchFormExpe { userInfos: root.infos } }
     property Component cover: Component { View { objectName: "cover" } }
 }
 )";
@@ -162,6 +181,53 @@ private slots:
         QVERIFY(!form->safeFilter());
     }
 
+    // Criteria typed and never searched are not remembered: BACK and another
+    // tab keep nothing; a screen pushed over the search keeps the criteria
+    // (in the store, and for the way back).
+    void searchKeepsCriteriaOnlyWhileCovered_data() {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("back") << "back" << false;
+        QTest::newRow("another tab") << "tab" << false;
+        QTest::newRow("covered") << "cover" << true;
+    }
+    void searchKeepsCriteriaOnlyWhileCovered() {
+        QFETCH(QString, leave);
+        QFETCH(bool, kept);
+        auto store = storage::LocalStore::getLocal(QStringLiteral("NIMBI_VELMAR_SO"));
+        store->clear();
+        test::Scene scene;
+        QQuickItem* root = scene.load(SEARCH_SCENE);
+        QVERIFY(root);
+        auto session = sessionOf(QStringLiteral("alice"));
+        root->setProperty("session", QVariant::fromValue<QObject*>(session.data()));
+        auto* nav = root->property("nav").value<ui::ViewNavigator*>();
+        nav->setActive(true);
+        ui::View* search = nav->pushView(root->property("search"));
+        QVERIFY(search);
+        auto* form = search->findChild<tracking::SearchForm*>(QStringLiteral("form"));
+        QVERIFY(form && form->skinItem());
+        QTRY_COMPARE(skinPart(form, "lstCompte")->property("dataProvider").toList().size(), 2);
+        skinPart(form, "txtRecepisse")->setProperty("text", QStringLiteral("R-9"));
+
+        if (leave == QLatin1String("back"))
+            nav->popView();
+        else if (leave == QLatin1String("tab"))
+            nav->setActive(false);
+        else
+            nav->pushView(root->property("cover"));
+        const auto saved = shell::SharedObjectManager::restoreSafeFilter(*store);
+        QCOMPARE(bool(saved), kept);
+        if (!kept) return;
+        QCOMPARE(saved->recepisse(), QStringLiteral("R-9"));
+        // Back from the covering screen: the form shows what was kept.
+        skinPart(form, "txtRecepisse")->setProperty("text", QString());
+        nav->popView();
+        QTRY_VERIFY(search->isActive());
+        QCOMPARE(skinPart(form, "txtRecepisse")->property("text").toString(),
+                 QStringLiteral("R-9"));
+    }
+
     // Timed refreshes that replace most of a long list while rows scroll in
     // and out: every row shows a listed shipment, none a freed one.
     void shipmentsSurviveRefreshes() {
@@ -226,6 +292,48 @@ private slots:
             QTRY_VERIFY(listed.contains(item->property("numrecep").toString()));
         }
         QVERIFY(rows > 0);
+    }
+
+    // The callout's radio buttons choose the model's order of the rows and
+    // show the one in force; the order's words follow the key.
+    void resultOrderFromTheCallout() {
+        test::Scene scene;
+        QQuickItem* root = scene.load(RESULT_SCENE);
+        QVERIFY(root);
+        auto* nav = root->property("nav").value<ui::ViewNavigator*>();
+        nav->setActive(true);
+        ui::View* results = nav->pushView(root->property("results"));
+        QVERIFY(results);
+        auto* gear = results->findChild<QQuickItem*>(QStringLiteral("btnLeftIcon"));
+        QVERIFY(gear && test::standsStill(gear));
+        scene.click(gear);
+        auto* callout = results->property("settingsMenuMobile").value<QQuickItem*>();
+        QTRY_VERIFY(callout && callout->property("isOpen").toBool());
+        auto radio = [callout](const char* name) {
+            return callout->findChild<QQuickItem*>(QString::fromLatin1(name));
+        };
+        auto checked = [&](const char* name) { return radio(name)->property("checked").toBool(); };
+        QObject* pm = root->property("pm").value<QObject*>();
+        auto* bundle = i18n::ResourceManager::getInstance();
+        QVERIFY(checked("sortDate") && checked("orderDescending"));
+        QCOMPARE(radio("orderDescending")->property("text").toString(),
+                 bundle->getString(QStringLiteral("RESULT_ORDER_NEW")));
+
+        QVERIFY(test::standsStill(radio("sortRecepisse")));
+        scene.click(radio("sortRecepisse"));
+        QCOMPARE(pm->property("resultSort").toString(), QStringLiteral("recepisse"));
+        QVERIFY(checked("sortRecepisse") && !checked("sortDate"));
+        QCOMPARE(radio("orderDescending")->property("text").toString(),
+                 bundle->getString(QStringLiteral("RESULT_ORDER_DESC")));
+        scene.click(radio("orderAscending"));
+        QCOMPARE(pm->property("resultSortDescending").toBool(), false);
+        scene.click(radio("sortDestinataire"));
+        QCOMPARE(pm->property("resultSort").toString(), QStringLiteral("destinataire"));
+        // The model changes its order (sign-off): the buttons follow.
+        pm->setProperty("resultSort", QStringLiteral("date"));
+        pm->setProperty("resultSortDescending", true);
+        QVERIFY(checked("sortDate") && !checked("sortDestinataire"));
+        QVERIFY(checked("orderDescending") && !checked("orderAscending"));
     }
 
     // The results screen counts the list as it is when it comes back from a

@@ -157,8 +157,33 @@ DemoData DemoData::load(const QString& path, const QHash<QString, QString>& alia
         data.infoPro.append({p[QLatin1String("account")].toString(),
                              builder.requireRecord(p[QLatin1String("record")], "info pro item")});
     }
+    const QJsonValue refused = root.value(QLatin1String("loginRefused"));
+    if (refused.isString()) data.loginRefused = refused.toString();
     if (data.users.isEmpty()) throw Error("the data file has no users");
+    data.countNotices();
     return data;
+}
+
+void DemoData::countNotices() {
+    // A notice went out when its e-mail was sent ("S") or its SMS accepted ("OK").
+    QHash<QPair<QString, qint64>, QPair<int, int>> counts;  // account, shipment -> sent, not
+    for (const Notice& n : std::as_const(notices)) {
+        const QString channel = textOf(n.record->value(QStringLiteral("typeEnvoi"))).trimmed();
+        const bool sent =
+            (channel == QLatin1String("E") &&
+             textOf(n.record->value(QStringLiteral("emailStatut"))) == QLatin1String("S")) ||
+            (channel == QLatin1String("S") &&
+             textOf(n.record->value(QStringLiteral("smsStatut"))) == QLatin1String("OK"));
+        QPair<int, int>& count = counts[{n.account, n.refuniexp}];
+        ++(sent ? count.first : count.second);
+    }
+    for (const Shipment& s : std::as_const(shipments)) {
+        const qint64 refuniexp =
+            static_cast<qint64>(numberOf(s.record->value(QStringLiteral("refuniexp")), -1));
+        const QPair<int, int> count = counts.value({s.account, refuniexp});
+        s.record->insert(QStringLiteral("compteurNotifEnvoye"), count.first);
+        s.record->insert(QStringLiteral("compteurNotifNonEnvoye"), count.second);
+    }
 }
 
 const DemoData::User* DemoData::findUser(const QString& login) const {

@@ -14,7 +14,8 @@ namespace nimbi::demoportal {
 // The seeded data set. Records are built generically: a JSON object with a
 // "$class" key becomes an amf::Object whose alias is looked up in the app's
 // alias table by that class name; {"$date": "-3d 09:30"} is a date relative to
-// today (local time); arrays become list collections.
+// today (local time); arrays become list collections. A shipment's notice
+// counters are counted from the data set's notices.
 class DemoData {
 public:
     struct User {
@@ -53,8 +54,16 @@ public:
     QList<Notice> notices;
     QList<amf::ObjectPtr> news;
     QList<Owned> infoPro;
+    // The portal's message for a refused sign-in ("loginRefused" of the file).
+    QString loginRefused = QStringLiteral("Invalid login or password");
 
     const User* findUser(const QString& login) const;
+
+private:
+    // Gives every shipment the counts of its notices in the data set, sent
+    // and not sent, as the shipment's notice counters: what the row shows
+    // then agrees with the notices it opens.
+    void countNotices();
 };
 
 // Members of decoded or built objects, with the conversions the services need.

@@ -40,6 +40,43 @@ struct ServiceError {
     QVariantList errors = {};
 };
 
+// A text of the request as one field of a log line ("-" when empty): control
+// and format characters, blanks and the backslash are written as escapes, so
+// that a request can neither end a line nor add a field of its own.
+QString logWord(const QString& text) {
+    if (text.isEmpty()) return QStringLiteral("-");
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+            case '\\':
+                out += QLatin1String("\\\\");
+                continue;
+            case '\n':
+                out += QLatin1String("\\n");
+                continue;
+            case '\r':
+                out += QLatin1String("\\r");
+                continue;
+            case '\t':
+                out += QLatin1String("\\t");
+                continue;
+            default:
+                break;
+        }
+        const QChar::Category category = c.category();
+        if (c.isSpace() || category == QChar::Other_Control || category == QChar::Other_Format ||
+            category == QChar::Separator_Line || category == QChar::Separator_Paragraph) {
+            out += c.unicode() < 0x100
+                       ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                       : QStringLiteral("\\u{%1}").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 QString newUuid() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
 }
@@ -115,6 +152,39 @@ const QStringList SHIPMENT_FIELDS{QStringLiteral("refunienl"), QStringLiteral("r
 const QStringList NOTICE_FIELDS{QStringLiteral("envId"), QStringLiteral("emailStatut"),
                                 QStringLiteral("smsStatut")};
 
+// The whole part of a count or an index from a request, 0 for anything below
+// or not a number, at most a billion: a cast out of range would be undefined.
+int wholeNumber(double value) {
+    if (!(value >= 0)) return 0;
+    return value >= 1e9 ? 1000000000 : static_cast<int>(value);
+}
+
+// How many items a page holds when the request asks for no count of its own
+// (`nb` 0): as many as the user's list shows, the web parameter `key` of their
+// session, read as the app reads it: 20 when the parameter is missing or not a
+// number, no cut (0) when it is below 1.
+int pageSize(const QVariant& nb, const DemoData::User& user, const QString& key) {
+    const double asked = numberOf(nb);
+    if (asked >= 1) return wholeNumber(asked);
+    double size = 20;
+    for (const QVariant& p : listOf(user.session->value(QStringLiteral("webParametersDTO")))) {
+        const amf::ObjectPtr parameter = amf::toObject(p);
+        const amf::ObjectPtr id =
+            parameter ? amf::toObject(parameter->value(QStringLiteral("paramid"))) : nullptr;
+        if (!id || textOf(id->value(QStringLiteral("identifiant"))) != key) continue;
+        size = numberOf(parameter->value(QStringLiteral("valeurNum")), std::nan(""));
+        break;
+    }
+    if (std::isnan(size)) return 20;
+    if (size < 1) return 0;
+    return wholeNumber(size);
+}
+
+// The first `size` records, or all of them for a size of 0.
+QList<amf::ObjectPtr> firstOf(const QList<amf::ObjectPtr>& records, int size) {
+    return size > 0 ? records.mid(0, size) : records;
+}
+
 }  // namespace
 
 struct DemoPortal::CallContext {
@@ -151,12 +221,11 @@ QString DemoPortal::endpointUrl() const {
         .arg(config_.context, config_.endpoint);
 }
 
-void DemoPortal::logCall(const QString& operation, const QString& destination,
-                         const QString& outcome, qint64 ms) {
+void DemoPortal::logCalls(const QList<LoggedCall>& calls, qint64 ms) {
     if (!log_) return;
-    *log_ << (operation.isEmpty() ? QStringLiteral("-") : operation) << ' '
-          << (destination.isEmpty() ? QStringLiteral("-") : destination) << ' ' << outcome << ' '
-          << ms << '\n';
+    for (const LoggedCall& c : calls)
+        *log_ << logWord(c.operation) << ' ' << logWord(c.destination) << ' ' << c.outcome << ' '
+              << ms << '\n';
     log_->flush();
 }
 
@@ -181,7 +250,8 @@ void DemoPortal::handle(const QHttpServerRequest& request, QHttpServerResponder&
 }
 
 void DemoPortal::respond(QHttpServerResponder&& responder, QByteArray body, QByteArray mime,
-                         Status status, QList<QPair<QByteArray, QByteArray>> headers) {
+                         Status status, QList<QPair<QByteArray, QByteArray>> headers,
+                         QList<LoggedCall> calls, QElapsedTimer clock) {
     const auto send = [](QHttpServerResponder&& to, const QByteArray& body, const QByteArray& mime,
                          Status status, const QList<QPair<QByteArray, QByteArray>>& headers) {
         // Always with its MIME type: otherwise the server guesses one from the bytes.
@@ -191,18 +261,24 @@ void DemoPortal::respond(QHttpServerResponder&& responder, QByteArray body, QByt
     };
     if (faults_.slowMs <= 0) {
         send(std::move(responder), body, mime, status, headers);
+        logCalls(calls, clock.elapsed());
         return;
     }
     // Answers late: the responder is kept until the timer fires, unless the
-    // client has given up and its connection is gone by then.
+    // client has given up and its connection is gone by then. The calls are
+    // logged then, with the time the caller waited, or as gone.
     auto kept = std::make_shared<QHttpServerResponder>(std::move(responder));
     QPointer<QTcpSocket> socket = kept->socket();
-    QTimer::singleShot(
-        faults_.slowMs, this,
-        [kept, socket, send, body = std::move(body), mime = std::move(mime), status, headers] {
-            if (socket && socket->state() == QAbstractSocket::ConnectedState)
-                send(std::move(*kept), body, mime, status, headers);
-        });
+    QTimer::singleShot(faults_.slowMs, this,
+                       [this, kept, socket, send, body = std::move(body), mime = std::move(mime),
+                        status, headers, calls = std::move(calls), clock]() mutable {
+                           if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+                               send(std::move(*kept), body, mime, status, headers);
+                           } else {
+                               for (LoggedCall& c : calls) c.outcome = QStringLiteral("gone");
+                           }
+                           logCalls(calls, clock.elapsed());
+                       });
 }
 
 DemoPortal::Session* DemoPortal::sessionFor(const QString& id) {
@@ -241,17 +317,17 @@ void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerRespond
     }
     if (faults_.unavailableUntil.isValid() &&
         QDateTime::currentDateTimeUtc() < faults_.unavailableUntil) {
-        logCall({}, {}, QStringLiteral("unavailable"), clock.elapsed());
         respond(std::move(responder), "<html><body><h1>503 Service Unavailable</h1></body></html>",
-                "text/html", Status::ServiceUnavailable, {});
+                "text/html", Status::ServiceUnavailable, {},
+                {{{}, {}, QStringLiteral("unavailable")}}, clock);
         return;
     }
     if (faults_.malformedCount > 0) {
         --faults_.malformedCount;
-        logCall({}, {}, QStringLiteral("malformed"), clock.elapsed());
         // A packet cut short in the middle of its first message.
         respond(std::move(responder), QByteArray::fromHex("000300000001000b2f312f6f6e526573"),
-                "application/x-amf", Status::Ok, {});
+                "application/x-amf", Status::Ok, {}, {{{}, {}, QStringLiteral("malformed")}},
+                clock);
         return;
     }
 
@@ -259,8 +335,8 @@ void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerRespond
     try {
         packet = rd::decodePacket(request.body());
     } catch (const std::exception&) {
-        logCall({}, {}, QStringLiteral("bad-request"), clock.elapsed());
-        respond(std::move(responder), "Bad AMF request\n", "text/plain", Status::BadRequest, {});
+        respond(std::move(responder), "Bad AMF request\n", "text/plain", Status::BadRequest, {},
+                {{{}, {}, QStringLiteral("bad-request")}}, clock);
         return;
     }
 
@@ -305,11 +381,11 @@ void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerRespond
     }
     if (needsSession) {
         // What the proxy in front of the portal answers once the session is gone.
+        QList<LoggedCall> refused;
         for (const Item& item : std::as_const(items))
-            logCall(item.operation, item.destination, QStringLiteral("no-session"),
-                    clock.elapsed());
+            refused.append({item.operation, item.destination, QStringLiteral("no-session")});
         respond(std::move(responder), "<html><body><h1>502 Bad Gateway</h1></body></html>",
-                "text/html", Status::BadGateway, {});
+                "text/html", Status::BadGateway, {}, refused, clock);
         return;
     }
 
@@ -328,9 +404,8 @@ void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerRespond
 
     CallContext call{session};
     QList<rd::OutgoingMessage> answers;
+    QList<LoggedCall> logged;
     for (const Item& item : std::as_const(items)) {
-        QElapsedTimer callClock;
-        callClock.start();
         const QString messageId =
             item.message ? textOf(item.message->value(QStringLiteral("messageId"))) : QString();
         amf::Object dsHeaders;
@@ -390,17 +465,16 @@ void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerRespond
                                                        : QStringLiteral("/onResult")),
                             rd::encodeAmf3Value(QVariant::fromValue(answer))});
         } catch (const std::exception&) {
-            logCall(item.operation, item.destination, QStringLiteral("encode-error"),
-                    callClock.elapsed());
+            logged.append({item.operation, item.destination, QStringLiteral("encode-error")});
             respond(std::move(responder), "Internal error\n", "text/plain",
-                    Status::InternalServerError, {});
+                    Status::InternalServerError, {}, logged, clock);
             return;
         }
-        logCall(item.isPing ? QStringLiteral("ping") : item.operation, item.destination,
-                failed ? QStringLiteral("fault") : QStringLiteral("ok"), callClock.elapsed());
+        logged.append({item.isPing ? QStringLiteral("ping") : item.operation, item.destination,
+                       failed ? QStringLiteral("fault") : QStringLiteral("ok")});
     }
     respond(std::move(responder), rd::encodeAnswerPacket(headers, answers), "application/x-amf",
-            Status::Ok, httpHeaders);
+            Status::Ok, httpHeaders, logged, clock);
 }
 
 const DemoData::User& DemoPortal::checkCredentials(const CallContext& call,
@@ -424,8 +498,7 @@ QVariant DemoPortal::invoke(CallContext& call, const QString& destination, const
             const QString password = args.value(1).toString();
             const DemoData::User* user = data_.findUser(login);
             if (!user || !sameSecret(password, user->password))
-                throw ServiceError{QStringLiteral("Server.Processing"),
-                                   QStringLiteral("Invalid login or password")};
+                throw ServiceError{QStringLiteral("Server.Processing"), data_.loginRefused};
             call.session->login = user->login;
             auto session = amf::ObjectPtr::create(*user->session);
             session->insert(QStringLiteral("motDePasse"), user->password);
@@ -451,7 +524,7 @@ QVariant DemoPortal::invoke(CallContext& call, const QString& destination, const
     } else if (service == QLatin1String("suiviExpeditionService")) {
         if (operation == QLatin1String("findListInformationDestinataire")) {
             const DemoData::User& user = checkCredentials(call, args.value(0));
-            return collection(matchNotices(user, objectArg(args, 0)));
+            return collection(findNotices(user, objectArg(args, 0)));
         }
         if (operation == QLatin1String("countInfoDesti")) {
             const DemoData::User& user = checkCredentials(call, args.value(0));
@@ -466,7 +539,7 @@ QVariant DemoPortal::invoke(CallContext& call, const QString& destination, const
         }
     } else if (service == QLatin1String("informationService")) {
         if (operation == QLatin1String("findListInformationTransport"))
-            return findNews(objectArg(args, 0));
+            return findNews(data_.findUser(call.session->login), objectArg(args, 0));
     } else if (service == QLatin1String("emailService")) {
         if (operation == QLatin1String("findByIdEnvoiAlerte")) {
             const DemoData::User* user = data_.findUser(call.session->login);
@@ -569,14 +642,22 @@ QVariant DemoPortal::findShipments(const DemoData::User& user, const QString& op
         }
     }
     const QList<amf::ObjectPtr> found = matchShipments(user, operation, filter, false);
-    const int nb = static_cast<int>(numberOf(filter->value(QStringLiteral("nb"))));
-    const int page = std::max(0, static_cast<int>(numberOf(filter->value(QStringLiteral("page")))));
+    // The page that the asking list shows: the info pro list has a size of
+    // its own, every other shipment list that of the shipment lists.
+    const bool infoPro =
+        textOf(filter->value(QStringLiteral("typeConsultation"))) == QLatin1String("DA");
+    const int page = wholeNumber(numberOf(filter->value(QStringLiteral("page"))));
     const int total = static_cast<int>(found.size());
-    const int size = nb > 0 ? nb : std::max(total, 1);
+    int size = pageSize(filter->value(QStringLiteral("nb")), user,
+                        infoPro ? QStringLiteral("EXTRACT_INFOP") : QStringLiteral("EXTRACT_EXPE"));
+    if (size <= 0) size = std::max(total, 1);
     const int pages = std::max(1, (total + size - 1) / size);
     QList<amf::ObjectPtr> slice = found.mid(static_cast<qsizetype>(page) * size, size);
     // A refresh: the page's shipments that the list holds come back only when
     // they changed; the page and the counts stay those of the whole search.
+    // Leaving out the held ones before taking the page would send, at every
+    // refresh, the shipments that the list's own cut let go, and they would
+    // push as many others off its end.
     const QSet<QString> held =
         heldSignatures(filter->value(QStringLiteral("expeditions")), SHIPMENT_FIELDS);
     if (!held.isEmpty())
@@ -607,13 +688,9 @@ QList<amf::ObjectPtr> DemoPortal::matchNotices(const DemoData::User& user,
     const QDateTime end = dateOf(field("endDate"));
     const QString type = textOf(field("typeInfoDesti"));
     const QString shipment = textOf(field("refuniexp")).trimmed();
-    const int nb = static_cast<int>(numberOf(field("nb")));
-    // A refresh: the notices the list holds come back only when they changed.
-    const QSet<QString> held = heldSignatures(field("infosDesti"), NOTICE_FIELDS);
 
     QList<amf::ObjectPtr> found;
     for (const DemoData::Notice& n : data_.notices) {
-        if (!held.isEmpty() && held.contains(signatureOf(*n.record, NOTICE_FIELDS))) continue;
         if (!user.accounts.contains(n.account) || !accounts.contains(n.account)) continue;
         if ((type == QLatin1String("DEST") || type == QLatin1String("EXPE")) && n.target != type)
             continue;
@@ -628,22 +705,31 @@ QList<amf::ObjectPtr> DemoPortal::matchNotices(const DemoData::User& user,
                          return dateOf(a->value(QStringLiteral("date"))) >
                                 dateOf(b->value(QStringLiteral("date")));
                      });
-    if (nb > 0 && found.size() > nb) found = found.mid(0, nb);
     return found;
 }
 
-QVariant DemoPortal::findNews(const amf::ObjectPtr& filter) const {
+QList<amf::ObjectPtr> DemoPortal::findNotices(const DemoData::User& user,
+                                              const amf::ObjectPtr& filter) const {
+    // The page that the asking list shows, then, for a refresh, without the
+    // notices that the list holds unless they changed.
+    QList<amf::ObjectPtr> page = firstOf(
+        matchNotices(user, filter),
+        pageSize(filter->value(QStringLiteral("nb")), user, QStringLiteral("EXTRACT_INFOD")));
+    const QSet<QString> held =
+        heldSignatures(filter->value(QStringLiteral("infosDesti")), NOTICE_FIELDS);
+    if (!held.isEmpty())
+        page.removeIf([&held](const amf::ObjectPtr& r) {
+            return held.contains(signatureOf(*r, NOTICE_FIELDS));
+        });
+    return page;
+}
+
+QVariant DemoPortal::findNews(const DemoData::User* user, const amf::ObjectPtr& filter) const {
     const QString language = textOf(filter->value(QStringLiteral("langue"))).left(2).toLower();
     QDateTime at = dateOf(filter->value(QStringLiteral("date")));
     if (!at.isValid()) at = QDateTime::currentDateTimeUtc();
-    // A refresh carries the codes of the items held; the data set's items never
-    // change, so a held one is not sent again.
-    QSet<QString> held;
-    for (const QVariant& code : listOf(filter->value(QStringLiteral("infosTpsIds"))))
-        held.insert(fieldText(code));
     QList<amf::ObjectPtr> found;
     for (const amf::ObjectPtr& item : data_.news) {
-        if (held.contains(fieldText(item->value(QStringLiteral("codeInformation"))))) continue;
         if (!language.isEmpty() && textOf(item->value(QStringLiteral("langue"))) != language)
             continue;
         const QDateTime from = dateOf(item->value(QStringLiteral("dateDebut")));
@@ -652,6 +738,18 @@ QVariant DemoPortal::findNews(const amf::ObjectPtr& filter) const {
         if (to.isValid() && to < at) continue;
         found.append(item);
     }
+    // The page that the signed-in user's list shows; a refresh carries the
+    // codes of the items held, and the data set's items never change, so a
+    // held one is not sent again.
+    if (user)
+        found = firstOf(found, pageSize(filter->value(QStringLiteral("nb")), *user,
+                                        QStringLiteral("EXTRACT_INFOR")));
+    QSet<QString> held;
+    for (const QVariant& code : listOf(filter->value(QStringLiteral("infosTpsIds"))))
+        held.insert(fieldText(code));
+    found.removeIf([&held](const amf::ObjectPtr& item) {
+        return held.contains(fieldText(item->value(QStringLiteral("codeInformation"))));
+    });
     return collection(found);
 }
 

@@ -58,9 +58,20 @@ private:
     void handle(const QHttpServerRequest& request, QHttpServerResponder&& responder);
     void handleAmf(const QHttpServerRequest& request, QHttpServerResponder&& responder);
     void handleAdmin(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    // One remote call as the log tells it: the request's operation and
+    // destination, and what became of it.
+    struct LoggedCall {
+        QString operation;
+        QString destination;
+        QString outcome;
+    };
+
+    // Writes the answer (late when slowed down), then logs `calls` with the
+    // time since `clock` started, the request's arrival.
     void respond(QHttpServerResponder&& responder, QByteArray body, QByteArray mime,
                  QHttpServerResponder::StatusCode status,
-                 QList<QPair<QByteArray, QByteArray>> headers);
+                 QList<QPair<QByteArray, QByteArray>> headers, QList<LoggedCall> calls,
+                 QElapsedTimer clock);
 
     // One remote call. Returns the answer body; throws ServiceError.
     QVariant invoke(CallContext& call, const QString& destination, const QString& operation,
@@ -74,12 +85,13 @@ private:
                                          const amf::ObjectPtr& filter, bool anomaliesOnly) const;
     QList<amf::ObjectPtr> matchNotices(const DemoData::User& user,
                                        const amf::ObjectPtr& filter) const;
-    QVariant findNews(const amf::ObjectPtr& filter) const;
+    QList<amf::ObjectPtr> findNotices(const DemoData::User& user,
+                                      const amf::ObjectPtr& filter) const;
+    QVariant findNews(const DemoData::User* user, const amf::ObjectPtr& filter) const;
 
     Session* sessionFor(const QString& id);
     void expireSessions();
-    void logCall(const QString& operation, const QString& destination, const QString& outcome,
-                 qint64 ms);
+    void logCalls(const QList<LoggedCall>& calls, qint64 ms);
 
     Config config_;
     DemoData data_;

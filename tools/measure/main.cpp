@@ -2,6 +2,7 @@
 //
 //   measure empty                       an empty Qt Quick window
 //   measure app URL USER PASSWORD       the app against the portal at URL
+//   measure signin URL USER PASSWORD    one sign-in against the portal at URL
 //
 // Prints one line per figure: the milliseconds from the start of main to the
 // first frame (of the sign-in screen for the app), and the resident memory
@@ -9,6 +10,11 @@
 // the current shipments show on their tab, with the number of rows listed.
 // (The whole-process start-up, program loading included, is timed from
 // outside by run-measure, beside the empty-window program.)
+//
+// `signin` prints how long the sign-in took to end, how it ended, the peak
+// resident memory (VmHWM) from its start to its end and the resident memory
+// before it, at its end and 5 s later: what a portal that answers slowly or
+// with a huge answer (tools/measure/bad-portal) does to the app.
 
 #include "platform/container/Container.h"
 #include "platform/runtime/Platform.h"
@@ -34,12 +40,23 @@ using namespace nimbi;
 
 namespace {
 
-long rssKiB() {
+long statusKiB(const QByteArray& field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+long rssKiB() {
+    return statusKiB("VmRSS:");
+}
+
+// Starts a new peak of the resident memory (VmHWM) from now on.
+void resetPeak() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly)) refs.write("5");
 }
 
 bool waitFirstFrame(QQuickWindow* window) {
@@ -49,7 +66,7 @@ bool waitFirstFrame(QQuickWindow* window) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: measure empty | measure app URL USER PASSWORD\n");
+    std::fprintf(stderr, "usage: measure empty | measure app|signin URL USER PASSWORD\n");
     return 2;
 }
 
@@ -75,7 +92,8 @@ int main(int argc, char* argv[]) {
         delete root;
         return 0;
     }
-    if (args.value(0) != QLatin1String("app") || args.size() < 4) return usage();
+    const bool signInOnly = args.value(0) == QLatin1String("signin");
+    if ((args.value(0) != QLatin1String("app") && !signInOnly) || args.size() < 4) return usage();
 
     nimbi::app::registerQmlTypes();
     shell::AppRunner runner;
@@ -93,9 +111,30 @@ int main(int argc, char* argv[]) {
                       ? runner.container()->getObjectByClassName(QStringLiteral("LoginPM"))
                       : nullptr;
     if (!pm) return 1;
+    const long before = rssKiB();
+    resetPeak();
+    QElapsedTimer signIn;
+    signIn.start();
     QMetaObject::invokeMethod(pm, "login", Q_ARG(QString, args.value(2)),
                               Q_ARG(QString, args.value(3)),
                               Q_ARG(QString, QStringLiteral("fr_FR")), Q_ARG(bool, false));
+    if (signInOnly) {
+        // An hour at most: the figure is how long the app takes, whatever it is.
+        const bool ended =
+            QTest::qWaitFor([pm] { return !pm->property("isRunningLogin").toBool(); }, 3600000);
+        const qint64 took = signIn.elapsed();
+        const long peak = statusKiB("VmHWM:");
+        const long atEnd = rssKiB();
+        QTest::qWait(5000);
+        std::printf(
+            "app: sign-in %s after %lld ms (state %s); memory before %ld KiB, peak %ld "
+            "KiB, at the end %ld KiB, 5 s later %ld KiB\n",
+            ended ? "ended" : "still running", static_cast<long long>(took),
+            qPrintable(pm->property("currentLoginState").toString()), before, peak, atEnd,
+            rssKiB());
+        runner.stop();
+        return ended ? 0 : 1;
+    }
     auto home = [&runner] {
         ui::View* v = runner.application()->tabbedNavigator()->activeView();
         return v && v->objectName() == QLatin1String("welcomeView") && v->isActive();

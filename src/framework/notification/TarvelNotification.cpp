@@ -319,16 +319,15 @@ qint32 TarvelNotification::elapsed() const {
 
 void TarvelNotification::setAsyncToken(const remoting::AsyncTokenPtr& token) {
     m_asyncToken = token;
-    if (!token) return;
-    for (const auto& known : std::as_const(m_respondingTo))
-        if (known.toStrongRef() == token) return;
+    // The call's own list tells: the request may have become a responder without
+    // passing here (a call token adds itself when it starts its call).
+    if (!token || token->hasResponder(this)) return;
     const TarvelNotificationPtr me = self();
     if (!me) {
         qCWarning(lcNotification).noquote()
             << "Request" << m_name << "is not owned by a shared pointer and cannot respond";
         return;
     }
-    m_respondingTo.append(token.toWeakRef());
     token->addResponder(me.staticCast<remoting::IResponder>());
 }
 

@@ -124,8 +124,9 @@ public:
     QVariant asVariant();
 
 protected:
-    // Called at the end of construction; does nothing here.
-    virtual void initRestrictions() {}
+    // Called at the end of construction; does nothing. Not virtual: called from the
+    // constructor, a subclass's version would never run.
+    void initRestrictions() {}
     // The start hook: runs at every start (and restart after a fault). Does nothing here.
     virtual TarvelNotification& doSend() { return *this; }
 
@@ -160,7 +161,6 @@ private:
     qint32 m_endTime = 0;
     QVariant m_parameters;
     QWeakPointer<remoting::AsyncToken> m_asyncToken;
-    QList<QWeakPointer<remoting::AsyncToken>> m_respondingTo;
     std::optional<remoting::FaultEvent> m_faultEvent;
     std::optional<remoting::ResultEvent> m_resultEvent;
     QVariant m_filteringContext;

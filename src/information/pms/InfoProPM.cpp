@@ -1,5 +1,10 @@
 #include "information/pms/InfoProPM.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "domain/commands/ExpeditionServiceFacade.h"
 #include "domain/commands/SuiviExpeditionServiceFacade.h"
 #include "domain/messages/ApplicationMessage.h"
@@ -11,6 +16,7 @@
 #include "domain/model/filters/SuiviExpeditionFilter.h"
 #include "domain/model/user/TypeConsultation.h"
 #include "domain/model/user/UserSession.h"
+#include "platform/container/HandlerArguments.h"
 #include "shell/application/SharedObjectManager.h"
 #include "shell/nimbiutils/ArrayUtil.h"
 #include "shell/nimbiutils/UserInfos.h"
@@ -186,11 +192,46 @@ void InfoProPM::onFindInfoDestiFault(
     setIsRunningSearchInfoPro(false);
 }
 
-void InfoProPM::onCountInfoPro(int count,
+namespace {
+
+// The whole part of a number, within the int range; nothing for what is no
+// number. A null answer is a count of 0, as for every handler of a number.
+std::optional<int> wholeCount(const QVariant& answer) {
+    if (container::detail::isNullAnswer(answer)) return 0;
+    switch (answer.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Float:
+        case QMetaType::Double: {
+            const double value = answer.toDouble();
+            if (std::isnan(value)) return 0;
+            return int(std::clamp(std::trunc(value), double(std::numeric_limits<int>::min()),
+                                  double(std::numeric_limits<int>::max())));
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void InfoProPM::onCountInfoPro(const QVariant& answer,
                                const QSharedPointer<domain::ExpeditionServiceMessage>& message) {
     // The latest count only, and none once the session is gone.
     if (!m_countRequest.settle(message.data())) return;
+    const std::optional<int> whole = wholeCount(answer);
+    if (!whole) {
+        qCWarning(lcInformation) << "the info pro count is no number; the counters keep theirs";
+        return;
+    }
     if (!session()) return;
+    const int count = *whole;
     m_count = count;
     if (dispatcher)
         dispatcher(domain::ApplicationMessage::newUpdateCountViewMessage(

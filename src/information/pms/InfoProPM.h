@@ -101,7 +101,11 @@ public:
                                const QSharedPointer<domain::ExpeditionServiceMessage>& message);
     void onFindInfoDestiFault(const QVariant& fault,
                               const QSharedPointer<domain::ExpeditionServiceMessage>& message);
-    void onCountInfoPro(int count, const QSharedPointer<domain::ExpeditionServiceMessage>& message);
+    // Any number, taken by its whole part (within the int range): the portal
+    // may answer a count as a double. Something else is no count, but still
+    // ends the request, so that the timer's refreshes go on.
+    void onCountInfoPro(const QVariant& count,
+                        const QSharedPointer<domain::ExpeditionServiceMessage>& message);
     // Ends the wait for a count that failed; the counters keep their value.
     void onCountInfoProFault(const QVariant& fault,
                              const QSharedPointer<domain::ExpeditionServiceMessage>& message);

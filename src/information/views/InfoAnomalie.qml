@@ -8,10 +8,10 @@ import Nimbi.Information
 // its receipt number as the title, the date, the status and the state in the
 // anomaly colour, the observation when there is one, the consignee's name and
 // delivery address, and a button that opens the address on the map service
-// (disabled without an address). Data that is not a shipment is ignored.
-// What is shown is taken from the shipment when it is given: the record
-// belongs to the list it came from, whose next refresh may replace it while
-// the screen still shows it.
+// (disabled without an address; a notice says so when no browser opens it).
+// Data that is not a shipment is ignored. What is shown is taken from the
+// shipment when it is given: the record belongs to the list it came from,
+// whose next refresh may replace it while the screen still shows it.
 NimbiView {
     id: screen
     objectName: "infoAnomalieView"
@@ -75,14 +75,16 @@ NimbiView {
 
     function goBack() { dispatchApplicationEvent("backFromSearchExpe") }
     function backKeyPressed(event) { goBack() }
-    function openMap() { if (taken) InfoUtils.openMap(address) }
+    // The map in the browser; when no browser opens it, the user is told.
+    function openMap() {
+        if (taken && !InfoUtils.openMap(address)) linkErrorPopup.show(screen, mapUrl)
+    }
+    // Drawn when it first opens.
+    property MessagePopUp linkErrorPopup: LinkErrorPopUp {}
 
     navigationContent: [
-        SkinButton {
+        BackButton {
             id: back
-            objectName: "btnBack"
-            label: qsTrId("COMMON_BACK")
-            height: Device.byDensity(56, 42, 28)
             onClicked: screen.goBack()
         }
     ]

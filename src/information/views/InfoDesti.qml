@@ -97,6 +97,7 @@ NimbiView {
     }
     Text {
         objectName: "emptyText"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: parent.width * 0.8
         horizontalAlignment: Text.AlignHCenter

@@ -31,6 +31,8 @@ NimbiView {
             objectName: "notify"
             model: screen.model
             text: qsTrId("INFO_NOTIFY_PRO")
+            // No wider than the screen less the callout's frame: a long label wraps.
+            width: Math.min(implicitWidth, Math.max(0, screen.width - 32))
         }
     }
 
@@ -115,6 +117,7 @@ NimbiView {
     }
     Text {
         objectName: "emptyText"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: parent.width * 0.8
         horizontalAlignment: Text.AlignHCenter

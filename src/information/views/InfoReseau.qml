@@ -25,6 +25,8 @@ NimbiView {
             objectName: "notify"
             model: screen.model
             text: qsTrId("INFO_NOTIFY_RESEAU")
+            // No wider than the screen less the callout's frame: a long label wraps.
+            width: Math.min(implicitWidth, Math.max(0, screen.width - 32))
         }
     }
 
@@ -89,6 +91,7 @@ NimbiView {
     }
     Text {
         objectName: "emptyText"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: parent.width * 0.8
         horizontalAlignment: Text.AlignHCenter

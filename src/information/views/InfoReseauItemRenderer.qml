@@ -5,8 +5,8 @@ import Nimbi.Information
 
 // One network information message of the list: its title over its text. The
 // server's markup is shown through the app's own filter, so that only simple
-// formatting is kept and nothing is ever loaded; the tooltip shows the text as
-// it came, as plain text. An item of code -1 stands for "no information". The
+// formatting is kept and nothing is ever loaded; the tooltip shows the same
+// words without their markup, as plain text. An item of code -1 stands for "no information". The
 // separator line follows the row's index: every row but the first has one.
 // Rows take no taps.
 Rectangle {
@@ -69,12 +69,12 @@ Rectangle {
         wrapMode: Text.Wrap
         textFormat: row.isPlaceholder || !row.message ? Text.PlainText : Text.RichText
         text: row.isPlaceholder || !row.message ? qsTrId("INFO_NO_DATA")
-                                                : InfoUtils.sanitizeHtml(row.rawText)
+                                                : HtmlSanitizer.sanitize(row.rawText)
         font.pixelSize: Device.byDensity(26, 20, 13)
         color: "#333333"
 
-        // The raw text, markup included, where there is a mouse.
-        readonly property string tooltipText: row.rawText
+        // The text's words without their markup, where there is a mouse.
+        readonly property string tooltipText: HtmlSanitizer.toPlainText(row.rawText)
         HoverHandler { id: hover; enabled: libelle.tooltipText.length > 0 }
         ToolTip {
             id: tip

@@ -3,7 +3,6 @@
 #include "domain/model/Expedition.h"
 #include "domain/model/InformationDestinataire.h"
 #include "domain/model/InformationReseau.h"
-#include "information/views/HtmlSanitizer.h"
 #include "platform/runtime/AppSettings.h"
 #include "platform/runtime/SystemServices.h"
 
@@ -21,10 +20,6 @@ bool holds(const QVariant& value) {
     return qobject_cast<const T*>(value.value<QObject*>()) != nullptr;
 }
 }  // namespace
-
-QString InfoUtils::sanitizeHtml(const QString& html) {
-    return HtmlSanitizer::sanitize(html);
-}
 
 QString InfoUtils::mapHost() {
     return runtime::AppSettings::instance().text(QStringLiteral("map"), QStringLiteral("host"),

@@ -7,9 +7,8 @@
 
 namespace nimbi::information {
 
-// What the information screens ask of C++: the news text made safe to show, the
-// map search address of a delivery address and its opening, the record checks
-// and the date texts of the rows. A QML singleton of Nimbi.Information.
+// What the information screens ask of C++: the map search address of a delivery address and its
+// opening, the record checks and the date texts of the rows. A QML singleton of Nimbi.Information.
 class InfoUtils : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -17,9 +16,6 @@ class InfoUtils : public QObject {
 
 public:
     explicit InfoUtils(QObject* parent = nullptr) : QObject(parent) {}
-
-    // The news markup reduced to simple formatting (HtmlSanitizer).
-    Q_INVOKABLE static QString sanitizeHtml(const QString& html);
 
     // The base address of the map service: `[map] host` of the settings.
     static QString mapHost();

@@ -26,6 +26,8 @@ inline constexpr ResourceKey RESOURCE_KEYS[] = {
     {"HOME_NO_NEWS", 0},
     // Sign-in form and search form: a required field left empty.
     {"LOGIN_ERROR_FIELDS", 0},
+    // Sign-in: the device could not keep the password to remember.
+    {"LOGIN_PASSWORD_NOT_KEPT", 0},
     // Wording of server faults.
     {"ERROR_UNABLE_TO_CONNECT", 0},
     {"ERROR_HTTP_CODE", 0},
@@ -105,6 +107,9 @@ inline constexpr ResourceKey RESOURCE_KEYS[] = {
     {"LOGIN_ERROR_TITLE", 0},
     {"POPUP_OK", 0},
     {"SERVER_ERROR_TITLE", 0},
+    // A page (forgotten identifiers, map) that no browser opened.
+    {"LINK_ERROR_TITLE", 0},
+    {"LINK_ERROR_TEXT", 0},
     {"HOME_LOGOFF_WAIT", 0},
     {"EMPTY_TAB", 0},
     {"INTEG_PLACEHOLDER", 0},
@@ -144,11 +149,13 @@ inline constexpr ResourceKey RESOURCE_KEYS[] = {
     {"RESULT_SORT", 0},
     {"RESULT_SORT_DATE", 0},
     {"RESULT_SORT_RECEP", 0},
+    {"RESULT_SORT_DEST", 0},
     {"RESULT_ORDER", 0},
     {"RESULT_ORDER_NEW", 0},
     {"RESULT_ORDER_OLD", 0},
-    {"RESULT_SHOW", 0},
-    {"RESULT_SHOW_ALL", 0},
+    {"RESULT_ORDER_DESC", 0},
+    {"RESULT_ORDER_ASC", 0},
+    {"RESULT_SORT_KEPT", 0},
 };
 
 inline constexpr std::span<const ResourceKey> resourceKeys() {

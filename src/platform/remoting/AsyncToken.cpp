@@ -27,6 +27,12 @@ void AsyncToken::addResponder(std::function<void(const ResultEvent&)> onResult,
         QSharedPointer<IResponder>(new Responder(std::move(onResult), std::move(onFault))));
 }
 
+bool AsyncToken::hasResponder(const IResponder* responder) const {
+    for (const Entry& entry : responders_)
+        if (entry.get() == responder) return true;
+    return false;
+}
+
 QVariant AsyncToken::completion() const {
     const AsyncTokenPtr self = qSharedPointerConstCast<AsyncToken>(sharedFromThis());
     if (completion_.canConvert<ResultEvent>()) {

@@ -38,6 +38,8 @@ public:
                       std::function<void(const FaultEvent&)> onFault);
 
     bool hasResponder() const { return !responders_.isEmpty(); }
+    // Whether `responder` is among the responders still to be called.
+    bool hasResponder(const IResponder* responder) const;
     qsizetype responderCount() const { return responders_.size(); }
 
     bool isCompleted() const { return completed_; }

@@ -38,6 +38,14 @@ void faultLater(QList<AsyncTokenPtr> tokens, const Fault& fault) {
 
 Channel::Channel(const QString& id, const QString& uri, QObject* parent)
     : QObject(parent), id_(id), uri_(uri) {
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, [this] {
+        abortInFlight(QStringLiteral("no complete answer within %1 ms")
+                          .arg(HttpTransport::instance().callDeadline().count()));
+    });
+    if (QCoreApplication::instance())
+        connect(&HttpTransport::instance(), &HttpTransport::sessionEnding, this,
+                &Channel::onSessionEnding);
     // Sign-in arguments and filters carry the user's password: over plain HTTP
     // they travel in clear. Loopback (the demo portal) is the expected case.
     const QUrl url(uri);
@@ -150,10 +158,14 @@ void Channel::flush() {
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-amf"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(static_cast<int>(transport.transferTimeout().count()));
     QNetworkReply* reply = transport.network()->post(request, body);
     inFlight_.reply = reply;
+    // The whole exchange, not only a silence: an answer that trickles in
+    // would otherwise hold the channel for as long as it lasts.
+    deadline_.start(transport.callDeadline());
     connect(reply, &QNetworkReply::finished, this, &Channel::onFinished);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &Channel::checkAnswerSize);
+    connect(reply, &QNetworkReply::readyRead, this, &Channel::checkAnswerSize);
     // TLS errors are never ignored: the reply then ends with an error.
     connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
         qCWarning(lcRemoting).noquote()
@@ -167,6 +179,7 @@ void Channel::flush() {
 void Channel::onFinished() {
     QNetworkReply* reply = qobject_cast<QNetworkReply*>(sender());
     if (!reply || reply != inFlight_.reply) return;
+    deadline_.stop();
     reply->deleteLater();
     // Responders run from here and may delete this channel.
     const QPointer<Channel> self(this);
@@ -196,6 +209,59 @@ void Channel::onFinished() {
         }
     }
     if (self && !queue_.isEmpty()) scheduleFlush();
+}
+
+void Channel::checkAnswerSize() {
+    QNetworkReply* reply = qobject_cast<QNetworkReply*>(sender());
+    if (!reply || reply != inFlight_.reply) return;
+    const qint64 max = HttpTransport::instance().maxAnswerBytes();
+    // The announced length is refused before the body is read; a body without
+    // one, or longer than announced, when it has grown past the bound.
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && announced.toLongLong() > max)
+        abortInFlight(QStringLiteral("answer of %1 bytes announced, more than the %2 taken")
+                          .arg(announced.toLongLong())
+                          .arg(max));
+    else if (reply->bytesAvailable() > max)
+        abortInFlight(QStringLiteral("answer longer than the %1 bytes taken").arg(max));
+}
+
+void Channel::abortInFlight(const QString& why) {
+    QNetworkReply* reply = inFlight_.reply;
+    if (!reply) return;
+    deadline_.stop();
+    qCWarning(lcRemoting).noquote() << "channel" << id_ << "request aborted:" << why;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    // Responders run from here and may delete this channel.
+    const QPointer<Channel> self(this);
+    failInFlight(inFlight_.isPing ? Phase::Connect : Phase::Call, detail::NET_CALL_FAILED,
+                 QStringLiteral("HTTP: Failed"));
+    if (self && !queue_.isEmpty()) scheduleFlush();
+}
+
+void Channel::onSessionEnding() {
+    // The calls made until now belong to the session that ends: the request in
+    // flight is dropped, and what is queued is not sent into the next session.
+    // They fail a turn later, once whoever ends the session has done so.
+    const QList<AsyncTokenPtr> tokens = tokensOf(inFlight_.calls) + tokensOf(queue_);
+    const QString url = inFlight_.url.isEmpty() ? endpointUrl() : inFlight_.url;
+    const Phase phase = connected_ ? Phase::Call : Phase::Connect;
+    if (inFlight_.reply) {
+        deadline_.stop();
+        inFlight_.reply->disconnect(this);
+        inFlight_.reply->abort();
+        inFlight_.reply->deleteLater();
+    }
+    if (!tokens.isEmpty())
+        qCDebug(lcRemoting).noquote()
+            << "channel" << id_ << "session ends;" << tokens.size() << "call(s) dropped";
+    inFlight_ = InFlight{};
+    queue_.clear();
+    setConnected(false);
+    faultLater(tokens, detail::transportFault(phase, detail::NET_CALL_FAILED,
+                                              QStringLiteral("HTTP: Failed"), url));
 }
 
 void Channel::failInFlight(Phase phase, const QString& code, const QString& description) {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include "platform/remoting/AsyncToken.h"
 #include "platform/remoting/ChannelFaults.h"
@@ -19,7 +20,12 @@ class RemoteObject;
 // An AMF channel: one gateway URL, one HTTP request in flight at a time. Calls
 // queued during one event-loop turn, or while a request is in flight, travel
 // together in the next packet, in call order. The first packet of a channel,
-// and the first after a channel fault, is the connect ping alone.
+// and the first after a channel fault or the end of a session, is the connect
+// ping alone.
+//
+// Every request ends: it has the transport's deadline for its whole exchange
+// and may bring back no more than the transport's largest answer; past
+// either it is aborted and its calls fail like a request that got no answer.
 class Channel : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString id READ id CONSTANT)
@@ -76,6 +82,11 @@ private:
     void scheduleFlush();
     void flush();
     void onFinished();
+    // Drops the request in flight without reading its answer and fails its
+    // calls (`why` goes to the log); then sends what is queued.
+    void abortInFlight(const QString& why);
+    void checkAnswerSize();
+    void onSessionEnding();
     void failInFlight(detail::Phase phase, const QString& code, const QString& description);
     void failQueued(const Fault& fault);
     void faultEach(const QList<Call>& calls, const Fault& fault);
@@ -93,6 +104,7 @@ private:
     QList<Call> queue_;
     InFlight inFlight_;
     QList<detail::PersistentHeader> persistentHeaders_;
+    QTimer deadline_;
 };
 
 }  // namespace nimbi::remoting

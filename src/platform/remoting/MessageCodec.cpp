@@ -233,6 +233,9 @@ IncomingPacket decodePacket(const QByteArray& bytes, const amf::Options& options
             message.value = in.value();
             packet.messages.append(message);
         }
+        // As the codec's own packet reader: what follows the last message is
+        // no part of a packet the server meant to send.
+        if (!in.atEnd()) throw BadPacket("bytes after the last message");
     } catch (const amf::DecodeError& e) {
         throw BadPacket(std::string("undecodable value: ") + amf::DecodeError::kindName(e.kind()));
     }

@@ -186,8 +186,11 @@ QSharedPointer<QObject> LocalStore::record(const QString& key,
     if (!stored.isValid()) return {};
     amf::Options options;
     options.registry = &registry;
+    // The reader only looks at the bytes: they must outlive it. A value that
+    // is text (a file edited by hand) is converted into a buffer of its own.
+    const QByteArray bytes = stored.toByteArray();
     try {
-        amf::Reader3 reader(stored.toByteArray(), options);
+        amf::Reader3 reader(bytes, options);
         if (auto record = amf::toRecord(reader.read())) return record;
     } catch (const amf::DecodeError&) {
     }

@@ -6,6 +6,7 @@ namespace nimbi::storage {
 
 SecureStoreJob* MemorySecureStore::answer(SecureStoreJob* job,
                                           std::function<void(SecureStoreJob*)> work) {
+    if (!m_answering) return job;
     // Queued behind the events already waiting, so jobs end in the order they
     // were started and never inside the caller.
     runtime::callLater(job, [this, job, work = std::move(work)] {

@@ -24,12 +24,16 @@ public:
     void setEntries(const QHash<QString, QString>& entries) { m_entries = entries; }
     // Makes every later job end with Unavailable, as a device without a keychain.
     void setUnavailable(bool unavailable) { m_unavailable = unavailable; }
+    // False: later jobs are never answered, as a keychain prompt nobody
+    // answers; only the time limit ends them.
+    void setAnswering(bool answering) { m_answering = answering; }
 
 private:
     SecureStoreJob* answer(SecureStoreJob* job, std::function<void(SecureStoreJob*)> work);
 
     QHash<QString, QString> m_entries;
     bool m_unavailable = false;
+    bool m_answering = true;
 };
 
 }  // namespace nimbi::storage

@@ -3,12 +3,16 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
+
 namespace nimbi::storage {
 
 // One asynchronous operation on the secure store. It ends exactly once with
 // finished(), later on the UI thread (never inside the call that started it),
 // and deletes itself after its listeners have run. No event loop is ever run
-// while waiting.
+// while waiting. A job the store has not answered within its store's time
+// limit (a keychain prompt nobody answers, a service that hangs) ends with
+// TimedOut; the store's late answer is then dropped.
 class SecureStoreJob : public QObject {
     Q_OBJECT
 
@@ -21,6 +25,8 @@ public:
         // No secure storage on this device (and no insecure fallback is used).
         Unavailable,
         Failed,
+        // No answer within the store's time limit.
+        TimedOut,
     };
     Q_ENUM(Status)
 
@@ -60,11 +66,15 @@ class SecureStore : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr std::chrono::seconds DEFAULT_TIME_LIMIT{10};
+
     using QObject::QObject;
 
     // The store the app uses; created on first use as a KeychainSecureStore
     // for the service name of the settings ([secureStore] service, default
-    // "Nimbi"), unless setDefaultStore() gave another one first.
+    // "Nimbi") with the time limit of the settings ([secureStore]
+    // timeoutSeconds; missing or not a positive whole number: the default,
+    // with a warning), unless setDefaultStore() gave another one first.
     static SecureStore* defaultStore();
     // Replaces the default store (not owned; null goes back to the keychain).
     static void setDefaultStore(SecureStore* store);
@@ -75,8 +85,16 @@ public:
     virtual SecureStoreJob* writeSecret(const QString& account, const QString& secret) = 0;
     virtual SecureStoreJob* deleteSecret(const QString& account) = 0;
 
+    // The time a job has for its answer; zero or less gives the default.
+    std::chrono::milliseconds timeLimit() const { return m_timeLimit; }
+    void setTimeLimit(std::chrono::milliseconds limit);
+
 protected:
+    // A new job of this store, its time limit running.
     SecureStoreJob* newJob(SecureStoreJob::Kind kind, const QString& account);
+
+private:
+    std::chrono::milliseconds m_timeLimit = DEFAULT_TIME_LIMIT;
 };
 
 }  // namespace nimbi::storage

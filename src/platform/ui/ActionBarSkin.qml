@@ -23,6 +23,7 @@ Skin {
     }
     Text {
         id: titleText
+        textFormat: Text.PlainText
         anchors.left: navigationRow.right
         anchors.right: actionRow.left
         anchors.margins: 8

@@ -1,11 +1,16 @@
 import QtQuick
 
 // The toolkit's busy indicator: a ring of dots turning while `running`. It
-// keeps its place in a row when stopped (only the ring goes), and its
-// animation runs only while the ring is shown, so a stopped indicator, or
-// one on a hidden screen, asks for no frame. Qt Quick Controls' own
-// indicator could go on drawing every frame after it had stopped, its
-// animated node left running with nothing on screen.
+// keeps its place in a row when stopped (only the ring goes), and it turns
+// only while the ring is shown, so a stopped indicator, or one on a hidden
+// screen, asks for no frame. Qt Quick Controls' own indicator could go on
+// drawing every frame after it had stopped, its animated node left running
+// with nothing on screen.
+//
+// The ring turns by one dot at a time, a few steps a second: each step puts
+// every dot where the next one stood, so it looks as a smooth turn would,
+// and the window is drawn again only at each step, not at every frame (a
+// smooth animation kept a core busy while a list waited).
 Item {
     id: indicator
 
@@ -39,12 +44,15 @@ Item {
             }
         }
 
-        NumberAnimation on rotation {
-            from: 0
-            to: 360
-            duration: 1000
-            loops: Animation.Infinite
+        // One turn a second, as before: eight steps of one dot.
+        property int step: 0
+        rotation: step * 45
+        Timer {
+            objectName: "stepTimer"
+            interval: 125
+            repeat: true
             running: ring.visible
+            onTriggered: ring.step = (ring.step + 1) % 8
         }
     }
 }

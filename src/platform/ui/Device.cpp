@@ -1,6 +1,9 @@
 #include "platform/ui/Device.h"
 
 #include "platform/runtime/Platform.h"
+#include "platform/runtime/SystemServices.h"
+
+#include <QUrl>
 
 namespace nimbi::ui {
 
@@ -20,6 +23,10 @@ bool Device::isMobile() {
 
 int Device::densityClass() {
     return Platform::instance().densityClass();
+}
+
+bool Device::openUrl(const QString& url) {
+    return !url.isEmpty() && runtime::systemServices().openUrl(QUrl(url, QUrl::StrictMode));
 }
 
 QString Device::version() const {

@@ -10,7 +10,8 @@ namespace nimbi::ui {
 // What the views ask of the device, for C++ and as the QML singleton Device:
 // whether the app takes its mobile branches (the runtime version string starts
 // with "IOS", "AND" or "QNX", read afresh each time) and the density class
-// (160, 240 or 320) with pickers for the sizes given per class.
+// (160, 240 or 320) with pickers for the sizes given per class, and the
+// opening of a web page in the device's browser.
 class Device : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -39,6 +40,11 @@ public:
                                     const QVariant& at160, const QVariant& other) const {
         return pick(at320, at240, at160, other);
     }
+
+    // Opens `url` (http or https) in the browser through the runtime's system
+    // services; false when nothing took it (no browser, or another scheme): the
+    // caller then tells the user.
+    Q_INVOKABLE static bool openUrl(const QString& url);
 
     bool mobile() const { return isMobile(); }
     int density() const { return densityClass(); }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/PopupLayer.h"
 
+#include <QMouseEvent>
 #include <QQmlInfo>
 #include <QQmlListReference>
 #include <QQuickWindow>
@@ -11,7 +12,10 @@
 
 namespace nimbi::ui {
 
-PopupHost::PopupHost(QQuickItem* parent) : SkinContainer(parent) {}
+PopupHost::PopupHost(QQuickItem* parent) : SkinContainer(parent) {
+    setAcceptedMouseButtons(Qt::AllButtons);
+    setAcceptTouchEvents(true);
+}
 
 PopupHost::~PopupHost() {
     if (stage_)
@@ -53,6 +57,20 @@ void PopupHost::componentComplete() {
     // hidden item read as invisible (a screen is still hidden while it is made).
     if (!open_) setParentItem(nullptr);
     SkinContainer::componentComplete();
+}
+
+// What its content does not take stops at the pop-up while it is open; a pop-up
+// fading out lets it through.
+void PopupHost::mousePressEvent(QMouseEvent* event) {
+    event->setAccepted(open_);
+}
+
+void PopupHost::touchEvent(QTouchEvent* event) {
+    event->setAccepted(open_);
+}
+
+void PopupHost::wheelEvent(QWheelEvent* event) {
+    event->setAccepted(open_);
 }
 
 void PopupHost::open(QQuickItem* owner, bool modal) {

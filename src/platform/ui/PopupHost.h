@@ -10,7 +10,9 @@ namespace nimbi::ui {
 // A skinnable pop-up container: open(owner, modal) puts it in the pop-up layer
 // of the owner's window, over the application (with an input blocker under it
 // when modal); close(commit, data) takes it out again. While closed it is on no
-// stage. Skin states "normal", "disabled", "closed", "disabledAndClosed";
+// stage. While open it takes every click, touch and wheel turn that lands on it,
+// its empty parts included: nothing goes through to what lies beneath. Skin
+// states "normal", "disabled", "closed", "disabledAndClosed";
 // required skin part `chrome`, the framed body.
 //
 // When closing starts a transition of the skin (a fade), the pop-up stays in the
@@ -63,6 +65,9 @@ protected:
     void partAdded(const QByteArray& name, QObject* part) override;
     void partRemoved(const QByteArray& name, QObject* part) override;
     void componentComplete() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
     // Hooks of the subclasses: the pop-up has entered / left the layer of a window.
     virtual void addedToStage() {}

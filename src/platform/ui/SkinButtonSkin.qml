@@ -18,6 +18,7 @@ Skin {
     }
     Text {
         id: labelText
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: skin.hostComponent.label
     }

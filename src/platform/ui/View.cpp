@@ -36,6 +36,12 @@ void View::setNavigator(ViewNavigator* navigator) {
     emit navigatorChanged();
 }
 
+void View::setCovered(bool covered) {
+    if (covered_ == covered) return;
+    covered_ = covered;
+    emit coveredChanged();
+}
+
 void View::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;

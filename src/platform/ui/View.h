@@ -15,7 +15,10 @@ namespace nimbi::ui {
 // stage (shown in a window). The navigator's action bar shows the active view's
 // `title` (or, when the view gives one, its own `titleContent` in its place),
 // its `navigationContent` on the left and its `actionContent` on the right;
-// those controls belong to the view and stand in the bar while it is active. `viewData` is what the view was pushed with.
+// those controls belong to the view and stand in the bar while it is active.
+// `viewData` is what the view was pushed with. `covered` is true while another
+// view of its stack stands over it: it is set before the push deactivates the
+// view, and cleared before the pop shows it again.
 class View : public QQuickItem {
     Q_OBJECT
     Q_MOC_INCLUDE("platform/ui/ViewNavigator.h")
@@ -33,6 +36,7 @@ class View : public QQuickItem {
     Q_PROPERTY(nimbi::ui::ViewNavigator* navigator READ navigator NOTIFY navigatorChanged)
     Q_PROPERTY(bool isActive READ isActive NOTIFY isActiveChanged)
     Q_PROPERTY(bool onStage READ onStage NOTIFY onStageChanged)
+    Q_PROPERTY(bool covered READ covered NOTIFY coveredChanged)
 
 public:
     explicit View(QQuickItem* parent = nullptr);
@@ -53,10 +57,12 @@ public:
     ViewNavigator* navigator() const { return navigator_; }
     bool isActive() const { return active_; }
     bool onStage() const { return onStage_; }
+    bool covered() const { return covered_; }
 
     // Navigator side.
     void setNavigator(ViewNavigator* navigator);
     void setActive(bool active);
+    void setCovered(bool covered);
 
 signals:
     void titleChanged();
@@ -68,6 +74,7 @@ signals:
     void navigatorChanged();
     void isActiveChanged();
     void onStageChanged();
+    void coveredChanged();
     // The navigator made this view its active view (after addedToStage).
     void viewActivate();
     void viewDeactivate();
@@ -107,6 +114,7 @@ private:
     QPointer<ViewNavigator> navigator_;
     bool active_ = false;
     bool onStage_ = false;
+    bool covered_ = false;
 };
 
 }  // namespace nimbi::ui

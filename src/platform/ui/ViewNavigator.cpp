@@ -8,6 +8,8 @@
 #include <QQmlEngine>
 #include <QQmlInfo>
 
+#include <utility>
+
 namespace nimbi::ui {
 
 ViewNavigator::ViewNavigator(QQuickItem* parent)
@@ -156,7 +158,10 @@ View* ViewNavigator::make(const QVariant& spec, const QVariant& data) {
 View* ViewNavigator::pushView(const QVariant& spec, const QVariant& data) {
     View* view = make(spec, data);
     if (!view) return nullptr;
-    if (View* top = activeView()) hide(top);
+    if (View* top = activeView()) {
+        top->setCovered(true);
+        hide(top);
+    }
     stack_.append(view);
     connect(view, &QObject::destroyed, this, [this] {
         stack_.removeAll(nullptr);
@@ -178,9 +183,10 @@ void ViewNavigator::popView() {
         top->deleteLater();
     }
     emit lengthChanged();
-    if (View* next = activeView())
+    if (View* next = activeView()) {
+        next->setCovered(false);
         show(next);
-    else
+    } else
         syncBar();
     emit activeViewChanged();
 }
@@ -196,12 +202,34 @@ void ViewNavigator::popToFirstView() {
         }
     }
     emit lengthChanged();
+    if (View* first = activeView()) first->setCovered(false);
     if (View* first = activeView(); first && !first->isVisible()) show(first);
     emit activeViewChanged();
 }
 
 void ViewNavigator::popAll() {
     while (!stack_.isEmpty()) popView();
+}
+
+View* ViewNavigator::resetToView(const QVariant& spec, const QVariant& data) {
+    View* view = make(spec, data);
+    if (!view) return nullptr;
+    const QList<QPointer<View>> old = std::exchange(stack_, {});
+    for (const auto& v : old) {
+        if (!v) continue;
+        hide(v);
+        v->setParentItem(nullptr);
+        v->deleteLater();
+    }
+    stack_.append(view);
+    connect(view, &QObject::destroyed, this, [this] {
+        stack_.removeAll(nullptr);
+        emit lengthChanged();
+    });
+    emit lengthChanged();
+    show(view);
+    emit activeViewChanged();
+    return view;
 }
 
 void ViewNavigator::show(View* view) {

@@ -59,6 +59,9 @@ public:
     Q_INVOKABLE void popView();
     Q_INVOKABLE void popToFirstView();
     Q_INVOKABLE void popAll();
+    // Drops every view, none of them shown again on the way, and pushes
+    // `view` as the only one: a new first screen.
+    Q_INVOKABLE nimbi::ui::View* resetToView(const QVariant& view, const QVariant& data = {});
     QList<View*> views() const;
 
 signals:

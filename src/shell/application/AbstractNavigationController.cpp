@@ -2,6 +2,7 @@
 
 #include "platform/i18n/ResourceManager.h"
 #include "platform/remoting/Fault.h"
+#include "platform/remoting/HttpTransport.h"
 #include "shell/nimbiutils/ErrorManager.h"
 #include "shell/nimbiutils/MobileUtil.h"
 #include "shell/nimbiutils/NimbiIconFactory.h"
@@ -193,6 +194,11 @@ void AbstractNavigationController::onUserUnLogged(const QSharedPointer<Applicati
     // faults of requests made until now belong to the session that ended.
     m_signOffSerial = framework::TarvelNotification::lastSerial();
     if (userInfos) userInfos->forgetSession();
+    // The portal session ends with it: the calls under way are dropped (their
+    // faults come later and are dropped by the rule above), and the next
+    // sign-in goes to the address of the settings, without the former
+    // session's cookie, suffix or replaced address.
+    remoting::HttpTransport::instance().resetSession();
     // A sign-off while none is due (one is under way or done, or nobody
     // signed in) changes nothing more.
     if (!m_signedIn) return;

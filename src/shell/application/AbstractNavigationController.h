@@ -27,7 +27,10 @@ class UserInfos;
 // address called: local sign-off, and the fresh sign-in screen tells the user)
 // or the server is unavailable (503 with "NetConnection.Call.Failed": local
 // sign-off and the server-error pop-up). Either is heard once per outage: the
-// faults of requests made before a sign-off are dropped. The subclass fills
+// faults of requests made before a sign-off are dropped. Every sign-off ends
+// the portal session of the remoting client too (HttpTransport::resetSession:
+// calls under way aborted, gateway address, suffix and cookies back to what
+// the settings say). The subclass fills
 // the hooks: sign-in, sign-off, the pop-up and the making of a menu item.
 //
 // Menu indexes and tab indexes are equal: the menu has its home item on the

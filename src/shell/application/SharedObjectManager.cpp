@@ -137,8 +137,12 @@ void SharedObjectManager::saveCredentials(const QString& username, const QString
         m_store->clear();
         m_store->flush();
     }
-    if (!m_secureStore)
+    if (!m_secureStore) {
         qCWarning(lcLocalStore) << "no secure store: the password is neither kept nor removed";
+        if (remember)
+            QMetaObject::invokeMethod(this, &SharedObjectManager::passwordNotKept,
+                                      Qt::QueuedConnection);
+    }
 
     // Reported once, when the last job has answered.
     auto pending = std::make_shared<int>(int(jobs.size()));
@@ -159,6 +163,7 @@ void SharedObjectManager::saveCredentials(const QString& username, const QString
                             ? "the password could not be kept in the secure store:"
                             : "a remembered password could not be removed:")
                     << j->status();
+                if (j->kind() == SecureStoreJob::Kind::Write) emit passwordNotKept();
             }
             if (--*pending == 0) emit credentialsSaved(*allOk);
         });

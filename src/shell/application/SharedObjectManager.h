@@ -94,6 +94,9 @@ signals:
     // The secure store has answered every job of a saveCredentials call;
     // false when one of them failed (already logged).
     void credentialsSaved(bool secureStoreOk);
+    // A saveCredentials call with remember on could not keep the password:
+    // no secure store, or it refused, failed or did not answer in time.
+    void passwordNotKept();
 
 private:
     QString text(const QString& key) const;

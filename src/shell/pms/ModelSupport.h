@@ -18,11 +18,13 @@ namespace nimbi::shell {
 // Small rules that the list presentation models share.
 namespace model {
 
-// The list size of a web parameter ("EXTRACT_..."): the whole part of the number; 20
-// for a parameter that is missing, not a number, 0, negative or below 1.
+// The list size of a web parameter ("EXTRACT_..."), as the merge takes it: the whole
+// part of the number; 20 for a parameter that is missing or not a number; 0, no cut,
+// for 0, a negative number or a fraction below 1 (a server's setting for "no limit").
 inline int listLimit(const domain::UserSession& session, const QString& key) {
     const double value = session.getNum(key);
-    if (std::isnan(value) || value < 1) return int(domain::UserSession::DEFAULT_NUM);
+    if (std::isnan(value)) return int(domain::UserSession::DEFAULT_NUM);
+    if (value < 1) return 0;
     if (value >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     return int(value);
 }

@@ -88,13 +88,13 @@ bool AppRunner::start(const Options& options, QString* error) {
         return failed(QStringLiteral("the settings file %1 is not the app's: it has no [service] "
                                      "host")
                           .arg(settingsFile_));
-    if (!options.serviceHost.isEmpty()) {
-        if (!validServiceHost(options.serviceHost))
+    if (options.serviceHost) {
+        if (!validServiceHost(*options.serviceHost))
             return failed(
                 QStringLiteral("--service-host takes a scheme, a host and a port, such as "
-                               "http://127.0.0.1:8400, without a path: %1")
-                    .arg(options.serviceHost));
-        QString host = options.serviceHost;
+                               "http://127.0.0.1:8400, without a path: \"%1\"")
+                    .arg(*options.serviceHost));
+        QString host = *options.serviceHost;
         while (host.endsWith(QLatin1Char('/'))) host.chop(1);
         settings.setValue(SERVICE, QStringLiteral("host"), host);
     }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -30,8 +31,9 @@ public:
     struct Options {
         // The settings file; empty: the one beside the program, else the built-in one.
         QString settingsFile;
-        // Replaces the settings' [service] host when not empty.
-        QString serviceHost;
+        // Replaces the settings' [service] host when given; an empty one is
+        // refused like any other that is not a portal address.
+        std::optional<QString> serviceHost;
         // The main window's QML; empty: the shell's bare frame, whose tabs show
         // placeholders (the program gives the app's composition root).
         QString mainQml;

@@ -38,7 +38,9 @@ Skin {
         }
     }
     // The icon's shadow (the theme's one-pixel dark preset at distance -1): the
-    // icon's silhouette in black at half opacity, one pixel above it.
+    // icon's silhouette in black at half opacity, one pixel above it. The
+    // preset's colour carries its alpha already, so the silhouette is drawn
+    // at full opacity.
     Loader {
         id: iconShadow
         objectName: "disconnectIconShadow"
@@ -47,7 +49,6 @@ Skin {
         y: icon.y + filter.verticalOffset
         width: icon.width
         height: icon.height
-        opacity: filter.alpha
         source: "qrc:/Nimbi/Skins/disconnect_icon.qml"
         onLoaded: item.silhouetteColor = filter.color
     }

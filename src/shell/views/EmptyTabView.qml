@@ -16,6 +16,7 @@ NimbiView {
         color: NimbiColorUtils.popUpBoxBgColor
         Text {
             objectName: "emptyText"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             width: parent.width * 0.8
             horizontalAlignment: Text.AlignHCenter

@@ -14,6 +14,7 @@ NimbiView {
         color: NimbiColorUtils.popUpBoxBgColor
         Text {
             objectName: "integrationText"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             width: parent.width * 0.8
             horizontalAlignment: Text.AlignHCenter

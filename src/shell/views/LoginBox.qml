@@ -9,7 +9,8 @@ import Nimbi.Events
 // the two boxes and the two flags equal both ways.
 //
 // It raises two bubbling events on itself: "login" (submit) and
-// "changeLangue" (field changeLanguage: the locale picked on the bar).
+// "changeLangue" (field changeLanguage: the locale picked on the bar), and
+// linkFailed when the forgotten-identifier page cannot be opened.
 SkinContainer {
     id: box
 
@@ -28,6 +29,10 @@ SkinContainer {
     property bool isLogging: false
     // The portal's address, where the forgotten-identifier page lives.
     property string portalHost
+
+    // A page the box was asked to open that nothing opened: `page` is its
+    // address, empty when there is none.
+    signal linkFailed(string page)
 
     // What the two fields hold now (empty while the skin lacks them).
     readonly property string typedUsername: skinItem && skinItem.txtUsername ? skinItem.txtUsername.text : ""
@@ -51,12 +56,11 @@ SkinContainer {
         if (locales[index] === undefined) return
         EventFlow.dispatchEvent(box, changeLangueEvent, { changeLanguage: locales[index] }, true)
     }
+    // Opens the forgotten-identifier page in the browser; when nothing can
+    // open it (no browser, no portal address), says so with linkFailed.
     function openForgottenId() {
-        if (portalHost.length === 0) {
-            console.warn("LoginBox: no portal address to open the forgotten-identifier page")
-            return
-        }
-        Qt.openUrlExternally(portalHost.replace(/\/+$/, "") + forgottenIdPath)
+        const page = portalHost.length > 0 ? portalHost.replace(/\/+$/, "") + forgottenIdPath : ""
+        if (!Device.openUrl(page)) linkFailed(page)
     }
     function focusUsername() {
         if (skinItem && skinItem.txtUsername) skinItem.txtUsername.forceActiveFocus()

@@ -45,6 +45,7 @@ Skin {
 
         Text {
             objectName: "titleLabel"
+            textFormat: Text.PlainText
             width: parent.width
             text: skin.hostComponent.title
             font.pixelSize: skin.fontSize * 1.4
@@ -54,6 +55,7 @@ Skin {
         }
         Text {
             objectName: "subtitleLabel"
+            textFormat: Text.PlainText
             width: parent.width
             text: qsTrId("LOGIN_SUBTITLE")
             font.pixelSize: skin.fontSize

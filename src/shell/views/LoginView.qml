@@ -4,7 +4,6 @@ import Nimbi.Events
 import Nimbi.I18n
 import Nimbi.Theme
 import Nimbi.Components
-import Nimbi.Skins
 
 // The sign-in screen, first screen of the first tab. It picks the interface
 // language, fills the form with what the device remembers, signs in by itself
@@ -26,7 +25,6 @@ NimbiView {
     property int _langageIndex: 1
     property bool formRestored: false
     property bool startScreen: false
-    property bool awaitingCredentials: false
 
     property alias loginBox: box
     property alias loginGroup: group
@@ -81,31 +79,12 @@ NimbiView {
         formRestored = true
         startScreen = model.takeStartScreen()
         if (!Device.isMobile) box.focusUsername()
-        awaitingCredentials = true
         model.som.credentialsRestored.connect(credentialsArrived)
         model.som.restoreCredentials(startScreen)
     }
 
-    // At every sign-off: the screen starts afresh, as a new one would. The
-    // typed fields and flags go, the page view is reported again, and the form
-    // is filled from what the device remembers (the user name only).
-    function reset() {
-        if (awaitingCredentials && model && model.som)
-            model.som.credentialsRestored.disconnect(credentialsArrived)
-        awaitingCredentials = false
-        box.username = ""
-        box.password = ""
-        if (box.skinItem && box.skinItem.txtUsername) box.skinItem.txtUsername.text = ""
-        if (box.skinItem && box.skinItem.txtPassword) box.skinItem.txtPassword.text = ""
-        box.isRememberMeSelected = false
-        box.isLaunchAtStartUpSelected = false
-        formRestored = false
-        if (model) injectionComplete()
-    }
-
     function credentialsArrived(credentials) {
         if (model && model.som) model.som.credentialsRestored.disconnect(credentialsArrived)
-        awaitingCredentials = false
         // Only a remembered user name ticks remember-me: a store holding a
         // notify flag alone must not make the next sign-in keep the password.
         if (credentials && credentials.username) {
@@ -118,7 +97,10 @@ NimbiView {
         if (model && model.som) model.som.forgetRestoredPassword()
         if (model && model.som && model.som.restoreAutoLogin()) {
             box.isLaunchAtStartUpSelected = true
-            if (startScreen && state === "normal") signIn()
+            // Only with a password to sign in with: a keychain that could not
+            // give it back leaves the form to the user, without a refusal.
+            if (startScreen && state === "normal" && box.username.length > 0 && box.password.length > 0)
+                signIn()
         }
     }
 
@@ -173,22 +155,22 @@ NimbiView {
         Text {
             id: txtError
             objectName: "txtError"
+            textFormat: Text.PlainText
             width: parent ? parent.width : 0
             wrapMode: Text.WordWrap
             font.pixelSize: Device.byDensity(30, 22, 15)
             color: "#333333"
             text: screen.model && screen.model.currentErrorMessage ? screen.model.currentErrorMessage : ""
         }
-        SkinButton {
+        MessagePopUpOkButton {
             objectName: "errorPopupOkButton"
-            skinOnShow: true
-            anchors.right: parent ? parent.right : undefined
-            width: Math.max(implicitWidth, Device.byDensity(200, 150, 100))
-            label: qsTrId("POPUP_OK")
-            skin: Component { MessagePopUpButtonSkin {} }
             onClicked: screen.closeError()
         }
     }
+
+    // Drawn when it first opens: the forgotten-identifier page that no
+    // browser opened.
+    property MessagePopUp linkErrorPopup: LinkErrorPopUp {}
 
     EventListener { type: "login"; onHeard: (event) => screen.signIn() }
     EventListener {
@@ -202,6 +184,7 @@ NimbiView {
             // A pop-up open over the screen has the key: its own is closed,
             // another one (the server-error pop-up) keeps the form from it.
             if (screen.errorPopup.isOpen) screen.closeError()
+            else if (screen.linkErrorPopup.isOpen) screen.linkErrorPopup.close()
             else if (screen.takesInput()) screen.signIn()
         }
     }
@@ -250,6 +233,7 @@ NimbiView {
                 langageIndex: screen._langageIndex
                 isLogging: screen.model ? screen.model.isRunningLogin : false
                 portalHost: typeof nimbiPortalHost !== "undefined" ? nimbiPortalHost : ""
+                onLinkFailed: (page) => screen.linkErrorPopup.show(screen, page)
             }
         }
         Component.onCompleted: screen.scrollerContent = group

@@ -121,6 +121,7 @@ Skin {
         Text {
             id: titleShadow
             objectName: "titleDisplayShadow"
+            textFormat: Text.PlainText
             y: 1
             width: parent.width
             text: titleText.text
@@ -133,6 +134,7 @@ Skin {
         Text {
             id: titleText
             objectName: "titleText"
+            textFormat: Text.PlainText
             width: parent.width
             text: titleBox.text
             elide: Text.ElideRight

@@ -1,7 +1,6 @@
 import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Components
-import Nimbi.Skins
 
 // The server-error pop-up of the application: the server-error text of the
 // moment it opened and an OK button.
@@ -18,20 +17,16 @@ MessagePopUp {
     Text {
         id: message
         objectName: "txtError"
+        textFormat: Text.PlainText
         width: parent ? parent.width : 0
         wrapMode: Text.Wrap
         font.pixelSize: Device.byDensity(30, 22, 15)
         color: "#333333"
         text: popup.text
     }
-    SkinButton {
+    MessagePopUpOkButton {
         id: okButton
         objectName: "errorPopupOkButton"
-        skinOnShow: true
-        anchors.right: parent ? parent.right : undefined
-        width: Math.max(implicitWidth, Device.byDensity(200, 150, 100))
-        label: qsTrId("POPUP_OK")
-        skin: Component { MessagePopUpButtonSkin {} }
         onClicked: popup.ok()
     }
 }

@@ -171,10 +171,13 @@ NimbiView {
                 wrapMode: Text.WordWrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
+                // The news item's text is the server's HTML: shown with its
+                // simple formatting only, through the app's filter, so that it
+                // loads nothing and links nowhere.
                 textFormat: Text.StyledText
                 color: "#333333"
                 font.pixelSize: Device.byDensity(28, 21, 14)
-                text: screen.model ? screen.model.labelNews : ""
+                text: screen.model ? HtmlSanitizer.sanitize(screen.model.labelNews) : ""
             }
             Column {
                 id: tiles

@@ -16,6 +16,7 @@
 #include "shell/pms/RecordIdentity.h"
 #include "shell/pms/ShipmentMerge.h"
 #include "shell/util/DravonConstants.h"
+#include "tracking/pms/ShipmentOrder.h"
 #include "tracking/pms/SuiviExpeditionPM.h"
 
 #include <QJSValue>
@@ -38,7 +39,9 @@ const QString LIST_ERROR_MESSAGE = QStringLiteral("listErrorMessage");
 }  // namespace
 
 ExpeditionPM::ExpeditionPM(QObject* parent)
-    : QObject(parent), currentRefuniexp(domain::field::NOT_A_NUMBER) {
+    : QObject(parent),
+      currentRefuniexp(domain::field::NOT_A_NUMBER),
+      m_resultSort(ShipmentOrder::BY_DATE) {
     m_listExpeModel = new ui::RecordListModel(shell::identity::shipment, this);
     m_listSuiviNotifModel = new ui::RecordListModel(shell::identity::notice, this);
     m_timer.setSingleShot(false);
@@ -75,8 +78,33 @@ void ExpeditionPM::setCurrentErrorMessage(const QString& text) {
 
 void ExpeditionPM::setListExpe(const QVariant& list) {
     m_listExpe = list;
-    m_listExpeModel->setList(list);
+    showListExpe();
     emit listExpeChanged();
+}
+
+void ExpeditionPM::showListExpe() {
+    // A new list of the same records: the rows that stay keep their delegates
+    // and only move.
+    m_listExpeModel->setList(
+        ShipmentOrder::sorted(m_listExpe, m_resultSort, m_resultSortDescending));
+}
+
+void ExpeditionPM::setResultSort(const QString& key) {
+    if (!ShipmentOrder::isKey(key)) {
+        qCWarning(lcTracking).noquote() << "No such order of the results:" << key;
+        return;
+    }
+    if (m_resultSort == key) return;
+    m_resultSort = key;
+    showListExpe();
+    emit resultSortChanged();
+}
+
+void ExpeditionPM::setResultSortDescending(bool descending) {
+    if (m_resultSortDescending == descending) return;
+    m_resultSortDescending = descending;
+    showListExpe();
+    emit resultSortDescendingChanged();
 }
 
 void ExpeditionPM::setListSuiviNotif(const QVariant& list) {
@@ -307,6 +335,9 @@ void ExpeditionPM::reset() {
     setCurrentExpeState(STATE_NORMAL);
     setListExpe(QVariantList());
     setListSuiviNotif(QVariantList());
+    // The next user starts from the usual order.
+    setResultSort(ShipmentOrder::BY_DATE);
+    setResultSortDescending(true);
 }
 
 void ExpeditionPM::onUserLogged(const QSharedPointer<domain::ApplicationMessage>&) {

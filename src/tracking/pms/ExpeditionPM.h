@@ -33,6 +33,11 @@ namespace nimbi::tracking {
 //
 // One shared object of the container. Lists are replaced by new lists, never changed in
 // place; the current filter is the model's (shared with the form that built it).
+//
+// The rows of the results (`listExpeModel`) show `listExpe` in the order the user chose
+// on the results screen (`resultSort`, `resultSortDescending`; ShipmentOrder): by receipt
+// date, newest first, until another choice, kept at every refresh and new search, and
+// back to that at sign-off. `listExpe` itself keeps the merge's order.
 class ExpeditionPM : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString currentSearchState READ currentSearchState WRITE setCurrentSearchState NOTIFY
@@ -52,7 +57,11 @@ class ExpeditionPM : public QObject {
                    listSuiviNotifChanged)
     Q_PROPERTY(bool isRunningExpeResultNotif READ isRunningExpeResultNotif NOTIFY
                    isRunningExpeResultNotifChanged)
-    // The rows of listExpe for a list view (role `record`).
+    // "date", "recepisse" or "destinataire" (ShipmentOrder); another value is refused.
+    Q_PROPERTY(QString resultSort READ resultSort WRITE setResultSort NOTIFY resultSortChanged)
+    Q_PROPERTY(bool resultSortDescending READ resultSortDescending WRITE setResultSortDescending
+                   NOTIFY resultSortDescendingChanged)
+    // The rows of listExpe for a list view (role `record`), in the order chosen.
     Q_PROPERTY(QAbstractItemModel* listExpeModel READ listExpeModel CONSTANT)
     // The rows of listSuiviNotif for a list view (role `record`).
     Q_PROPERTY(QAbstractItemModel* listSuiviNotifModel READ listSuiviNotifModel CONSTANT)
@@ -98,6 +107,10 @@ public:
     }
     Q_INVOKABLE void setListSuiviNotif(const QVariant& list);
     bool isRunningExpeResultNotif() const { return m_isRunningExpeResultNotif; }
+    QString resultSort() const { return m_resultSort; }
+    Q_INVOKABLE void setResultSort(const QString& key);
+    bool resultSortDescending() const { return m_resultSortDescending; }
+    Q_INVOKABLE void setResultSortDescending(bool descending);
 
     // The filter of the last search; null before the first one and after a sign-off.
     QSharedPointer<domain::ExpeditionFilter> currentFilter() const { return m_filter; }
@@ -141,6 +154,8 @@ signals:
     void currentTypeInfoChanged();
     void listSuiviNotifChanged();
     void isRunningExpeResultNotifChanged();
+    void resultSortChanged();
+    void resultSortDescendingChanged();
 
 private:
     QSharedPointer<domain::UserSession> session() const;
@@ -148,6 +163,8 @@ private:
     void reset();
     void setCurrentExpeState(const QString& state);
     void setListExpe(const QVariant& list);
+    // Gives the rows listExpe in the order chosen.
+    void showListExpe();
     void setIsRunningSearchExpeditions(bool value);
     void setIsRunningExpeResultNotif(bool value);
     void endRefreshState();
@@ -161,6 +178,8 @@ private:
     QString m_currentTypeInfo = QStringLiteral("ALL");
     QVariant m_listSuiviNotif;
     bool m_isRunningExpeResultNotif = false;
+    QString m_resultSort;
+    bool m_resultSortDescending = true;
     bool m_isLogged = false;
     QSharedPointer<domain::ExpeditionFilter> m_filter;
     QTimer m_timer;

@@ -120,6 +120,7 @@ public:
     QString url(const QString& path = QStringLiteral("/velmar/messagebroker/amf")) const {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path);
     }
+    quint16 port() const { return port_; }
     void setHandler(Handler handler) { handler_ = std::move(handler); }
     QList<Request> requests;
 

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "FakeGateway.h"
+#include "StreamingGateway.h"
 #include "platform/remoting/AMFChannel.h"
 #include "platform/remoting/ChannelSet.h"
 #include "platform/remoting/HttpTransport.h"
@@ -68,7 +69,7 @@ class RemotingClientTest : public QObject {
 private slots:
     void init() {
         HttpTransport::instance().resetSession();
-        HttpTransport::instance().setTransferTimeout(std::chrono::seconds(60));
+        HttpTransport::instance().setCallDeadline(std::chrono::seconds(60));
     }
 
     void requestMatchesHandMadeBytes() {
@@ -383,7 +384,7 @@ private slots:
         if (url == QLatin1String("https"))
             url = gateway.url().replace(QStringLiteral("http:"), QStringLiteral("https:"));
         if (timeoutMs)
-            HttpTransport::instance().setTransferTimeout(std::chrono::milliseconds(timeoutMs));
+            HttpTransport::instance().setCallDeadline(std::chrono::milliseconds(timeoutMs));
         QObject owner;
         RemoteObject* service = remoteObject(url, &owner);
         Completions done;
@@ -579,39 +580,255 @@ private slots:
                  QStringLiteral("/velmar/messagebroker/amf;jsessionid=S3"));
     }
 
-    void replacedGatewayUrlTakesThePlaceOfTheBase() {
+    // A header that moves the gateway is taken for the configured scheme, host
+    // and port only; whatever it moved is forgotten when the session ends.
+    void gatewayHeadersKeepTheConfiguredOrigin_data() {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("basePath");
+        QTest::addColumn<QString>("value");       // {self} and {other}: the two gateways' ports
+        QTest::addColumn<QString>("calledPath");  // on this gateway; empty: the base's
+        QTest::newRow("replace, same origin, new path")
+            << "ReplaceGatewayUrl"
+            << "/velmar/messagebroker/amf"
+            << "http://127.0.0.1:{self}/other/amf;jsessionid=R1"
+            << "/other/amf;jsessionid=R1";
+        QTest::newRow("replace, another port")
+            << "ReplaceGatewayUrl"
+            << "/velmar/messagebroker/amf"
+            << "http://127.0.0.1:{other}/velmar/messagebroker/amf"
+            << "";
+        QTest::newRow("replace, another host") << "ReplaceGatewayUrl"
+                                               << "/velmar/messagebroker/amf"
+                                               << "http://localhost:{self}/moved/amf"
+                                               << "";
+        QTest::newRow("replace, another scheme")
+            << "ReplaceGatewayUrl"
+            << "/velmar/messagebroker/amf"
+            << "https://127.0.0.1:{self}/velmar/messagebroker/amf"
+            << "";
+        QTest::newRow("replace, credentials in the address")
+            << "ReplaceGatewayUrl"
+            << "/velmar/messagebroker/amf"
+            << "http://u:p@127.0.0.1:{self}/moved/amf"
+            << "";
+        QTest::newRow("append, session parameter") << "AppendToGatewayUrl"
+                                                   << "/velmar/messagebroker/amf"
+                                                   << ";jsessionid=A1"
+                                                   << "/velmar/messagebroker/amf;jsessionid=A1";
+        // On a base without a path, a suffix could make the base its user
+        // name and name a host of its own.
+        QTest::newRow("append, another host") << "AppendToGatewayUrl"
+                                              << ""
+                                              << "@127.0.0.1:{other}/amf"
+                                              << "";
+    }
+
+    void gatewayHeadersKeepTheConfiguredOrigin() {
+        QFETCH(QString, header);
+        QFETCH(QString, basePath);
+        QFETCH(QString, value);
+        QFETCH(QString, calledPath);
         FakeGateway gateway;
+        FakeGateway other;
+        value.replace(QStringLiteral("{self}"), QString::number(gateway.port()));
+        value.replace(QStringLiteral("{other}"), QString::number(other.port()));
         gateway.setHandler([&](const Request& r) {
-            return Reply{200, testing::ackAll(r, QStringLiteral("OK"),
-                                              {{QStringLiteral("ReplaceGatewayUrl"), false,
-                                                gateway.url(QStringLiteral("/other/amf"))}})};
+            return Reply{200,
+                         testing::ackAll(r, QStringLiteral("OK"), {{header, false, value}}),
+                         "application/x-amf",
+                         {{"Set-Cookie", "JSESSIONID=C1; Path=/"}}};
         });
+        const bool ignored = calledPath.isEmpty();
+        // One warning for an ignored header, none for a taken one.
+        static int warnings;
+        warnings = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+                if (type == QtWarningMsg && message.contains(QLatin1String("it is ignored")))
+                    ++warnings;
+            });
+        const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(basePath), &owner);
+        Completions done;
+        done.watch(service->call(QStringLiteral("login"), {QStringLiteral("pw")}),
+                   QStringLiteral("a"));
+        QVERIFY(done.waitFor(1));
+        QCOMPARE(done.log, QStringList{QStringLiteral("a:result")});
+        // The ping brought the header; the sign-in went where it says, or
+        // stayed with the settings' address.
+        QCOMPARE(gateway.requests.size(), 2);
+        QVERIFY(other.requests.isEmpty());
+        const QString base = basePath.isEmpty() ? QStringLiteral("/") : basePath;
+        QCOMPARE(gateway.requests[1].path, ignored ? base : calledPath);
+        QCOMPARE(warnings, ignored ? 1 : 0);
+
+        // The end of the session (a sign-off) takes the client back to the
+        // settings' address, without cookie, to connect afresh.
+        HttpTransport::instance().resetSession();
+        QCOMPARE(HttpTransport::instance().gatewayUrl(gateway.url(basePath)),
+                 gateway.url(basePath));
+        gateway.setHandler([](const Request& r) { return Reply{200, testing::ackAll(r)}; });
+        done.watch(service->call(QStringLiteral("b"), {}), QStringLiteral("b"));
+        QVERIFY(done.waitFor(2));
+        QCOMPARE(gateway.requests.size(), 4);
+        QVERIFY(gateway.requests[2].isPing(0));
+        QCOMPARE(gateway.requests[2].path, base);
+        QVERIFY(gateway.requests[2].cookie.isEmpty());
+        QCOMPARE(gateway.requests[2].headers(0).value(QStringLiteral("DSId")).toString(),
+                 QStringLiteral("nil"));
+    }
+
+    // A sign-off ends what the session had under way: the request in flight
+    // is aborted and fails with the call queued behind it, a turn later, and
+    // the next call connects anew.
+    void sessionEndFailsTheCallsUnderWay() {
+        FakeGateway gateway;
         QObject owner;
         RemoteObject* service = remoteObject(gateway.url(), &owner);
         Completions done;
         done.watch(service->call(QStringLiteral("a"), {}), QStringLiteral("a"));
         QVERIFY(done.waitFor(1));
-        QCOMPARE(gateway.requests.size(), 2);
-        QCOMPARE(gateway.requests[1].path, QStringLiteral("/other/amf"));
+        gateway.setHandler([](const Request& r) {
+            return Reply{200, testing::ackAll(r), "application/x-amf", {}, 3000};
+        });
+        done.watch(service->call(QStringLiteral("slow"), {}), QStringLiteral("slow"));
+        QVERIFY(QTest::qWaitFor([&] { return gateway.requests.size() == 3; }, 5000));
+        done.watch(service->call(QStringLiteral("queued"), {}), QStringLiteral("queued"));
+        HttpTransport::instance().resetSession();
+        QCOMPARE(done.events.size(), 1);
+        QVERIFY(done.waitFor(3, 1000));
+        QCOMPARE(done.log.mid(1), (QStringList{"slow:fault", "queued:fault"}));
+        for (int i : {1, 2}) {
+            const NetStatusInfo cause = done.fault(i).channelFault().cause();
+            QCOMPARE(cause.code, QStringLiteral("NetConnection.Call.Failed"));
+            QCOMPARE(cause.description, QStringLiteral("HTTP: Failed"));
+        }
+        QCOMPARE(gateway.requests.size(), 3);
+        gateway.setHandler([](const Request& r) { return Reply{200, testing::ackAll(r)}; });
+        done.watch(service->call(QStringLiteral("b"), {}), QStringLiteral("b"));
+        QVERIFY(done.waitFor(4));
+        QCOMPARE(done.log.last(), QStringLiteral("b:result"));
+        QVERIFY(gateway.requests[3].isPing(0));
     }
 
-    void settingsGiveTimeoutAndProtocolAliases() {
+    // Every request ends within the deadline, and no answer is taken beyond
+    // the size bound: an answer that trickles in a few bytes a second, one
+    // that announces more than the bound, and one that runs past it without
+    // announcing its length. Each fails as a request without an answer.
+    void requestsEndWithinTheDeadlineAndTheSizeBound_data() {
+        QTest::addColumn<int>("chunkBytes");
+        QTest::addColumn<int>("everyMs");
+        QTest::addColumn<qint64>("fill");
+        QTest::addColumn<bool>("announceLength");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("trickling answer") << 3 << 250 << qint64(3000) << true << "within 700 ms";
+        QTest::newRow("announced beyond the bound")
+            << 0 << 0 << qint64(64) * 1024 * 1024 << true << "announced";
+        QTest::newRow("unannounced beyond the bound")
+            << 0 << 0 << qint64(64) * 1024 * 1024 << false << "longer than";
+    }
+
+    void requestsEndWithinTheDeadlineAndTheSizeBound() {
+        QFETCH(int, chunkBytes);
+        QFETCH(int, everyMs);
+        QFETCH(qint64, fill);
+        QFETCH(bool, announceLength);
+        QFETCH(QString, warning);
+        HttpTransport& transport = HttpTransport::instance();
+        transport.setCallDeadline(std::chrono::milliseconds(700));
+        transport.setMaxAnswerBytes(64 * 1024);
+        // The ping is answered at once; the call's answer misbehaves.
+        testing::StreamingGateway gateway([&](const Request& r) {
+            if (r.isPing(0)) return testing::StreamedReply{200, testing::ackAll(r)};
+            return testing::StreamedReply{
+                200, testing::ackAll(r), fill, announceLength, chunkBytes, everyMs};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("request aborted: .*") + warning));
+        done.watch(service->call(QStringLiteral("find"), {}), QStringLiteral("find"));
+        const bool ended = done.waitFor(1, 5000);
+        transport.setCallDeadline(HttpTransport::DEFAULT_TIMEOUT);
+        transport.setMaxAnswerBytes(HttpTransport::DEFAULT_MAX_ANSWER_BYTES);
+        QVERIFY(ended);
+        QCOMPARE(done.log, QStringList{QStringLiteral("find:fault")});
+        const ChannelFaultEvent channel = done.fault(0).channelFault();
+        QCOMPARE(channel.faultCode, QStringLiteral("Channel.Call.Failed"));
+        QCOMPARE(channel.cause().code, QStringLiteral("NetConnection.Call.Failed"));
+        QCOMPARE(channel.cause().description, QStringLiteral("HTTP: Failed"));
+        QCOMPARE(channel.cause().details, gateway.url());
+        // The answer was broken off long before its end.
+        QVERIFY(QTest::qWaitFor([&] { return gateway.brokenOff == 1; }, 5000));
+        QVERIFY2(gateway.bytesSent < fill / 2, qPrintable(QString::number(gateway.bytesSent)));
+    }
+
+    void bytesAfterTheLastMessageAreABadPacket() {
+        FakeGateway gateway;
+        gateway.setHandler([&](const Request& r) {
+            if (r.isPing(0)) return Reply{200, testing::ackAll(r)};
+            return Reply{200, testing::ackAll(r) + QByteArray(1, '\0')};
+        });
+        QObject owner;
+        RemoteObject* service = remoteObject(gateway.url(), &owner);
+        Completions done;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("bad packet: bytes after the last"));
+        done.watch(service->call(QStringLiteral("a"), {}), QStringLiteral("a"));
+        QVERIFY(done.waitFor(1));
+        QCOMPARE(done.log, QStringList{QStringLiteral("a:fault")});
+        QCOMPARE(done.fault(0).channelFault().cause().code,
+                 QStringLiteral("NetConnection.Call.BadVersion"));
+    }
+
+    // The deadline and the size bound come from [service]; a value that is
+    // missing or not a positive whole number gives the default and one
+    // warning, never a failed start.
+    void settingsGiveDeadlineBoundAndProtocolAliases_data() {
+        QTest::addColumn<QByteArray>("service");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("megabytes");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("both given")
+            << QByteArray("timeoutSeconds=7\nmaxAnswerMegabytes=3\n") << 7 << 3 << 0;
+        QTest::newRow("both missing") << QByteArray() << 60 << 8 << 2;
+        QTest::newRow("not numbers")
+            << QByteArray("timeoutSeconds=soon\nmaxAnswerMegabytes=12.5\n") << 60 << 8 << 2;
+        QTest::newRow("zero and negative")
+            << QByteArray("timeoutSeconds=0\nmaxAnswerMegabytes=-4\n") << 60 << 8 << 2;
+        QTest::newRow("out of range")
+            << QByteArray("timeoutSeconds=90000000\nmaxAnswerMegabytes=5\n") << 60 << 5 << 1;
+    }
+
+    void settingsGiveDeadlineBoundAndProtocolAliases() {
+        QFETCH(QByteArray, service);
+        QFETCH(int, seconds);
+        QFETCH(int, megabytes);
+        QFETCH(int, warnings);
         QTemporaryFile file;
         QVERIFY(file.open());
-        file.write("[service]\ntimeoutSeconds=7\n[protocolAliases]\nErrorMessage=custom.Error\n");
+        file.write("[service]\n" + service + "[protocolAliases]\nErrorMessage=custom.Error\n");
         file.close();
         QSettings settings(file.fileName(), QSettings::IniFormat);
+        static int seen;
+        seen = 0;
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+                if (type == QtWarningMsg) ++seen;
+            });
         HttpTransport& transport = HttpTransport::instance();
         transport.loadSettings(settings);
-        QCOMPARE(transport.transferTimeout(), std::chrono::milliseconds(7000));
+        qInstallMessageHandler(previous);
+        QCOMPARE(seen, warnings);
+        QCOMPARE(transport.callDeadline(), std::chrono::milliseconds(seconds * 1000));
+        QCOMPARE(transport.maxAnswerBytes(), qint64(megabytes) * 1024 * 1024);
         QCOMPARE(transport.aliases().errorMessage, QStringLiteral("custom.Error"));
         QCOMPARE(transport.aliases().remotingMessage,
                  QStringLiteral("flex.messaging.messages.RemotingMessage"));
-        // A missing or broken value keeps the default of 60 s.
-        QSettings empty(QString(), QSettings::IniFormat);
-        transport.loadSettings(empty);
-        QCOMPARE(transport.transferTimeout(), std::chrono::milliseconds(60000));
         transport.setAliases({});
+        transport.setCallDeadline(HttpTransport::DEFAULT_TIMEOUT);
+        transport.setMaxAnswerBytes(HttpTransport::DEFAULT_MAX_ANSWER_BYTES);
     }
 
     void callsWithoutChannelOrOnADestroyedChannelStillComplete() {

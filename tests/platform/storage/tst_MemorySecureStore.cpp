@@ -47,6 +47,22 @@ private slots:
                  SecureStoreJob::Status::Unavailable);
         QVERIFY(store.entries().isEmpty());
     }
+
+    // A store that never answers (a keychain prompt nobody answers): the time
+    // limit ends the job, once, and the store's late answer changes nothing.
+    void unansweredJobEndsAtTheTimeLimit() {
+        MemorySecureStore store;
+        store.setTimeLimit(std::chrono::milliseconds(100));
+        store.setAnswering(false);
+        SecureStoreJob* job = store.readSecret(QStringLiteral("u"));
+        QSignalSpy done(job, &SecureStoreJob::finished);
+        QVERIFY(done.wait(2000));
+        QCOMPARE(done.size(), 1);
+        auto* ended = done.first().first().value<SecureStoreJob*>();
+        QCOMPARE(ended->status(), SecureStoreJob::Status::TimedOut);
+        QVERIFY(ended->secret().isEmpty());
+        QVERIFY(!done.wait(300));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMemorySecureStore)

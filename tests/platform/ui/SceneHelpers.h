@@ -54,6 +54,46 @@ inline void reveal(QQuickItem* item, const QQuickWindow* window) {
     }
 }
 
+// The controls under `root` (its whole QObject tree, so hidden panels, callouts
+// and pop-ups too) that wear Qt Quick Controls' own look instead of one of the
+// app's skins: push buttons, radio buttons, check boxes and text fields of the
+// stock style. Each is named by its objectName, or its class without one.
+inline QStringList stockControls(const QObject* root) {
+    QStringList found;
+    QList<QObject*> all = root->findChildren<QObject*>();
+    all.prepend(const_cast<QObject*>(root));
+    for (const QObject* o : std::as_const(all)) {
+        bool control = false;
+        bool skinned = false;
+        for (const QMetaObject* m = o->metaObject(); m; m = m->superClass()) {
+            const QByteArray name(m->className());
+            if (name == "QQuickAbstractButton" || name == "QQuickTextField") control = true;
+            // The app's skins are QML types named Nimbi...Skin.
+            if (name.startsWith("Nimbi") && name.contains("Skin")) skinned = true;
+        }
+        if (control && !skinned)
+            found << (o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                                : o->objectName());
+    }
+    return found;
+}
+
+// Every object under `root` (root included) whose QML type is `type` (its
+// class name is the type's name and a suffix).
+inline QList<QQuickItem*> itemsOfType(const QObject* root, const char* type) {
+    QList<QQuickItem*> found;
+    QList<QQuickItem*> all = root->findChildren<QQuickItem*>();
+    if (auto* item = qobject_cast<QQuickItem*>(const_cast<QObject*>(root))) all.prepend(item);
+    const QByteArray prefix = QByteArray(type) + "_QML";
+    for (QQuickItem* item : std::as_const(all))
+        for (const QMetaObject* m = item->metaObject(); m; m = m->superClass())
+            if (QByteArray(m->className()).startsWith(prefix)) {
+                found << item;
+                break;
+            }
+    return found;
+}
+
 class Scene {
 public:
     explicit Scene(QSize size = QSize(480, 800)) {

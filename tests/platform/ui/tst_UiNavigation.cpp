@@ -74,6 +74,7 @@ private slots:
         QCOMPARE(b->viewData().toString(), QStringLiteral("data"));
         QCOMPARE(take(root), (QStringList{"deactivate A", "removed A", "added B", "activate B"}));
         QVERIFY(!a->isVisible() && b->isVisible());
+        QVERIFY(a->covered() && !b->covered());
         QCOMPARE(nav->length(), 2);
         QCOMPARE(nav->actionBar()->title(), QStringLiteral("title B"));
         QVERIFY(!scene.find("action A")->parentItem());  // left the bar with its view
@@ -83,6 +84,7 @@ private slots:
         QCOMPARE(take(root), (QStringList{"deactivate B", "removed B", "added A", "activate A"}));
         QTRY_VERIFY(!gone);
         QCOMPARE(nav->activeView(), a);
+        QVERIFY(!a->covered());
         QCOMPARE(nav->actionBar()->title(), QStringLiteral("title A"));
 
         // A view without the bar takes the whole navigator.
@@ -90,9 +92,11 @@ private slots:
         QVERIFY(!nav->actionBar()->isVisible());
         QCOMPARE(b->y(), 0.0);
         QCOMPARE(b->height(), nav->height());
+        QVERIFY(a->covered());
         nav->popToFirstView();
         QCOMPARE(nav->length(), 1);
         QCOMPARE(nav->activeView(), a);
+        QVERIFY(!a->covered());
     }
 
     // Selecting a tab takes the old tab's view off the stage before the new one

@@ -45,8 +45,8 @@ class TstUiPopups : public QObject {
     Q_OBJECT
 
 private slots:
-    // A closed pop-up is on no stage; open, it stands over everything, and only a
-    // modal one blocks the input under it.
+    // A closed pop-up is on no stage; open, it stands over everything and takes
+    // the clicks that land on it, and only a modal one blocks the input around it.
     void layerAndModality() {
         test::Scene scene;
         QQuickItem* root = scene.load(SCENE);
@@ -62,6 +62,8 @@ private slots:
         QCOMPARE(popup->skinState(), QStringLiteral("normal"));
         QVERIFY(popup->chrome()->isVisible());
         scene.click(QPoint(300, 500));  // outside the pop-up
+        QCOMPARE(root->property("taps").toInt(), 1);
+        scene.click(QPoint(150, 80));  // on the pop-up, beside its content: the pop-up's
         QCOMPARE(root->property("taps").toInt(), 1);
 
         popup->close();

@@ -8,8 +8,10 @@
 #include "platform/ui/SkinContainer.h"
 #include "platform/ui/StyleRegistry.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <cmath>
 
 using namespace nimbi;
 
@@ -231,8 +233,8 @@ Item {
     }
 
     // The busy indicator shows its ring while running and keeps its place in
-    // a row when stopped. Once stopped, or on a hidden screen, it asks for no
-    // more frames.
+    // a row when stopped; it turns in steps, a frame each. Once stopped, or on
+    // a hidden screen, it asks for no more frames.
     void activityIndicator() {
         test::Scene scene(QSize(200, 100));
         QQuickItem* root = scene.load(R"(
@@ -270,6 +272,18 @@ Item {
         QVERIFY(ring->isVisible());
         QCOMPARE(scene.find("next")->x(), nextX);
         QTRY_VERIFY(frames > 2);  // turning
+        // By one dot at a time, a few steps a second: a frame per step, not
+        // one at every tick of the animation clock.
+        frames = 0;
+        QSet<int> angles;
+        for (int i = 0; i < 20; ++i) {
+            QTest::qWait(50);
+            const qreal angle = ring->rotation();
+            QCOMPARE(std::fmod(angle, 45.0), 0.0);
+            angles << int(angle);
+        }
+        QVERIFY(angles.size() > 1);
+        QVERIFY2(frames <= 12, qPrintable(QString::number(frames)));
 
         root->setProperty("busy", false);
         QVERIFY(!ring->isVisible());

@@ -14,13 +14,18 @@ TarvelDelegateToken& TarvelDelegateToken::send(const QVariantList&) {
         qCWarning(lcNotification).noquote() << "Call" << name() << "has no delegate";
         return *this;
     }
+    // The call keeps its responders until it completes; a token it could not keep
+    // alive (on the stack, or owned some other way) might be gone by then.
+    const TarvelNotificationPtr me = self();
+    if (!me) {
+        qCWarning(lcNotification).noquote()
+            << "Call" << name() << "is not owned by a shared pointer and is not started";
+        return *this;
+    }
     const remoting::AsyncTokenPtr token = delegate->doRun(name(), parameters().toList());
     m_token = token;
     if (!token) return *this;  // no call was started: nothing to answer
-    if (const TarvelNotificationPtr me = self())
-        token->addResponder(me.staticCast<remoting::IResponder>());
-    else
-        token->addResponder(static_cast<remoting::IResponder*>(this));
+    token->addResponder(me.staticCast<remoting::IResponder>());
     return *this;
 }
 

@@ -23,7 +23,8 @@ public:
     // and the channel (then whoever the command hands it to) keeps the call.
     remoting::AsyncTokenPtr token() const { return m_token.toStrongRef(); }
 
-    // Starts the call (the values are ignored) and returns the token.
+    // Starts the call (the values are ignored) and returns the token. A token not owned
+    // by a shared pointer starts nothing: the call could not keep it alive.
     TarvelDelegateToken& send(const QVariantList& values = {}) override;
 
 private:

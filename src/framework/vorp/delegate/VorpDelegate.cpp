@@ -18,19 +18,20 @@ VorpDelegate::VorpDelegate(QSharedPointer<remoting::IResponder> responder, QObje
 VorpDelegate::~VorpDelegate() = default;
 
 void VorpDelegate::_initialize() {
-    _initializeWithConfig(m_remotingConfiguration);
-    m_initialized = true;
+    // A failed set-up is not one: marked set up, the delegate would never look at a
+    // configuration or a remote object given afterwards.
+    m_initialized = _initializeWithConfig(m_remotingConfiguration);
 }
 
-void VorpDelegate::_initializeWithConfig(const ServiceConfiguration* configuration) {
+bool VorpDelegate::_initializeWithConfig(const ServiceConfiguration* configuration) {
     if (!configuration) {
         qCWarning(lcDelegate) << "A service delegate has no service configuration; its calls "
                                  "will fail for want of a channel";
-        return;
+        return false;
     }
     if (!service) {
         qCWarning(lcDelegate) << "A service delegate has no remote object";
-        return;
+        return false;
     }
     auto* set = new remoting::ChannelSet;
     const QString url = configuration->hostname() + QLatin1Char('/') + configuration->context() +
@@ -44,6 +45,7 @@ void VorpDelegate::_initializeWithConfig(const ServiceConfiguration* configurati
     set->addChannel(channel);
     service->setChannelSet(set);
     channelSet = set;
+    return true;
 }
 
 remoting::AsyncTokenPtr VorpDelegate::doRun(const QString& operation,

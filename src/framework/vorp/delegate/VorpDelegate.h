@@ -51,10 +51,12 @@ public:
     bool poolable = false;
 
 protected:
-    // Sets the channel up from remotingConfiguration and marks the delegate set up.
+    // Sets the channel up from remotingConfiguration and marks the delegate set up, when
+    // it could be: without a configuration or a remote object the next call tries again.
     virtual void _initialize();
-    // Builds a new channel set and channel from `configuration` and gives them to service.
-    void _initializeWithConfig(const ServiceConfiguration* configuration);
+    // Builds a new channel set and channel from `configuration` and gives them to service;
+    // false when there is no configuration or no remote object to set up.
+    bool _initializeWithConfig(const ServiceConfiguration* configuration);
 
     // The channel set built at the last set-up; owned by the remote object.
     QPointer<remoting::ChannelSet> channelSet;

@@ -43,6 +43,24 @@ void LoginPM::setIsRunningLogin(bool running) {
     emit isRunningLoginChanged();
 }
 
+void LoginPM::setCurrentNotice(const QString& notice) {
+    if (sameText(m_currentNotice, notice)) return;
+    m_currentNotice = notice;
+    emit currentNoticeChanged();
+}
+
+void LoginPM::dismissNotice() {
+    setCurrentNotice(QString());
+}
+
+void LoginPM::onPasswordNotKept() {
+    // Once per run: a device without a keychain would say it at every sign-in.
+    if (m_passwordNoticeGiven) return;
+    m_passwordNoticeGiven = true;
+    setCurrentNotice(
+        i18n::ResourceManager::getInstance()->getString(QStringLiteral("LOGIN_PASSWORD_NOT_KEPT")));
+}
+
 void LoginPM::login(const QString& username, const QString& password, const QString& locale,
                     bool rememberMe) {
     // Nothing is trimmed: a user name of blanks goes to the server.
@@ -79,6 +97,8 @@ void LoginPM::loginResult(const QSharedPointer<domain::UserSession>& session,
         const QString locale = context.value(CONTEXT_LANGUAGE).toString();
         if (userInfos) userInfos->setCurrentLanguage(locale);
         if (som) {
+            connect(som, &SharedObjectManager::passwordNotKept, this, &LoginPM::onPasswordNotKept,
+                    Qt::UniqueConnection);
             som->saveCredentials(username, context.value(CONTEXT_PASSWORD).toString(),
                                  context.value(CONTEXT_REMEMBER_ME).toBool(), locale, brandCode);
         } else {

@@ -23,6 +23,10 @@ namespace nimbi::shell {
 // One shared instance, created and wired by the container; the result and
 // fault handlers are bound to "UserService_login". Each call of login sends
 // its own request; nothing is refused while one is under way.
+//
+// When the device cannot keep the password the user asked it to remember (no
+// secure store, or one that fails or never answers), `currentNotice` tells so,
+// once per run; the frame shows it and dismisses it.
 class LoginPM : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString currentLoginState READ currentLoginState WRITE setCurrentLoginState NOTIFY
@@ -30,6 +34,7 @@ class LoginPM : public QObject {
     Q_PROPERTY(QString currentErrorMessage READ currentErrorMessage WRITE setCurrentErrorMessage
                    NOTIFY currentErrorMessageChanged)
     Q_PROPERTY(bool isRunningLogin READ isRunningLogin NOTIFY isRunningLoginChanged)
+    Q_PROPERTY(QString currentNotice READ currentNotice NOTIFY currentNoticeChanged)
     Q_PROPERTY(nimbi::shell::SharedObjectManager* som READ somObject NOTIFY somChanged)
     Q_PROPERTY(nimbi::shell::UserInfos* userInfos READ userInfosObject NOTIFY userInfosChanged)
 
@@ -63,6 +68,9 @@ public:
     QString currentErrorMessage() const { return m_currentErrorMessage; }
     void setCurrentErrorMessage(const QString& message);
     bool isRunningLogin() const { return m_isRunningLogin; }
+    // A notice for the user, empty when there is none.
+    QString currentNotice() const { return m_currentNotice; }
+    Q_INVOKABLE void dismissNotice();
 
     // The form: user name, password, locale ("fr_FR") and remember-me.
     Q_INVOKABLE void login(const QString& username, const QString& password, const QString& locale,
@@ -85,11 +93,14 @@ signals:
     void currentLoginStateChanged();
     void currentErrorMessageChanged();
     void isRunningLoginChanged();
+    void currentNoticeChanged();
     void somChanged();
     void userInfosChanged();
 
 private:
     void setIsRunningLogin(bool running);
+    void setCurrentNotice(const QString& notice);
+    void onPasswordNotKept();
     SharedObjectManager* somObject() const { return som.data(); }
     UserInfos* userInfosObject() const { return userInfos.data(); }
 
@@ -97,6 +108,8 @@ private:
     QString m_currentErrorMessage;
     bool m_isRunningLogin = false;
     bool m_startScreenTaken = false;
+    QString m_currentNotice;
+    bool m_passwordNoticeGiven = false;
 };
 
 }  // namespace nimbi::shell

@@ -22,9 +22,19 @@ WelcomePM::WelcomePM(QObject* parent) : QObject(parent) {
     });
 }
 
+QVariantMap WelcomePM::buttonHome() const {
+    QVariantMap tiles;
+    for (auto it = m_buttonHome.cbegin(); it != m_buttonHome.cend(); ++it)
+        if (it.value()) tiles.insert(it.key(), QVariant::fromValue(it.value().data()));
+    return tiles;
+}
+
 void WelcomePM::setButtonHome(const QVariantMap& tiles) {
-    if (m_buttonHome == tiles) return;
-    m_buttonHome = tiles;
+    QHash<QString, QPointer<QObject>> held;
+    for (auto it = tiles.cbegin(); it != tiles.cend(); ++it)
+        if (QObject* tile = it.value().value<QObject*>()) held.insert(it.key(), tile);
+    if (held == m_buttonHome) return;
+    m_buttonHome = held;
     emit buttonHomeChanged();
 }
 
@@ -55,7 +65,7 @@ void WelcomePM::setCounter(const QString& viewID, int value) {
 }
 
 void WelcomePM::updateCounterForView(const QString& viewID) {
-    QObject* tile = m_buttonHome.value(viewID).value<QObject*>();
+    QObject* tile = m_buttonHome.value(viewID);
     if (!tile || !m_counters.contains(viewID)) return;
     const int count = m_counters.value(viewID).toInt();
     tile->setProperty("count", count == 0 ? QStringLiteral("") : QString::number(count));

@@ -4,6 +4,7 @@
 #include "domain/messages/UserServiceMessage.h"
 #include "framework/notification/TarvelNotification.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -48,8 +49,10 @@ public:
     bool isRunningLogoff() const { return m_isRunningLogoff; }
     QVariantMap counters() const { return m_counters; }
     // The home screen's tiles by view id; a tile shows its area's counter in
-    // its `count` property (the empty text for 0).
-    QVariantMap buttonHome() const { return m_buttonHome; }
+    // its `count` property (the empty text for 0). The tiles belong to their
+    // screen: one that is gone (the home screen a sign-off took away) is left
+    // out, and a counter that changes afterwards touches nothing.
+    QVariantMap buttonHome() const;
     void setButtonHome(const QVariantMap& tiles);
 
     Q_INVOKABLE int counter(const QString& viewID) const {
@@ -93,7 +96,7 @@ private:
     bool m_isDirectAno = false;
     bool m_isRunningLogoff = false;
     QVariantMap m_counters;
-    QVariantMap m_buttonHome;
+    QHash<QString, QPointer<QObject>> m_buttonHome;
     QTimer m_logoffTimer;
     // The serial of the last request made before the last sign-off.
     quint64 m_signOffSerial = 0;

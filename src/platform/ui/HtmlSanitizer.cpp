@@ -1,11 +1,11 @@
-#include "information/views/HtmlSanitizer.h"
+#include "platform/ui/HtmlSanitizer.h"
 
 #include <QHash>
 #include <QList>
 #include <QRegularExpression>
 #include <QSet>
 
-namespace nimbi::information {
+namespace nimbi::ui {
 
 namespace {
 
@@ -299,4 +299,70 @@ QString HtmlSanitizer::sanitize(const QString& html) {
     return out;
 }
 
-}  // namespace nimbi::information
+QString HtmlSanitizer::toPlainText(const QString& html) {
+    // The filtered text holds only kept elements, well formed, and text escaped
+    // with the four references appendEscaped writes.
+    const QString safe = sanitize(html);
+    const QStringView s(safe);
+    QStringList lines;
+    QString line;
+    bool space = false;  // white space pending inside the line
+    QList<int> lists;    // per open list: 0 for bullets, else the next number
+    auto endLine = [&] {
+        if (!line.isEmpty()) lines << line;
+        line.clear();
+        space = false;
+    };
+    auto put = [&](QStringView text) {
+        for (const QChar c : text) {
+            if (c.isSpace() && c != QChar::Nbsp) {
+                space = !line.isEmpty();
+                continue;
+            }
+            if (space && !line.endsWith(u' ')) line += u' ';
+            space = false;
+            line += c == QChar::Nbsp ? QChar(u' ') : c;
+        }
+    };
+    qsizetype i = 0;
+    while (i < s.size()) {
+        if (s[i] == u'<') {
+            const qsizetype end = s.indexOf(u'>', i);
+            const QStringView tag = s.sliced(i + 1, (end < 0 ? s.size() : end) - i - 1);
+            i = end < 0 ? s.size() : end + 1;
+            const bool closing = tag.startsWith(u'/');
+            QStringView name = closing ? tag.sliced(1) : tag;
+            if (const qsizetype cut = name.indexOf(u' '); cut >= 0) name = name.first(cut);
+            if (name.endsWith(u'/')) name.chop(1);
+            if (name == u"br" || name == u"p") {
+                endLine();
+            } else if (name == u"ul" || name == u"ol") {
+                endLine();
+                if (closing && !lists.isEmpty())
+                    lists.removeLast();
+                else if (!closing)
+                    lists << (name == u"ol" ? 1 : 0);
+            } else if (name == u"li") {
+                endLine();
+                if (!closing && !lists.isEmpty() && lists.last() > 0)
+                    line = QString::number(lists.last()++) + QStringLiteral(". ");
+                else if (!closing)
+                    line = QStringLiteral("\u2022 ");
+            }
+            continue;
+        }
+        const qsizetype next = s.indexOf(u'<', i);
+        const qsizetype stop = next < 0 ? s.size() : next;
+        QString text = s.sliced(i, stop - i).toString();
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        put(text);
+        i = stop;
+    }
+    endLine();
+    return lines.join(u'\n');
+}
+
+}  // namespace nimbi::ui

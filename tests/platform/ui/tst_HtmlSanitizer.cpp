@@ -3,9 +3,9 @@
 
 #include <QTest>
 
-#include "information/views/HtmlSanitizer.h"
+#include "platform/ui/HtmlSanitizer.h"
 
-using nimbi::information::HtmlSanitizer;
+using nimbi::ui::HtmlSanitizer;
 
 class TstHtmlSanitizer : public QObject {
     Q_OBJECT
@@ -99,6 +99,33 @@ private slots:
         QFETCH(QString, html);
         QFETCH(QString, expected);
         QCOMPARE(HtmlSanitizer::sanitize(html), expected);
+    }
+
+    // The words without the markup: a line per paragraph, break and item,
+    // white space as the reader sees it, text that looked like markup kept.
+    void toPlainText_data() {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("paragraphs")
+            << "<p>Traffic <b>disrupted</b>\n   in the valley.</p><p>Back  tomorrow.</p>"
+            << "Traffic disrupted in the valley.\nBack tomorrow.";
+        QTest::newRow("break and lists")
+            << "Hours:<br>open<ul><li>Monday</li><li> Friday </li></ul><ol><li>a<li>b</ol>"
+            << "Hours:\nopen\n\u2022 Monday\n\u2022 Friday\n1. a\n2. b";
+        QTest::newRow("dropped content and links")
+            << "<script>alert(1)</script><a href=\"x\">See</a> <img src=\"y\">here"
+            << "See here";
+        QTest::newRow("references") << "1 &lt; 2 &amp;&nbsp;&eacute;t&eacute; &lt;b&gt;"
+                                    << "1 < 2 & \u00e9t\u00e9 <b>";
+        QTest::newRow("plain") << "Traffic disrupted"
+                               << "Traffic disrupted";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void toPlainText() {
+        QFETCH(QString, html);
+        QFETCH(QString, expected);
+        QCOMPARE(HtmlSanitizer::toPlainText(html), expected);
     }
 
     // Whatever comes in, nothing that names a resource or runs code comes out.
