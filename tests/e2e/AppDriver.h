@@ -20,6 +20,7 @@
 #include "platform/runtime/Platform.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/MemorySecureStore.h"
+#include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/SceneHelpers.h"
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
@@ -36,6 +37,22 @@ inline const QString PELLA2_USER = QStringLiteral("demo.pella2");
 inline const QString PELLA2_PASSWORD = QStringLiteral("Pella-Demo-2");
 inline const QString TOVAL_USER = QStringLiteral("demo.toval");
 inline const QString TOVAL_PASSWORD = QStringLiteral("Toval-Demo-1");
+
+// The index of the shown menu item labelled with the text of `key`; -1 when
+// there is none.
+inline int menuIndex(const nimbi::ui::ButtonBarHost* menu, const char* key) {
+    if (!menu) return -1;
+    const QString label =
+        nimbi::i18n::ResourceManager::getInstance()->getString(QString::fromLatin1(key));
+    const QVariantList items = menu->dataProvider().toList();
+    for (int i = 0; i < items.size(); ++i) {
+        QObject* item = items[i].value<QObject*>();
+        if (item && item->property("label").toString() == label &&
+            item->property("hasVisible").toBool())
+            return i;
+    }
+    return -1;
+}
 
 class AppDriver {
 public:
@@ -123,18 +140,7 @@ protected:
     }
 
     // Scrolls the flickable that holds `item` until it stands in the window.
-    void reveal(QQuickItem* item) {
-        const QRectF inWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        if (QRectF(QPointF(0, 0), window()->size()).contains(inWindow)) return;
-        for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
-            if (!p->inherits("QQuickFlickable")) continue;
-            auto* content = p->property("contentItem").value<QQuickItem*>();
-            const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
-            p->setProperty("contentY", std::max(0.0, y - p->height() / 3));
-            QTest::qWait(20);  // the flickable settles
-            return;
-        }
-    }
+    void reveal(QQuickItem* item) { nimbi::test::reveal(item, window()); }
 
     // A click on the middle of `item`.
     virtual void click(QQuickItem* item) {
@@ -165,18 +171,7 @@ protected:
     }
     // The index of the shown menu item whose label is the text of `key`; -1
     // when there is none.
-    int menuIndex(const char* key) const {
-        const QString label =
-            nimbi::i18n::ResourceManager::getInstance()->getString(QString::fromLatin1(key));
-        const QVariantList items = app()->menu()->dataProvider().toList();
-        for (int i = 0; i < items.size(); ++i) {
-            QObject* item = items[i].value<QObject*>();
-            if (item && item->property("label").toString() == label &&
-                item->property("hasVisible").toBool())
-                return i;
-        }
-        return -1;
-    }
+    int menuIndex(const char* key) const { return e2e::menuIndex(app()->menu(), key); }
     // Taps the menu item of `key` and waits for the tab's first screen.
     void openTab(const char* key, const char* screenName) {
         const int index = menuIndex(key);

@@ -9,6 +9,11 @@
 #include <QTest>
 #include <QUrl>
 
+#ifdef Q_OS_LINUX
+#include <signal.h>
+#include <sys/prctl.h>
+#endif
+
 #include "platform/remoting/AMFChannel.h"
 #include "platform/remoting/AsyncToken.h"
 #include "platform/remoting/ChannelSet.h"
@@ -25,6 +30,12 @@ public:
         connect(&process_, &QProcess::readyReadStandardOutput, this,
                 [this] { output_ += process_.readAllStandardOutput(); });
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+#ifdef Q_OS_LINUX
+        // The portal goes with the process that started it, also when that
+        // one crashes: an orphan would keep serving, and keep the output
+        // pipe of whoever ran the crashed program open.
+        process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
         process_.start(qEnvironmentVariable("NIMBI_DEMO_PORTAL"),
                        QStringList{QStringLiteral("--port"), QStringLiteral("0")} + args);
         if (!process_.waitForStarted()) return false;

@@ -359,6 +359,62 @@ private slots:
         ui::Stage::setApplicationObject(nullptr);
     }
 
+    // The shipment's record goes while the detail shows it, as when a refresh
+    // of the list it came from replaces the list's records: the detail goes on
+    // showing that shipment, and its map button still opens the address.
+    void anomalyDetailOutlivesItsRecord() {
+        runtime::AppSettings::instance().setValue(QStringLiteral("map"), QStringLiteral("host"),
+                                                  QStringLiteral("https://maps.example"));
+        Opener opener;
+        runtime::setSystemServices(&opener);
+        auto expe = QSharedPointer<Expedition>::create();
+        expe->setRecepisse(QStringLiteral("41005206"));
+        expe->setCodopt(QStringLiteral("A2P"));
+        expe->setNomdes(QStringLiteral("RELAIS NANTES"));
+        expe->setDatrcp(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+        expe->setLibelleEtat(QStringLiteral("Adresse à compléter"));
+        expe->setEtat(QStringLiteral("Anomalie"));
+        expe->setObservation(QStringLiteral("Code porte"));
+        expe->setDateRetour(QDateTime(QDate(2026, 12, 28), QTime(9, 0)));
+        expe->setAdress1DA(QStringLiteral("2 quai de la Fosse"));
+        expe->setLocaliteDA(QStringLiteral("NANTES"));
+        const QString address = expe->adressDA();
+
+        test::Scene scene;
+        QQuickItem* root = scene.load(NAVIGATION);
+        QVERIFY(root);
+        auto* nav = root->property("nav").value<ui::ViewNavigator*>();
+        nav->pushView(root->property("anomaly"), QVariant::fromValue<QObject*>(expe.data()));
+        QTRY_VERIFY(nav->activeView());
+        ui::View* view = nav->activeView();
+        const auto shown = [view] {
+            QStringList texts{view->title()};
+            for (const char* name : {"dateLabel", "statusLabel", "etatLabel", "obserLabel",
+                                     "dateRetourLabel", "nomAdressDes"})
+                texts << view->findChild<QQuickItem*>(QString::fromLatin1(name))
+                             ->property("text")
+                             .toString();
+            return texts;
+        };
+        const QStringList before = shown();
+        QCOMPARE(before.first(), QStringLiteral("Récépissé n°41005206"));
+        QCOMPARE(before.last(), QStringLiteral("RELAIS NANTES\n") + address);
+
+        expe.reset();
+        QCoreApplication::processEvents();
+        QCOMPARE(shown(), before);
+        QVERIFY(scene.find("obserLabel")->isVisible());
+        QQuickItem* map = scene.find("mapButton");
+        QVERIFY(map->isEnabled());
+        QTRY_VERIFY(map->mapToScene(QPointF(0, 0)).x() > 0);
+        scene.click(map);
+        QCOMPARE(opener.opened.size(), 1);
+        QCOMPARE(QUrlQuery(opener.opened.first())
+                     .queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
+                 address);
+        runtime::setSystemServices(nullptr);
+    }
+
     // Without a delivery address, or on a base that is not http(s), there is
     // nothing to open: the map button is disabled.
     // An area's two notify switches (the gear's callout and the settings

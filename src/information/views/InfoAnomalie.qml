@@ -9,20 +9,29 @@ import Nimbi.Information
 // anomaly colour, the observation when there is one, the consignee's name and
 // delivery address, and a button that opens the address on the map service
 // (disabled without an address; a notice says so when no browser opens it).
-// Data that is not a shipment is ignored.
+// Data that is not a shipment is ignored. What is shown is taken from the
+// shipment when it is given: the record belongs to the list it came from,
+// whose next refresh may replace it while the screen still shows it.
 NimbiView {
     id: screen
     objectName: "infoAnomalieView"
 
-    // The shipment shown (an Expedition).
+    // The shipment shown (an Expedition), while its list keeps it.
     property QtObject _data: null
     property string dfDate: "dd/MM/yyyy"
-    readonly property string dateRetour: _data ? InfoUtils.formatDate(_data.dateRetour, dfDate) : ""
     property int _paddingGroup: Device.byDensity(16, 12, 8)
     readonly property color anomalyColour: "#f28920"
-    readonly property string observation: _data && _data.observation ? _data.observation : ""
+    // The shipment's values as the last commit took them (none before).
+    property bool taken: false
+    property string recepisse: ""
+    property string receiptDate: ""
+    property string libelleEtat: ""
+    property string etatText: ""
+    property string observation: ""
+    property string dateRetour: ""
+    property string consignee: ""
+    property string address: ""
     readonly property bool hasObservation: observation.trim().length > 0
-    readonly property string address: _data ? _data.adressDA : ""
     // Where the map button leads: empty without an address.
     readonly property string mapUrl: InfoUtils.mapUrl(address)
 
@@ -40,9 +49,27 @@ NimbiView {
     property alias mapButton: map
 
     hasBack: true
-    title: _data ? "Récépissé n°" + _data.recepisse : ""
+    title: taken ? "Récépissé n°" + recepisse : ""
 
-    function take(value) { if (InfoUtils.isExpedition(value)) _data = value }
+    function take(value) {
+        if (!InfoUtils.isExpedition(value)) return
+        _data = value
+        commit()
+    }
+    // A relay point is named by the consignee's name, any other delivery by
+    // the contact's.
+    function commit() {
+        if (!_data) return
+        recepisse = _data.recepisse
+        receiptDate = "Le " + InfoUtils.formatDate(_data.datrcp, dfDate)
+        libelleEtat = _data.libelleEtat
+        etatText = _data.etat
+        observation = _data.observation ? _data.observation : ""
+        dateRetour = InfoUtils.formatDate(_data.dateRetour, dfDate)
+        consignee = _data.isTopRelais() ? _data.nomdes : _data.nomctc
+        address = _data.adressDA
+        taken = true
+    }
     onViewDataChanged: take(viewData)
     Component.onCompleted: take(viewData)
 
@@ -50,7 +77,7 @@ NimbiView {
     function backKeyPressed(event) { goBack() }
     // The map in the browser; when no browser opens it, the user is told.
     function openMap() {
-        if (_data && !InfoUtils.openMap(address)) linkErrorPopup.show(screen, mapUrl)
+        if (taken && !InfoUtils.openMap(address)) linkErrorPopup.show(screen, mapUrl)
     }
     // Drawn when it first opens.
     property MessagePopUp linkErrorPopup: LinkErrorPopUp {}
@@ -96,7 +123,7 @@ NimbiView {
                     textFormat: Text.PlainText
                     font.pixelSize: Device.byDensity(28, 21, 14)
                     font.bold: true
-                    text: screen._data ? "Le " + InfoUtils.formatDate(screen._data.datrcp, screen.dfDate) : ""
+                    text: screen.receiptDate
                 }
             }
             Text {
@@ -108,7 +135,7 @@ NimbiView {
                 color: screen.anomalyColour
                 font.pixelSize: Device.byDensity(28, 21, 14)
                 font.bold: true
-                text: screen._data ? screen._data.libelleEtat : ""
+                text: screen.libelleEtat
             }
             Text {
                 id: etat
@@ -118,7 +145,7 @@ NimbiView {
                 textFormat: Text.PlainText
                 color: screen.anomalyColour
                 font.pixelSize: Device.byDensity(26, 20, 13)
-                text: screen._data ? screen._data.etat : ""
+                text: screen.etatText
             }
             Text {
                 id: obser
@@ -175,10 +202,7 @@ NimbiView {
                     wrapMode: Text.Wrap
                     textFormat: Text.PlainText
                     font.pixelSize: Device.byDensity(26, 20, 13)
-                    // A relay point is named by the consignee's name, any other
-                    // delivery by the contact's.
-                    text: screen._data ? (screen._data.isTopRelais() ? screen._data.nomdes : screen._data.nomctc)
-                                         + "\n" + screen.address : ""
+                    text: screen.taken ? screen.consignee + "\n" + screen.address : ""
                 }
                 SkinButton {
                     id: map

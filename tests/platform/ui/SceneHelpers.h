@@ -14,6 +14,7 @@
 #include <QQuickView>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace nimbi::test {
@@ -37,6 +38,20 @@ inline bool standsStill(QQuickItem* item) {
         QTest::qWait(20);
     }
     return false;
+}
+
+// Scrolls the flickable that holds `item` until the item stands in `window`.
+inline void reveal(QQuickItem* item, const QQuickWindow* window) {
+    const QRectF inWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (QRectF(QPointF(0, 0), window->size()).contains(inWindow)) return;
+    for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable")) continue;
+        auto* content = p->property("contentItem").value<QQuickItem*>();
+        const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
+        p->setProperty("contentY", std::max(0.0, y - p->height() / 3));
+        QTest::qWait(20);
+        return;
+    }
 }
 
 // The controls under `root` (its whole QObject tree, so hidden panels, callouts
