@@ -10,13 +10,13 @@ import Nimbi.Information
 // delivery address, and a button that opens the address on the map service
 // (disabled without an address; a notice says so when no browser opens it).
 // Data that is not a shipment is ignored. What is shown is taken from the
-// shipment when it is given: the record belongs to the list it came from,
-// whose next refresh may replace it while the screen still shows it.
+// shipment when it is given (the frame hands the screen a copy of the row's
+// record, which lives as long as the screen).
 NimbiView {
     id: screen
     objectName: "infoAnomalieView"
 
-    // The shipment shown (an Expedition), while its list keeps it.
+    // The shipment shown (an Expedition).
     property QtObject _data: null
     property string dfDate: "dd/MM/yyyy"
     property int _paddingGroup: Device.byDensity(16, 12, 8)
