@@ -34,8 +34,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 using namespace harness;
@@ -137,16 +137,18 @@ int main(int argc, char** argv) {
     bool reuse = true;
     QByteArray rowName = "plain", cacheName = "all";
     for (int i = 2; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--no-reuse") == 0) reuse = false;
-        else if (qstrcmp(argv[i], "--row") == 0 && i + 1 < argc) rowName = argv[++i];
-        else if (qstrcmp(argv[i], "--cache") == 0 && i + 1 < argc) cacheName = argv[++i];
+        if (qstrcmp(argv[i], "--no-reuse") == 0)
+            reuse = false;
+        else if (qstrcmp(argv[i], "--row") == 0 && i + 1 < argc)
+            rowName = argv[++i];
+        else if (qstrcmp(argv[i], "--cache") == 0 && i + 1 < argc)
+            cacheName = argv[++i];
     }
-    const char* row = rowName == "lazy"           ? LAZY_ROW
-                      : rowName == "real"         ? REAL_ROW
-                      : rowName == "real-index"   ? REAL_INDEX_ROW
-                                                  : PLAIN_ROW;
-    if (rowName != "plain" && rowName != "lazy" && rowName != "real" &&
-        rowName != "real-index") {
+    const char* row = rowName == "lazy"         ? LAZY_ROW
+                      : rowName == "real"       ? REAL_ROW
+                      : rowName == "real-index" ? REAL_INDEX_ROW
+                                                : PLAIN_ROW;
+    if (rowName != "plain" && rowName != "lazy" && rowName != "real" && rowName != "real-index") {
         std::fprintf(stderr, "unknown row %s\n", rowName.constData());
         return 2;
     }
@@ -182,14 +184,17 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     std::atomic<qint64> atSyncStart{0}, atSyncEnd{0}, atRendered{0};
-    QObject::connect(&view, &QQuickWindow::beforeSynchronizing, &view,
-                     [&] { atSyncStart = clock.nsecsElapsed(); }, Qt::DirectConnection);
-    QObject::connect(&view, &QQuickWindow::afterSynchronizing, &view,
-                     [&] { atSyncEnd = clock.nsecsElapsed(); }, Qt::DirectConnection);
-    QObject::connect(&view, &QQuickWindow::afterRendering, &view,
-                     [&] { atRendered = clock.nsecsElapsed(); }, Qt::DirectConnection);
-    // The rows in the view that still show an old record when a frame starts (on the GUI thread, before the polish): the frame measured must show
-    // the answer.
+    QObject::connect(
+        &view, &QQuickWindow::beforeSynchronizing, &view,
+        [&] { atSyncStart = clock.nsecsElapsed(); }, Qt::DirectConnection);
+    QObject::connect(
+        &view, &QQuickWindow::afterSynchronizing, &view, [&] { atSyncEnd = clock.nsecsElapsed(); },
+        Qt::DirectConnection);
+    QObject::connect(
+        &view, &QQuickWindow::afterRendering, &view, [&] { atRendered = clock.nsecsElapsed(); },
+        Qt::DirectConnection);
+    // The rows in the view that still show an old record when a frame starts (on the GUI thread,
+    // before the polish): the frame measured must show the answer.
     auto* list = root->findChild<QQuickItem*>(QStringLiteral("list"));
     int staleInView = 0;
     QObject::connect(&view, &QQuickWindow::afterAnimating, &view, [&] {
@@ -217,9 +222,13 @@ int main(int argc, char** argv) {
     } updateRequests;
     updateRequests.seen = [&] { atRequest = clock.nsecsElapsed(); };
     view.installEventFilter(&updateRequests);
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &view,
-                     [&] { atSwapped = clock.nsecsElapsed(); ++frames; },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &view,
+        [&] {
+            atSwapped = clock.nsecsElapsed();
+            ++frames;
+        },
+        Qt::DirectConnection);
     view.show();
     const auto waitFrame = [&](int after) { return harness::waitFrame(frames, after); };
     if (!waitFrame(0)) {
@@ -234,11 +243,12 @@ int main(int argc, char** argv) {
         view.update();
         waitFrame(f);
     }
-    std::printf("renderer: %s, platform: %s, row: %s, cache: %s, delegates reused: %s, "
-                "delegates alive: %d\n",
-                qPrintable(QString::fromLatin1(qgetenv("QT_QUICK_BACKEND"))),
-                qPrintable(QGuiApplication::platformName()), rowName.constData(),
-                cacheName.constData(), reuse ? "yes" : "no", root->property("alive").toInt());
+    std::printf(
+        "renderer: %s, platform: %s, row: %s, cache: %s, delegates reused: %s, "
+        "delegates alive: %d\n",
+        qPrintable(QString::fromLatin1(qgetenv("QT_QUICK_BACKEND"))),
+        qPrintable(QGuiApplication::platformName()), rowName.constData(), cacheName.constData(),
+        reuse ? "yes" : "no", root->property("alive").toInt());
 
     Figures toFrame, toIdle, idleFrame, created, toStart, polish, sync, render, swap;
     double next = 500;
@@ -276,8 +286,9 @@ int main(int argc, char** argv) {
         created.add(root->property("created").toInt() - createdBefore);
         if (domain::field::items(pm->listExpeEnCours()).size() != 500 ||
             root->property("alive").toInt() < wanted) {
-            std::fprintf(stderr, "expected 500 shipments and at least %d delegates, got %lld and %d\n", wanted,
-                         (long long)domain::field::items(pm->listExpeEnCours()).size(),
+            std::fprintf(stderr,
+                         "expected 500 shipments and at least %d delegates, got %lld and %d\n",
+                         wanted, (long long)domain::field::items(pm->listExpeEnCours()).size(),
                          root->property("alive").toInt());
             return 1;
         }
@@ -286,9 +297,10 @@ int main(int argc, char** argv) {
     std::printf("  answer to next frame drawn: median %.2f ms, p90 %.2f ms, max %.2f ms\n",
                 toFrame.at(0.5), toFrame.at(0.9), toFrame.at(1.0));
     std::printf("  of which before the event loop: median %.2f ms\n", toIdle.at(0.5));
-    std::printf("  then: to the update request %.2f, polish and animations %.2f, sync %.2f, render %.2f, "
-                "swap %.2f ms (medians)\n",
-                toStart.at(0.5), polish.at(0.5), sync.at(0.5), render.at(0.5), swap.at(0.5));
+    std::printf(
+        "  then: to the update request %.2f, polish and animations %.2f, sync %.2f, render %.2f, "
+        "swap %.2f ms (medians)\n",
+        toStart.at(0.5), polish.at(0.5), sync.at(0.5), render.at(0.5), swap.at(0.5));
     std::printf("  a frame with nothing changed: median %.2f ms\n", idleFrame.at(0.5));
     std::printf("  delegates created per refresh: %.0f (delegates alive: %d)\n", created.at(0.5),
                 root->property("alive").toInt());

@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
     view.resize(480, 800);
 
     std::atomic<int> frames{0};
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] { ++frames; },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &view, [&] { ++frames; }, Qt::DirectConnection);
     view.show();
     const auto waitFrame = [&](int after) { return harness::waitFrame(frames, after); };
     view.update();
@@ -125,8 +125,9 @@ int main(int argc, char** argv) {
     std::printf("renderer: %s, platform: %s, 500 shipments held, rows made for the window: %d\n",
                 qPrintable(QString::fromLatin1(qgetenv("QT_QUICK_BACKEND"))),
                 qPrintable(QGuiApplication::platformName()), rows);
-    std::printf("tab made and activated to its first frame: median %.2f ms, p90 %.2f ms, max %.2f ms\n",
-                cold.at(0.5), cold.at(0.9), cold.at(1.0));
+    std::printf(
+        "tab made and activated to its first frame: median %.2f ms, p90 %.2f ms, max %.2f ms\n",
+        cold.at(0.5), cold.at(0.9), cold.at(1.0));
     std::printf("activation of the existing tab to its first frame: median %.2f ms, p90 %.2f ms\n",
                 warm.at(0.5), warm.at(0.9));
 

@@ -19,7 +19,8 @@ void DateSpinnerPopup::componentComplete() {
     ui::PopupHost::componentComplete();
     QQmlEngine* engine = qmlEngine(this);
     if (!engine || content_) return;
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/Nimbi/Components/DateSpinnerContent.qml")));
+    QQmlComponent component(engine,
+                            QUrl(QStringLiteral("qrc:/Nimbi/Components/DateSpinnerContent.qml")));
     QObject* made = component.createWithInitialProperties(
         {{QStringLiteral("popup"), QVariant::fromValue(this)}}, qmlContext(this));
     content_ = qobject_cast<QQuickItem*>(made);

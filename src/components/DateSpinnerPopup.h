@@ -32,8 +32,8 @@ class DateSpinnerPopup : public nimbi::ui::PopupHost {
     Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Skins/DateSpinnerPopupSkin.qml")
     Q_PROPERTY(QString localeVariable READ localeVariable WRITE setLocaleVariable NOTIFY
                    localeVariableChanged)
-    Q_PROPERTY(QDateTime currentDate READ currentDate WRITE setCurrentDate NOTIFY
-                   currentDateChanged)
+    Q_PROPERTY(
+        QDateTime currentDate READ currentDate WRITE setCurrentDate NOTIFY currentDateChanged)
     Q_PROPERTY(int day READ day WRITE setDay NOTIFY currentDateChanged)
     Q_PROPERTY(int month READ month WRITE setMonth NOTIFY currentDateChanged)
     Q_PROPERTY(int year READ year WRITE setYear NOTIFY currentDateChanged)

@@ -3,8 +3,8 @@
 #include "platform/ui/Device.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 #include <QMetaMethod>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -75,7 +75,8 @@ void NimbiButtonBar::partAdded(const QByteArray& name, QObject* part) {
         vScrollBar_ = qobject_cast<QQuickItem*>(part);
         if (vScrollBar_) {
             const QMetaObject* mo = vScrollBar_->metaObject();
-            const QMetaMethod choose = metaObject()->method(metaObject()->indexOfSlot("chooseState()"));
+            const QMetaMethod choose =
+                metaObject()->method(metaObject()->indexOfSlot("chooseState()"));
             for (const char* field : {"value", "maximum"}) {
                 const int i = mo->indexOfProperty(field);
                 if (i >= 0 && mo->property(i).hasNotifySignal())
@@ -145,12 +146,14 @@ void NimbiButtonBar::scrollBy(int pages) {
     const qreal value = vScrollBar_->property("value").toReal();
     const qreal maximum = vScrollBar_->property("maximum").toReal();
     const qreal page = vScrollBar_->property("pageSize").toReal();
-    vScrollBar_->setProperty("value", std::clamp(value + pages * page, qreal(0), std::max(maximum, qreal(0))));
+    vScrollBar_->setProperty(
+        "value", std::clamp(value + pages * page, qreal(0), std::max(maximum, qreal(0))));
 }
 
 QString NimbiButtonBar::currentSkinState() const {
     if (ui::Device::isMobile())
-        return orientation_ == ORIENTATION_VERTICAL ? ORIENTATION_VERTICAL : QStringLiteral("normal");
+        return orientation_ == ORIENTATION_VERTICAL ? ORIENTATION_VERTICAL
+                                                    : QStringLiteral("normal");
     // The desktop: the scroll states while the pointer is over a bar whose
     // buttons do not fit. The skin lays a bar along the left edge as a column
     // in every desktop state.

@@ -210,8 +210,7 @@ bool NimbiView::takesInput() const {
     if (ui::PopupLayer::modalOpenIn(w)) return false;
     inputCovers().removeAll(nullptr);
     for (const auto& cover : std::as_const(inputCovers()))
-        if (cover->window() == w && cover->isVisible() && cover->width() > 0 &&
-            cover->height() > 0)
+        if (cover->window() == w && cover->isVisible() && cover->width() > 0 && cover->height() > 0)
             return false;
     return true;
 }
@@ -247,9 +246,9 @@ QQuickItem* NimbiView::makeFromModule(QQmlComponent* component, QQuickItem* view
     QQmlEngine* engine = qmlEngine(this);
     if (!component || !component->isReady() || !engine) {
         qmlWarning(this) << "cannot make "
-                         << (component ? component->url().toString() + ": " +
-                                             component->errorString()
-                                       : QStringLiteral("a screen part"));
+                         << (component
+                                 ? component->url().toString() + ": " + component->errorString()
+                                 : QStringLiteral("a screen part"));
         return nullptr;
     }
     QQmlContext* context = qmlContext(this) ? qmlContext(this) : engine->rootContext();

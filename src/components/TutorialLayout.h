@@ -106,11 +106,11 @@ public:
         Page page = Page::SuiviExpe;
         qreal width = 0, height = 0;
         bool hasMenu = false, hasSelectedItem = false;
-        qreal menuWidth = 0;  // mw
-        qreal rowHeight = 0;  // r, of the menu's column
-        int index = 0;        // i
-        QRectF tab;           // the selected menu button; null when not known
-        QRectF icon;          // the icon it draws; null when not known
+        qreal menuWidth = 0;    // mw
+        qreal rowHeight = 0;    // r, of the menu's column
+        int index = 0;          // i
+        QRectF tab;             // the selected menu button; null when not known
+        QRectF icon;            // the icon it draws; null when not known
         QRectF actionPicture;   // where the page put the picture by the button's copy
         qreal barHeight = 0;    // the action bar's, along the top
         qreal labelHeight = 0;  // one line of the tab's label

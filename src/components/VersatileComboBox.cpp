@@ -24,9 +24,8 @@ QVariant plain(const QVariant& value) {
 }
 
 QObject* objectOf(const QVariant& value) {
-    return value.metaType().flags().testFlag(QMetaType::PointerToQObject)
-               ? value.value<QObject*>()
-               : nullptr;
+    return value.metaType().flags().testFlag(QMetaType::PointerToQObject) ? value.value<QObject*>()
+                                                                          : nullptr;
 }
 
 bool isPointer(const QVariant& value) {
@@ -56,7 +55,8 @@ bool isEmptyEntry(const QVariant& value) {
 
 // The same entry: the same object for records, an equal value otherwise.
 bool sameEntry(const QVariant& a, const QVariant& b) {
-    if (isPointer(a) || isPointer(b)) return isPointer(a) && isPointer(b) && objectOf(a) == objectOf(b);
+    if (isPointer(a) || isPointer(b))
+        return isPointer(a) && isPointer(b) && objectOf(a) == objectOf(b);
     return a.isValid() && a == b;
 }
 
@@ -115,17 +115,19 @@ void VersatileEntryModel::setSource(const QVariant& provider) {
         // Any change of the source's rows rebuilds the picker's: the list is
         // short and shown only while the user chooses.
         auto* m = model_.data();
-        modelWatch_ << connect(m, &QAbstractItemModel::modelReset, this, &VersatileEntryModel::reload)
-                    << connect(m, &QAbstractItemModel::rowsInserted, this, &VersatileEntryModel::reload)
-                    << connect(m, &QAbstractItemModel::rowsRemoved, this, &VersatileEntryModel::reload)
-                    << connect(m, &QAbstractItemModel::rowsMoved, this, &VersatileEntryModel::reload)
-                    << connect(m, &QAbstractItemModel::layoutChanged, this, &VersatileEntryModel::reload)
-                    << connect(m, &QAbstractItemModel::dataChanged, this, &VersatileEntryModel::reload)
-                    << connect(m, &QObject::destroyed, this, [this] {
-                           model_ = nullptr;
-                           reload();
-                       });
-    } else if (value.canConvert<QVariantList>() && value.metaType() != QMetaType::fromType<QString>()) {
+        modelWatch_
+            << connect(m, &QAbstractItemModel::modelReset, this, &VersatileEntryModel::reload)
+            << connect(m, &QAbstractItemModel::rowsInserted, this, &VersatileEntryModel::reload)
+            << connect(m, &QAbstractItemModel::rowsRemoved, this, &VersatileEntryModel::reload)
+            << connect(m, &QAbstractItemModel::rowsMoved, this, &VersatileEntryModel::reload)
+            << connect(m, &QAbstractItemModel::layoutChanged, this, &VersatileEntryModel::reload)
+            << connect(m, &QAbstractItemModel::dataChanged, this, &VersatileEntryModel::reload)
+            << connect(m, &QObject::destroyed, this, [this] {
+                   model_ = nullptr;
+                   reload();
+               });
+    } else if (value.canConvert<QVariantList>() &&
+               value.metaType() != QMetaType::fromType<QString>()) {
         for (const QVariant& v : value.toList()) list_.append(plain(v));
     } else if (value.canConvert<QObjectList>()) {
         for (QObject* o : value.value<QObjectList>()) list_.append(QVariant::fromValue(o));
@@ -167,7 +169,8 @@ void VersatileComboBox::partAdded(const QByteArray& name, QObject* part) {
         ui::connectClicked(part, this, SLOT(onClosePressed()));
     } else if (name == "myAlert") {
         popup_ = qobject_cast<ui::PopupHost*>(part);
-        if (popup_) connect(popup_, &ui::PopupHost::closed, this, &VersatileComboBox::onPopupClosed);
+        if (popup_)
+            connect(popup_, &ui::PopupHost::closed, this, &VersatileComboBox::onPopupClosed);
     } else if (name == "lstPopup") {
         list_ = qobject_cast<QQuickItem*>(part);
     }
@@ -262,7 +265,8 @@ std::optional<QString> VersatileComboBox::labelFor(const QVariant& entry) const 
     // An account (the all-accounts entry too) shows its three-line label, a
     // service type its libelle, a consultation kind its label.
     if (auto* compte = qobject_cast<domain::Compte*>(object)) return compte->label();
-    if (auto* type = qobject_cast<domain::TypePrestationCommerciale*>(object)) return type->libelle();
+    if (auto* type = qobject_cast<domain::TypePrestationCommerciale*>(object))
+        return type->libelle();
     if (auto* kind = qobject_cast<domain::TypeConsultation*>(object)) return kind->label();
     return std::nullopt;
 }

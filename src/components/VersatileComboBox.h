@@ -88,16 +88,16 @@ class VersatileComboBox : public nimbi::ui::SkinHost {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("DefaultSkin", "qrc:/Nimbi/Components/VersatileComboBoxSkinMobile.qml")
-    Q_PROPERTY(QVariant dataProvider READ dataProvider WRITE setDataProvider NOTIFY
-                   dataProviderChanged)
+    Q_PROPERTY(
+        QVariant dataProvider READ dataProvider WRITE setDataProvider NOTIFY dataProviderChanged)
     Q_PROPERTY(QAbstractItemModel* entries READ entries CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(QString labelField READ labelField WRITE setLabelField NOTIFY labelFieldChanged)
     Q_PROPERTY(QString prompt READ prompt WRITE setPrompt NOTIFY promptChanged)
-    Q_PROPERTY(QVariant selectedItem READ selectedItem WRITE setSelectedItem NOTIFY
-                   selectedItemChanged)
-    Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY
-                   selectedIndexChanged)
+    Q_PROPERTY(
+        QVariant selectedItem READ selectedItem WRITE setSelectedItem NOTIFY selectedItemChanged)
+    Q_PROPERTY(
+        int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(QString label READ label NOTIFY labelChanged)
     Q_PROPERTY(bool listShown READ listShown NOTIFY listShownChanged)
     Q_PROPERTY(int listIndex READ listIndex NOTIFY listIndexChanged)

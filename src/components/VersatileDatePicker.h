@@ -78,7 +78,6 @@ private slots:
     void onStageLeft();
 
 private:
-
     QDateTime date_;
     bool shown_ = false;
     QPointer<DateSpinnerPopup> popup_;

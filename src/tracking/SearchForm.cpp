@@ -189,9 +189,9 @@ void SearchForm::fillLists() {
 void SearchForm::setCaptions() {
     auto* bundle = i18n::ResourceManager::getInstance();
     const domain::UserSession* s = session_;
-    setText("labelDest", s->hasClientLibelleForDestination() ? s->getClientLibelleForDestination()
-                                                             : bundle->getString(QStringLiteral(
-                                                                   "EXPE_SEARCH_DEST")));
+    setText("labelDest", s->hasClientLibelleForDestination()
+                             ? s->getClientLibelleForDestination()
+                             : bundle->getString(QStringLiteral("EXPE_SEARCH_DEST")));
     setText("labelRecepisse", s->hasClientLibelleForRecepisse()
                                   ? s->getClientLibelleForRecepisse()
                                   : bundle->getString(QStringLiteral("EXPE_SEARCH_RECEPISSE")));

@@ -105,7 +105,8 @@ private:
     QDateTime date(const char* name) const;
     void setDate(const char* name, const QDateTime& value);
     // The record behind a list field's selection (by identity), or null.
-    QSharedPointer<QObject> selected(const char* name, const QList<QSharedPointer<QObject>>& entries) const;
+    QSharedPointer<QObject> selected(const char* name,
+                                     const QList<QSharedPointer<QObject>>& entries) const;
     void select(const char* name, const QSharedPointer<QObject>& entry);
     void setEntries(const char* name, const QList<QSharedPointer<QObject>>& entries);
     void fillLists();

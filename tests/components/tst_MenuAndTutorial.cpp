@@ -107,8 +107,8 @@ private slots:
         bar->validateNow();
         // The desktop keeps "normal" (its other states are the scroll states);
         // its skin still lays the left strip as a column.
-        QCOMPARE(bar->skinState(),
-                 platform.startsWith(u"AND") ? QStringLiteral("vertical") : QStringLiteral("normal"));
+        QCOMPARE(bar->skinState(), platform.startsWith(u"AND") ? QStringLiteral("vertical")
+                                                               : QStringLiteral("normal"));
         QTRY_VERIFY(button(bar, 1)->y() > button(bar, 0)->y());
         QCOMPARE(button(bar, 1)->x(), button(bar, 0)->x());
         // Each button is a square as thick as the bar: a tenth of the longer side.
@@ -146,7 +146,8 @@ private slots:
                 element = qobject_cast<ui::SkinHost*>(b)->skinItem()->findChild<QQuickItem*>(
                     QString::fromLatin1(part));
             QVERIFY2(element, part);
-            const QRectF r = element->mapRectToItem(b, QRectF(0, 0, element->width(), element->height()));
+            const QRectF r =
+                element->mapRectToItem(b, QRectF(0, 0, element->width(), element->height()));
             QVERIFY2(square.contains(r), part);
         }
         QVERIFY(square.contains(host(b)->iconItem()->mapRectToItem(

@@ -8,8 +8,8 @@
 #include "components/DatePickerEvent.h"
 #include "components/DateSpinnerPopup.h"
 #include "components/DropDownPopUp.h"
-#include "components/VersatileDatePicker.h"
 #include "components/VersatileComboBox.h"
+#include "components/VersatileDatePicker.h"
 #include "domain/model/filters/AllComptes.h"
 #include "domain/model/user/Compte.h"
 #include "domain/model/user/TypeConsultation.h"
@@ -183,7 +183,8 @@ private slots:
         QCOMPARE(router->listenerCount(), screenListeners);
         const QStringList lines = picker->label().split(u'\n');
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines.first(), QStringLiteral("Transports du Nord et de la Picardie réunis SARL").left(35));
+        QCOMPARE(lines.first(),
+                 QStringLiteral("Transports du Nord et de la Picardie réunis SARL").left(35));
         QCOMPARE(lines.last(), QStringLiteral("Lille"));
         QCOMPARE(part(picker, "btnSelect")->property("label").toString(), picker->label());
     }
@@ -215,7 +216,8 @@ private slots:
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
 
         if (how == "double tap")
-            QTest::mouseDClick(&scene.view, Qt::LeftButton, {}, test::Scene::centreOf(row(picker, 0)));
+            QTest::mouseDClick(&scene.view, Qt::LeftButton, {},
+                               test::Scene::centreOf(row(picker, 0)));
         else if (how == "close button")
             scene.click(part(picker, "closeButton"));
         else
@@ -270,8 +272,9 @@ private slots:
         // records themselves, and a shared pointer selects its record.
         auto shared = QSharedPointer<QObject>(new domain::Compte);
         qobject_cast<domain::Compte*>(shared.data())->setNom(QStringLiteral("Shared"));
-        picker->setDataProvider(QVariantList{QVariant::fromValue(QSharedPointer<QObject>(new domain::AllComptes)),
-                                             QVariant::fromValue(shared)});
+        picker->setDataProvider(
+            QVariantList{QVariant::fromValue(QSharedPointer<QObject>(new domain::AllComptes)),
+                         QVariant::fromValue(shared)});
         QCOMPARE(picker->count(), 2);
         picker->setSelectedItem(QVariant::fromValue(shared));
         QCOMPARE(picker->selectedIndex(), 1);
@@ -357,7 +360,8 @@ private slots:
                    : nullptr;
     }
     static QString shortText(QDate day) {
-        return QLocale(i18n::ResourceManager::getInstance()->locale()).toString(day, QLocale::ShortFormat);
+        return QLocale(i18n::ResourceManager::getInstance()->locale())
+            .toString(day, QLocale::ShortFormat);
     }
     // Turns a wheel by `rows` rows (positive: to later values) with a slow drag.
     static void turn(test::Scene& scene, QQuickItem* wheel, int rows) {
@@ -365,7 +369,8 @@ private slots:
         const QPoint from = test::Scene::centreOf(wheel);
         const QPoint to = from - QPoint(0, int(rows * rowHeight));
         QTest::mousePress(&scene.view, Qt::LeftButton, {}, from);
-        for (int i = 1; i <= 20; ++i) QTest::mouseMove(&scene.view, from + (to - from) * i / 20, 20);
+        for (int i = 1; i <= 20; ++i)
+            QTest::mouseMove(&scene.view, from + (to - from) * i / 20, 20);
         QTest::qWait(200);
         QTest::mouseRelease(&scene.view, Qt::LeftButton, {}, to, 20);
         QTRY_VERIFY(!wheel->property("moving").toBool());
@@ -384,15 +389,18 @@ private slots:
         QVERIFY(qAbs(field->date().secsTo(QDateTime::currentDateTime())) < 5);
         const QDate today = QDate::currentDate();
         QCOMPARE(field->dateString(), shortText(today));
-        QCOMPARE(field->part(QStringLiteral("txtDate"))->property("text").toString(), shortText(today));
+        QCOMPARE(field->part(QStringLiteral("txtDate"))->property("text").toString(),
+                 shortText(today));
 
         scene.click(qobject_cast<QQuickItem*>(field->part(QStringLiteral("bmp"))));
         QVERIFY(field->datePickerShown());
         DateSpinnerPopup* popup = spinner(field);
         QVERIFY(popup->isOpen() && !popup->modal());
         QCOMPARE(popup->currentDate().date(), today);
-        QCOMPARE(spinnerPart(popup, "daySpinner")->property("currentIndex").toInt(), today.day() - 1);
-        QCOMPARE(spinnerPart(popup, "monthSpinner")->property("currentIndex").toInt(), today.month() - 1);
+        QCOMPARE(spinnerPart(popup, "daySpinner")->property("currentIndex").toInt(),
+                 today.day() - 1);
+        QCOMPARE(spinnerPart(popup, "monthSpinner")->property("currentIndex").toInt(),
+                 today.month() - 1);
         const auto centred = [&] {
             return popup->position() ==
                    QPointF(std::floor(std::max(0.0, scene.view.width() - popup->width()) / 2),
@@ -471,9 +479,7 @@ private slots:
         DateSpinnerPopup* popup = spinner(field);
         turn(scene, spinnerPart(popup, "daySpinner"), 2);
         QCOMPARE(popup->day(), 17);
-        scene.click(how == "cancel"
-                        ? spinnerPart(popup, "cancelButton")
-                        : bmp);
+        scene.click(how == "cancel" ? spinnerPart(popup, "cancelButton") : bmp);
         QVERIFY(!field->datePickerShown());
         QVERIFY(!popup->isOpen());
         QCOMPARE(field->date(), day);
@@ -552,12 +558,17 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("value");
         QTest::addColumn<QDate>("shown");
-        QTest::newRow("31 Jan to February") << QDate(2026, 1, 31) << "month" << 1 << QDate(2026, 2, 28);
+        QTest::newRow("31 Jan to February")
+            << QDate(2026, 1, 31) << "month" << 1 << QDate(2026, 2, 28);
         QTest::newRow("leap February") << QDate(2024, 1, 31) << "month" << 1 << QDate(2024, 2, 29);
-        QTest::newRow("29 Feb to a common year") << QDate(2024, 2, 29) << "year" << 2025 << QDate(2025, 2, 28);
-        QTest::newRow("31 Mar to April") << QDate(2026, 3, 31) << "month" << 3 << QDate(2026, 4, 30);
-        QTest::newRow("day past the month") << QDate(2026, 2, 10) << "day" << 31 << QDate(2026, 2, 28);
-        QTest::newRow("month out of range") << QDate(2026, 5, 10) << "month" << 14 << QDate(2026, 12, 10);
+        QTest::newRow("29 Feb to a common year")
+            << QDate(2024, 2, 29) << "year" << 2025 << QDate(2025, 2, 28);
+        QTest::newRow("31 Mar to April")
+            << QDate(2026, 3, 31) << "month" << 3 << QDate(2026, 4, 30);
+        QTest::newRow("day past the month")
+            << QDate(2026, 2, 10) << "day" << 31 << QDate(2026, 2, 28);
+        QTest::newRow("month out of range")
+            << QDate(2026, 5, 10) << "month" << 14 << QDate(2026, 12, 10);
     }
     void spinnerKeepsARealDate() {
         QFETCH(QDate, from);

@@ -156,7 +156,8 @@ protected:
     // The keys of `text`, one by one, to the window.
     void keys(const QString& text) {
         for (const QChar c : text) {
-            QTest::sendKeyEvent(QTest::Press, window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Press, window(), Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
             QTest::sendKeyEvent(QTest::Release, window(), Qt::Key_unknown, QString(c),
                                 Qt::NoModifier);
         }

@@ -62,8 +62,12 @@ public:
         if (!process_.waitForFinished(5000)) process_.kill();
     }
 
-    const QString& url() const { return url_; }
-    const QByteArray& output() const { return output_; }
+    const QString& url() const {
+        return url_;
+    }
+    const QByteArray& output() const {
+        return output_;
+    }
 
     // Sends one fault switch to the admin route; true on HTTP 200.
     bool admin(const QString& query) {

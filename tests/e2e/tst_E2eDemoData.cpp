@@ -413,7 +413,8 @@ private slots:
                                 {QVariant::fromValue(f)}));
             QCOMPARE(rest.size(), news.size() - 1);
             for (const QVariant& item : rest)
-                QVERIFY(amf::toObject(item)->value(QStringLiteral("codeInformation")) != held.first());
+                QVERIFY(amf::toObject(item)->value(QStringLiteral("codeInformation")) !=
+                        held.first());
         }
     }
 

@@ -67,7 +67,8 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         const int count = list->property("count").toInt();
         for (int i = 0; i < count; ++i) {
             QQuickItem* row = nullptr;
-            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, i));
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                                      Q_ARG(int, i));
             // The notice screens load their row into a Loader.
             if (row && row->inherits("QQuickLoader"))
                 row = qobject_cast<QQuickItem*>(row->property("item").value<QObject*>());
@@ -87,7 +88,8 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
     QQuickItem* rowAt(QQuickItem* list, int index) {
         QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
         QQuickItem* row = nullptr;
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                                  Q_ARG(int, index));
         return row;
     }
     QQuickItem* rowOf(QQuickItem* list, const std::function<bool(QObject*)>& wanted) {
@@ -170,7 +172,8 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         QTRY_COMPARE(bar->selectedIndex(), 1);  // consignee notices
         QCOMPARE(bar->height(), ui::Device::pick(80, 60, 40).toReal());
         if (ui::Device::isMobile())
-            QTRY_COMPARE(screen()->property("scrollerTop").toInt(), ui::Device::pick(95, 75, 55).toInt());
+            QTRY_COMPARE(screen()->property("scrollerTop").toInt(),
+                         ui::Device::pick(95, 75, 55).toInt());
         QVERIFY(listWith(1));
         QTRY_VERIFY_WITH_TIMEOUT(!rows().isEmpty(), WAIT);
         for (QQuickItem* row : rows()) {
@@ -186,8 +189,9 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         QTRY_VERIFY_WITH_TIMEOUT(!model->property("isRunningSearchInfoDesti").toBool(), WAIT);
         QTRY_VERIFY(!rows().isEmpty());
         for (QQuickItem* row : rows())
-            QCOMPARE(row->property("data").value<QObject*>()->property("typeNotification").toString(),
-                     QStringLiteral("POR"));
+            QCOMPARE(
+                row->property("data").value<QObject*>()->property("typeNotification").toString(),
+                QStringLiteral("POR"));
         // The settings panel follows the bar; back to consignee notices there.
         click(inScreen("btnLeftIcon"));
         auto* panel = screen()->property("sm").value<QQuickItem*>();
@@ -211,7 +215,8 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         click(row->findChild<QQuickItem*>(QStringLiteral("suiviGroup")));
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("infoAnomalieView"), WAIT);
         checkSkins();
-        QCOMPARE(screen()->property("title").toString(), QStringLiteral("Récépissé n°") + recepisse);
+        QCOMPARE(screen()->property("title").toString(),
+                 QStringLiteral("Récépissé n°") + recepisse);
         QVERIFY(!address.isEmpty());
         QVERIFY2(text(screen(), "nomAdressDes").endsWith(u'\n' + address),
                  qPrintable(text(screen(), "nomAdressDes")));
@@ -223,8 +228,8 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         QTRY_VERIFY(map->mapToScene(QPointF(0, 0)).x() > 0);
         click(map);
         QTRY_COMPARE(m_opener.opened.size(), 1);
-        QCOMPARE(QUrlQuery(m_opener.opened.first()).queryItemValue(QStringLiteral("q"),
-                                                                    QUrl::FullyDecoded),
+        QCOMPARE(QUrlQuery(m_opener.opened.first())
+                     .queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
                  address);
         click(inScreen("btnBack"));
         QTRY_VERIFY_WITH_TIMEOUT(screenIs(listScreen), WAIT);
@@ -239,9 +244,8 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         checkPullToRefresh(SIGNAL(isRunningSearchInfoProChanged()));
         QQuickItem* list = listWith(1);
         QVERIFY(list);
-        QQuickItem* row = rowOf(list, [&](QObject* e) {
-            return e->property("recepisse").toString() == recepisse;
-        });
+        QQuickItem* row = rowOf(
+            list, [&](QObject* e) { return e->property("recepisse").toString() == recepisse; });
         QVERIFY(row);
         QVERIFY(row->property("data").value<QObject*>()->property("instructionADonner").toBool());
         click(row->findChild<QQuickItem*>(QStringLiteral("nbNotif")));
@@ -254,8 +258,10 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         for (QQuickItem* notice : rows())
             QCOMPARE(notice->property("data").value<QObject*>()->property("recepisse").toString(),
                      recepisse);
-        if (ui::Device::isMobile()) QTest::keyClick(window(), Qt::Key_Back);
-        else click(inScreen("btnBack"));
+        if (ui::Device::isMobile())
+            QTest::keyClick(window(), Qt::Key_Back);
+        else
+            click(inScreen("btnBack"));
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("infoPro"), WAIT);
 
         list = listWith(1);
@@ -269,7 +275,8 @@ class TstE2eInformation : public QObject, e2e::AppDriver {
         openTab("HOME_MY_EXPEDITIONS", "suiviExpe");
         QQuickItem* list = listWith(1);
         QVERIFY(list);
-        QQuickItem* row = rowOf(list, [](QObject* e) { return e->property("instructionADonner").toBool(); });
+        QQuickItem* row =
+            rowOf(list, [](QObject* e) { return e->property("instructionADonner").toBool(); });
         QVERIFY(row);
         checkAnomaly(row, "suiviExpe");
     }
@@ -291,9 +298,10 @@ private slots:
         hostile[QStringLiteral("ordre")] = 3;
         hostile[QStringLiteral("titre")] = QStringLiteral("Piège");
         hostile[QStringLiteral("texte")] =
-            QStringLiteral("<p>Texte <b>gras</b><img src=\"http://127.0.0.1:%1/pixel.png\">"
-                           "<script>alert(1)</script><a href=\"file:///etc/passwd\">fichier</a>"
-                           "<iframe src=\"http://127.0.0.1:%1/\"></iframe></p>")
+            QStringLiteral(
+                "<p>Texte <b>gras</b><img src=\"http://127.0.0.1:%1/pixel.png\">"
+                "<script>alert(1)</script><a href=\"file:///etc/passwd\">fichier</a>"
+                "<iframe src=\"http://127.0.0.1:%1/\"></iframe></p>")
                 .arg(m_trap.serverPort());
         news.append(hostile);
         data[QStringLiteral("news")] = news;
@@ -301,9 +309,9 @@ private slots:
         QVERIFY(copy.open(QIODevice::WriteOnly));
         copy.write(QJsonDocument(data).toJson());
         copy.close();
-        QVERIFY(m_portal.start({QStringLiteral("--settings"),
-                                src + QStringLiteral("/config/nimbi.ini"), QStringLiteral("--data"),
-                                copy.fileName(), QStringLiteral("--quiet")}));
+        QVERIFY(
+            m_portal.start({QStringLiteral("--settings"), src + QStringLiteral("/config/nimbi.ini"),
+                            QStringLiteral("--data"), copy.fileName(), QStringLiteral("--quiet")}));
         QVERIFY(useScratchStores());
         runtime::setSystemServices(&m_opener);
     }

@@ -82,18 +82,16 @@ class TstE2eScreens : public QObject, e2e::AppDriver {
     // A portal of its own, on the demo data set with 2 s refresh periods.
     bool startFastPortal(e2e::PortalProcess& portal) {
         const QString data = dataWithRefresh(2);
-        return !data.isEmpty() &&
-               portal.start({QStringLiteral("--settings"),
-                             qEnvironmentVariable("NIMBI_SOURCE_DIR") +
-                                 QStringLiteral("/config/nimbi.ini"),
-                             QStringLiteral("--data"), data});
+        return !data.isEmpty() && portal.start({QStringLiteral("--settings"),
+                                                qEnvironmentVariable("NIMBI_SOURCE_DIR") +
+                                                    QStringLiteral("/config/nimbi.ini"),
+                                                QStringLiteral("--data"), data});
     }
     // A horizontal swipe across the window's middle, by mouse.
     void swipe(int dx) {
         const QPoint from(window()->width() / 2 - dx / 2, window()->height() / 2);
         QTest::mousePress(window(), Qt::LeftButton, {}, from);
-        for (int i = 1; i <= 4; ++i)
-            QTest::mouseMove(window(), from + QPoint(dx * i / 4, 0), 10);
+        for (int i = 1; i <= 4; ++i) QTest::mouseMove(window(), from + QPoint(dx * i / 4, 0), 10);
         QTest::mouseRelease(window(), Qt::LeftButton, {}, from + QPoint(dx, 0), 10);
     }
 
@@ -172,10 +170,10 @@ private slots:
     // A sign-off while the portal is stopped still signs the user off.
     void signOffWithThePortalStopped() {
         e2e::PortalProcess own;
-        QVERIFY(own.start({QStringLiteral("--settings"),
-                           qEnvironmentVariable("NIMBI_SOURCE_DIR") +
-                               QStringLiteral("/config/nimbi.ini"),
-                           QStringLiteral("--quiet")}));
+        QVERIFY(own.start(
+            {QStringLiteral("--settings"),
+             qEnvironmentVariable("NIMBI_SOURCE_DIR") + QStringLiteral("/config/nimbi.ini"),
+             QStringLiteral("--quiet")}));
         QVERIFY(start(QStringLiteral("LNX 12"), QSize(1024, 700), &own));
         signIn(PELLA_USER, PELLA_PASSWORD, false);
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
@@ -256,14 +254,13 @@ private slots:
 
         // Each area from the menu: its screen comes under its action bar, drawn
         // at once, without the window being resized.
-        const char* areas[] = {"suiviExpeView", "infoNetworkView", "infoDestiView",
-                               "infoProView"};
+        const char* areas[] = {"suiviExpeView", "infoNetworkView", "infoDestiView", "infoProView"};
         for (int tab = 1; tab <= 4; ++tab) {
             click(app()->menu()->buttonAt(tab));
-            QTRY_VERIFY_WITH_TIMEOUT(screen() && screen()->isActive() &&
-                                         screen()->property("viewID").toString() ==
-                                             QLatin1String(areas[tab - 1]),
-                                     WAIT);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                screen() && screen()->isActive() &&
+                    screen()->property("viewID").toString() == QLatin1String(areas[tab - 1]),
+                WAIT);
             QCOMPARE(app()->tabbedNavigator()->selectedIndex(), tab);
             ui::ActionBar* bar = app()->navigatorAt(tab)->actionBar();
             QVERIFY2(bar->isVisible() && bar->height() > 0, areas[tab - 1]);
@@ -324,7 +321,7 @@ private slots:
         ui::PopupHost* error = popup(screen(), "errorPopup");
         QTRY_VERIFY_WITH_TIMEOUT(error->isOpen(), WAIT);
         const int logins = calls(m_portal, "login");
-        swipe(-300);  // to the left: what signs in on this screen
+        swipe(-300);                              // to the left: what signs in on this screen
         QTest::keyClick(window(), Qt::Key_Back);  // what leaves the app here
         QTest::qWait(500);
         QCOMPARE(calls(m_portal, "login"), logins);
@@ -441,8 +438,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
         const char* tiles[] = {"infoReseauIcon", "infoDestiIcon", "infoProIcon"};
         for (const char* tile : tiles)
-            QTRY_VERIFY2_WITH_TIMEOUT(!inScreen(tile)->property("count").toString().isEmpty(),
-                                      tile, WAIT);
+            QTRY_VERIFY2_WITH_TIMEOUT(!inScreen(tile)->property("count").toString().isEmpty(), tile,
+                                      WAIT);
         QStringList first;
         for (const char* tile : tiles) first << inScreen(tile)->property("count").toString();
         const int before = calls(fast, "findListInformationTransport");

@@ -147,10 +147,10 @@ class TstE2eSignOff : public QObject, e2e::AppDriver {
         const QString path = e2e::writeDataSet(
             data, m_dir.filePath(QStringLiteral("data%1.json").arg(fast.toLower())));
         return !path.isEmpty() &&
-               portal.start({QStringLiteral("--settings"),
-                             qEnvironmentVariable("NIMBI_SOURCE_DIR") +
-                                 QStringLiteral("/config/nimbi.ini"),
-                             QStringLiteral("--data"), path, QStringLiteral("--quiet")});
+               portal.start(
+                   {QStringLiteral("--settings"),
+                    qEnvironmentVariable("NIMBI_SOURCE_DIR") + QStringLiteral("/config/nimbi.ini"),
+                    QStringLiteral("--data"), path, QStringLiteral("--quiet")});
     }
 
 private slots:

@@ -122,7 +122,11 @@ class TstE2eTracking : public QObject, e2e::AppDriver {
 
     // The look of the demo user's current shipments: anomaly, delivered, plain.
     void checkLooks() {
-        struct Case { QString recepisse; const char* look; bool anomalyButton; };
+        struct Case {
+            QString recepisse;
+            const char* look;
+            bool anomalyButton;
+        };
         for (const Case& c : {Case{ANOMALY, "anomaly", true}, Case{DELIVERED, "valid", false},
                               Case{PLAIN, "plain", false}}) {
             QQuickItem* row = rowOf(c.recepisse);
@@ -132,7 +136,8 @@ class TstE2eTracking : public QObject, e2e::AppDriver {
         }
         // The relay point's contact stands for the consignee (A2P).
         QCOMPARE(rowOf(ANOMALY)->property("nom").toString(), QStringLiteral("RELAIS TOULOUSE"));
-        QCOMPARE(rowOf(DELIVERED)->property("nom").toString(), QStringLiteral("QUINCAILLERIE MOREAU"));
+        QCOMPARE(rowOf(DELIVERED)->property("nom").toString(),
+                 QStringLiteral("QUINCAILLERIE MOREAU"));
     }
 
 private slots:
@@ -161,8 +166,8 @@ private slots:
         QQuickItem* panel = inScreen("suiviExpeSettingMenu");
         QTRY_VERIFY(panel && panel->isVisible());
         click(panel->findChild<QQuickItem*>(QStringLiteral("affineEnl")));
-        QTRY_VERIFY_WITH_TIMEOUT(screen()->title().startsWith(QStringLiteral("Off-site pick-ups (")),
-                                 WAIT);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            screen()->title().startsWith(QStringLiteral("Off-site pick-ups (")), WAIT);
         QTRY_VERIFY_WITH_TIMEOUT(listed().contains(ANOMALY), WAIT);
         QVERIFY(!listed().contains(DELIVERED));
         QTRY_COMPARE(screen()->title(), QStringLiteral("Off-site pick-ups (%1)").arg(listCount()));
@@ -199,8 +204,9 @@ private slots:
         QVERIFY(error);
         QTRY_VERIFY_WITH_TIMEOUT(error->isOpen(), WAIT);
         auto* text = error->findChild<QQuickItem*>(QStringLiteral("txtError"));
-        QCOMPARE(text->property("text").toString(),
-                 QStringLiteral("The criterion <reference> holds forbidden characters: <b>CMD</b>"));
+        QCOMPARE(
+            text->property("text").toString(),
+            QStringLiteral("The criterion <reference> holds forbidden characters: <b>CMD</b>"));
         QCOMPARE(text->property("textFormat").toInt(), int(Qt::PlainText));
         QVERIFY(screenIs("searchFormExpe"));
         click(error->findChild<QQuickItem*>(QStringLiteral("errorPopupOkButton")));

@@ -15,8 +15,8 @@
 #include "platform/runtime/AppSettings.h"
 #include "platform/runtime/Platform.h"
 #include "platform/runtime/SystemServices.h"
-#include "platform/ui/Callout.h"
 #include "platform/ui/ButtonBarHost.h"
+#include "platform/ui/Callout.h"
 
 #include <QTcpServer>
 #include <QUrlQuery>
@@ -86,8 +86,10 @@ QSharedPointer<InformationDestinataire> notice(const QString& code, const QStrin
     n->setDateDepart(QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
     n->setAdresseMail(QStringLiteral(" contact@client.example"));
     const bool sms = channel.trimmed() == QLatin1String("S");
-    if (sms) n->setSmsStatut(sent ? QStringLiteral("OK") : QStringLiteral("KO"));
-    else n->setEmailStatut(sent ? QStringLiteral("S") : QStringLiteral("E"));
+    if (sms)
+        n->setSmsStatut(sent ? QStringLiteral("OK") : QStringLiteral("KO"));
+    else
+        n->setEmailStatut(sent ? QStringLiteral("S") : QStringLiteral("E"));
     return n;
 }
 
@@ -122,37 +124,58 @@ private slots:
         QTest::addColumn<QString>("icon");
         const QStringList three{QStringLiteral("AUBRAC"), QStringLiteral("41000137"),
                                 QStringLiteral("01/03/2026")};
-        const QString nonSent = QStringLiteral("04/03/2026 07:30 - ") + text_("INFO_DESTI_NON_SENT");
-        QTest::newRow("e-mail sent") << notice("PID", "E", true)
-                                     << text_("INFO_DESTI_PID_LIBELLE_EMAIL", three)
-                                     << "04/03/2026 07:30" << "" << "#199300" << "icon_valid";
+        const QString nonSent =
+            QStringLiteral("04/03/2026 07:30 - ") + text_("INFO_DESTI_NON_SENT");
+        QTest::newRow("e-mail sent")
+            << notice("PID", "E", true) << text_("INFO_DESTI_PID_LIBELLE_EMAIL", three)
+            << "04/03/2026 07:30"
+            << ""
+            << "#199300"
+            << "icon_valid";
         QTest::newRow("sms not sent") << notice("POR", "S", false)
                                       << text_("INFO_DESTI_POR_LIBELLE_SMS", three) << nonSent << ""
-                                      << "#bd1717" << "icon_ano_exclamation";
+                                      << "#bd1717"
+                                      << "icon_ano_exclamation";
         QTest::newRow("e-mail not sent shows the address")
             << notice("POD", "E", false) << text_("INFO_DESTI_POD_LIBELLE_EMAIL", three) << nonSent
-            << " contact@client.example" << "#bd1717" << "icon_ano_exclamation";
+            << " contact@client.example"
+            << "#bd1717"
+            << "icon_ano_exclamation";
         QTest::newRow("blanks around code and channel")
             << notice(" POD ", " S ", true) << text_("INFO_DESTI_POD_LIBELLE_SMS", three)
-            << "04/03/2026 07:30" << "" << "#199300" << "icon_valid";
+            << "04/03/2026 07:30"
+            << ""
+            << "#199300"
+            << "icon_valid";
         QTest::newRow("DAR takes the name alone")
             << notice("DAR", "E", true) << text_("INFO_DESTI_DAR_LIBELLE_EMAIL", {"AUBRAC"})
-            << "04/03/2026 07:30" << "" << "#199300" << "icon_valid";
+            << "04/03/2026 07:30"
+            << ""
+            << "#199300"
+            << "icon_valid";
         QTest::newRow("empty channel: e-mail sentence, no address")
             << notice("DAN", "", false) << text_("INFO_DESTI_DAN_LIBELLE_EMAIL", {"AUBRAC"})
-            << nonSent << "" << "#bd1717" << "icon_ano_exclamation";
-        QTest::newRow("code in lower case: no sentence")
-            << notice("pid", "E", true) << "" << "04/03/2026 07:30" << "" << "#199300"
-            << "icon_valid";
+            << nonSent << ""
+            << "#bd1717"
+            << "icon_ano_exclamation";
+        QTest::newRow("code in lower case: no sentence") << notice("pid", "E", true) << ""
+                                                         << "04/03/2026 07:30"
+                                                         << ""
+                                                         << "#199300"
+                                                         << "icon_valid";
         auto undated = notice("PID", "S", true);
         undated->setDate({});
         undated->setDateDepart({});
         QTest::newRow("missing dates are empty texts")
-            << undated
-            << text_("INFO_DESTI_PID_LIBELLE_SMS", {"AUBRAC", "41000137", ""}) << "" << ""
-            << "#199300" << "icon_valid";
-        QTest::newRow("no notice") << QSharedPointer<InformationDestinataire>() << text_("INFO_NO_DATA")
-                                   << "" << "" << "#00000000" << "";
+            << undated << text_("INFO_DESTI_PID_LIBELLE_SMS", {"AUBRAC", "41000137", ""}) << ""
+            << ""
+            << "#199300"
+            << "icon_valid";
+        QTest::newRow("no notice")
+            << QSharedPointer<InformationDestinataire>() << text_("INFO_NO_DATA") << ""
+            << ""
+            << "#00000000"
+            << "";
     }
     void noticeRow() {
         QFETCH(QSharedPointer<InformationDestinataire>, item);
@@ -174,19 +197,24 @@ private slots:
         QCOMPARE(text(row, "labelLibelle"), sentence);
         QCOMPARE(text(row, "labelDate"), date);
         QCOMPARE(text(row, "labelEmail"), email);
-        QCOMPARE(row->property("sepColor").value<QColor>().name(QColor::HexArgb).right(item ? 6 : 8),
-                 sep.right(item ? 6 : 8));
-        const QString source =
-            row->findChild<QQuickItem*>(QStringLiteral("imageStatus"))->property("source").toString();
+        QCOMPARE(
+            row->property("sepColor").value<QColor>().name(QColor::HexArgb).right(item ? 6 : 8),
+            sep.right(item ? 6 : 8));
+        const QString source = row->findChild<QQuickItem*>(QStringLiteral("imageStatus"))
+                                   ->property("source")
+                                   .toString();
         QCOMPARE(source.isEmpty(), icon.isEmpty());
-        if (!icon.isEmpty()) QVERIFY2(source.endsWith(icon + QStringLiteral(".qml")), qPrintable(source));
+        if (!icon.isEmpty())
+            QVERIFY2(source.endsWith(icon + QStringLiteral(".qml")), qPrintable(source));
         QCOMPARE(row->height(), item ? 200.0 : 60.0);
-        QCOMPARE(row->findChild<QQuickItem*>(QStringLiteral("labelLibelle"))->y(), item ? 60.0 : 20.0);
+        QCOMPARE(row->findChild<QQuickItem*>(QStringLiteral("labelLibelle"))->y(),
+                 item ? 60.0 : 20.0);
         if (item) {
             const QColor dateColour = row->findChild<QQuickItem*>(QStringLiteral("labelDate"))
-                                          ->property("color").value<QColor>();
-            QCOMPARE(dateColour.name(), item->isSent() ? QStringLiteral("#333333")
-                                                       : QStringLiteral("#bd1717"));
+                                          ->property("color")
+                                          .value<QColor>();
+            QCOMPARE(dateColour.name(),
+                     item->isSent() ? QStringLiteral("#333333") : QStringLiteral("#bd1717"));
         }
     }
 
@@ -264,8 +292,9 @@ private slots:
                                         "<p style=\"background-image:url(%1b.png)\">x</p></p>")
                              .arg(url));
         row->setProperty("data", QVariant::fromValue<QObject*>(&message));
-        const QString shown =
-            row->findChild<QQuickItem*>(QStringLiteral("labelLibelle"))->property("text").toString();
+        const QString shown = row->findChild<QQuickItem*>(QStringLiteral("labelLibelle"))
+                                  ->property("text")
+                                  .toString();
         QCOMPARE(shown, QStringLiteral("<p>newsfile<p>x</p></p>"));
         QTest::qWait(500);
         QVERIFY(!server.hasPendingConnections());
@@ -279,8 +308,12 @@ private slots:
         QTest::addColumn<QString>("observation");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("observationShown");
-        QTest::newRow("relay point, observation") << "A2P" << " Porte fermée " << "RELAIS DU PARC" << true;
-        QTest::newRow("home delivery, blank observation") << "STD" << "   " << "M. MOREAU" << false;
+        QTest::newRow("relay point, observation") << "A2P"
+                                                  << " Porte fermée "
+                                                  << "RELAIS DU PARC" << true;
+        QTest::newRow("home delivery, blank observation") << "STD"
+                                                          << "   "
+                                                          << "M. MOREAU" << false;
     }
     void anomalyDetail() {
         QFETCH(QString, codopt);
@@ -310,8 +343,7 @@ private slots:
         QVERIFY(root);
         ui::Stage::setApplicationObject(root);
         auto* nav = root->property("nav").value<ui::ViewNavigator*>();
-        nav->pushView(root->property("anomaly"),
-                      QVariant::fromValue<QObject*>(&expe));
+        nav->pushView(root->property("anomaly"), QVariant::fromValue<QObject*>(&expe));
         QTRY_VERIFY(nav->activeView());
         ui::View* view = nav->activeView();
         auto find = [view](const char* n) {
@@ -319,9 +351,12 @@ private slots:
         };
         QCOMPARE(view->property("title").toString(), QStringLiteral("Récépissé n°41000274"));
         QCOMPARE(find("dateLabel")->property("text").toString(), QStringLiteral("Le 02/03/2026"));
-        QCOMPARE(find("statusLabel")->property("text").toString(), QStringLiteral("Destinataire absent"));
-        QCOMPARE(find("statusLabel")->property("color").value<QColor>().name(), QStringLiteral("#f28920"));
-        QCOMPARE(find("etatLabel")->property("color").value<QColor>().name(), QStringLiteral("#f28920"));
+        QCOMPARE(find("statusLabel")->property("text").toString(),
+                 QStringLiteral("Destinataire absent"));
+        QCOMPARE(find("statusLabel")->property("color").value<QColor>().name(),
+                 QStringLiteral("#f28920"));
+        QCOMPARE(find("etatLabel")->property("color").value<QColor>().name(),
+                 QStringLiteral("#f28920"));
         QCOMPARE(find("obserLabel")->isVisible(), observationShown);
         QCOMPARE(find("obserSpacer")->isVisible(), observationShown);
         if (observationShown)
@@ -344,7 +379,8 @@ private slots:
         const QUrl opened = opener.opened.first();
         QCOMPARE(opened.host(), QStringLiteral("maps.example"));
         QCOMPARE(QUrlQuery(opened).queryItems(QUrl::FullyDecoded).size(), 1);
-        QCOMPARE(QUrlQuery(opened).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded), address);
+        QCOMPARE(QUrlQuery(opened).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
+                 address);
 
         // Data that is not a shipment changes nothing.
         InformationReseau other;

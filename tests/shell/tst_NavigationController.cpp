@@ -354,9 +354,8 @@ private slots:
         QVERIFY(held->motDePasse().isEmpty() && held->velmarPassword().isEmpty());
         // The faults of requests made before: dropped, 502 and 503 alike.
         nav->onUserLogoffError(lost, before);
-        nav->onUserLogoffError(channelFault("HTTP: Status 503", "NetConnection.Call.Failed",
-                                            "http://h/amf"),
-                               before);
+        nav->onUserLogoffError(
+            channelFault("HTTP: Status 503", "NetConnection.Call.Failed", "http://h/amf"), before);
         QCOMPARE(active()->invalidSessionCalls, 1);
         QVERIFY(!app->serverErrorPopupOpen());
         QCOMPARE(sent.count(QStringLiteral("application_userUnLogged:")), 1);

@@ -181,7 +181,8 @@ Item {
         auto part = [skin](const char* name) { return skin->property(name).value<QQuickItem*>(); };
         QVERIFY(part("titleDisplay")->isVisible());
         const qreal padding = ActionBarLayout::titlePaddingFor(160);
-        const qreal textWidth = skin->findChild<QQuickItem*>(QStringLiteral("titleText"))->implicitWidth();
+        const qreal textWidth =
+            skin->findChild<QQuickItem*>(QStringLiteral("titleText"))->implicitWidth();
         QCOMPARE(skin->implicitWidth(), 2 * padding + textWidth);
 
         push("withAction");
@@ -246,7 +247,8 @@ Item {
         QCOMPARE(segment(0)->property("iconInset").toReal(), 5.0);
         QCOMPARE(segment(0)->property("iconFilters").toList().size(), 1);
         const QRectF box = flag->parentItem()->mapRectToItem(
-            bar->buttonAt(0), QRectF(0, 0, flag->parentItem()->width(), flag->parentItem()->height()));
+            bar->buttonAt(0),
+            QRectF(0, 0, flag->parentItem()->width(), flag->parentItem()->height()));
         QCOMPARE(box, QRectF(5, 5, 100 - 10, 30));
         QCOMPARE(flag->height(), 30.0);  // letterboxed: the 3:2 flag is 45 wide
         QCOMPARE(flag->width(), 45.0);
@@ -256,8 +258,10 @@ Item {
         }
 
         auto* box2 = scene.find<QQuickItem>("box");
-        auto* languages = qobject_cast<ui::SkinHost*>(box2)->skinItem()->property(
-            "languageButtonBar").value<ui::ButtonBarHost*>();
+        auto* languages = qobject_cast<ui::SkinHost*>(box2)
+                              ->skinItem()
+                              ->property("languageButtonBar")
+                              .value<ui::ButtonBarHost*>();
         QVERIFY(languages);
         QCOMPARE(languages->count(), 4);
         QVERIFY(!languages->buttonAt(0));
@@ -409,8 +413,8 @@ Item {
         for (const char* name : {"SuiviExpeIcon", "infoReseauIcon", "infoDestiIcon"}) {
             QQuickItem* tile = child(screen, name);
             QTRY_VERIFY(tile->height() > 0);
-            const QRectF box =
-                child(tile, "background")->mapRectToScene(child(tile, "background")->boundingRect());
+            const QRectF box = child(tile, "background")
+                                   ->mapRectToScene(child(tile, "background")->boundingRect());
             QQuickItem* icons = child(tile, "myIconContainer");
             QQuickItem* caption = child(tile, "labelHome");
             const QRectF icon = icons->mapRectToScene(icons->boundingRect());
@@ -419,8 +423,14 @@ Item {
             auto where = [&](const char* what, const QRectF& r) {
                 return QStringLiteral("%1: %2 at %3,%4 %5x%6, the tile at %7,%8 %9x%10")
                     .arg(QString::fromLatin1(name), QString::fromLatin1(what))
-                    .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
-                    .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height())
+                    .arg(box.x())
+                    .arg(box.y())
+                    .arg(box.width())
+                    .arg(box.height());
             };
             QVERIFY2(box.contains(icon), qPrintable(where("icon", icon)));
             QVERIFY2(box.contains(text), qPrintable(where("caption", text)));

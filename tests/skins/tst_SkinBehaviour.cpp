@@ -5,8 +5,8 @@
 
 #include "platform/ui/SceneHelpers.h"
 
-#include "platform/runtime/Platform.h"
 #include "components/ComponentsModule.h"
+#include "platform/runtime/Platform.h"
 #include "platform/ui/PopupHost.h"
 #include "platform/ui/SkinButton.h"
 #include "platform/ui/SkinHost.h"
@@ -19,10 +19,12 @@ using namespace nimbi;
 namespace {
 
 QByteArray buttonScene(const char* skin, int width) {
-    return QByteArrayLiteral("import QtQuick\nimport Nimbi.Platform.Ui\nimport Nimbi.Skins\n"
-                             "Item {\n"
-                             "  SkinButton { objectName: \"rest\"; width: ") +
-           QByteArray::number(width) + " ; height: 60; label: \"Label\"; skin: Component { " + skin +
+    return QByteArrayLiteral(
+               "import QtQuick\nimport Nimbi.Platform.Ui\nimport Nimbi.Skins\n"
+               "Item {\n"
+               "  SkinButton { objectName: \"rest\"; width: ") +
+           QByteArray::number(width) + " ; height: 60; label: \"Label\"; skin: Component { " +
+           skin +
            " {} } }\n"
            "  SkinButton { objectName: \"button\"; y: 100; width: " +
            QByteArray::number(width) + "; height: 60; label: \"Label\"; skin: Component { " + skin +
@@ -130,9 +132,11 @@ Item { LoginBox { objectName: "box"; width: 400; title: "Nimbi" } })");
         test::Scene scene(QSize(2100, 300));
         QVERIFY(scene.load(buttonScene("ComboBoxButtonSkin", width)));
         auto* button = scene.find<ui::SkinButton>("button");
-        button->setLabel(QStringLiteral("DRAVON LOGISTIQUE ET TRANSPORTS DU SUD-OUEST\n0123456789\n"
-                                        "Agence de Bordeaux et de la Gironde"));
-        QQuickItem* label = button->skinItem()->findChild<QQuickItem*>(QStringLiteral("labelDisplay"));
+        button->setLabel(
+            QStringLiteral("DRAVON LOGISTIQUE ET TRANSPORTS DU SUD-OUEST\n0123456789\n"
+                           "Agence de Bordeaux et de la Gironde"));
+        QQuickItem* label =
+            button->skinItem()->findChild<QQuickItem*>(QStringLiteral("labelDisplay"));
         QVERIFY(label);
         QVERIFY(label->clip());
         const qreal right = label->x() + label->width();
@@ -141,8 +145,7 @@ Item { LoginBox { objectName: "box"; width: 400; title: "Nimbi" } })");
         // Too narrow for any text: the label takes no room at all.
         QVERIFY(label->width() == 0 || right <= width - extraMargin);
         // Its lines are cut to that width, not laid past it.
-        for (QQuickItem* line : label->childItems())
-            QVERIFY(line->width() <= label->width());
+        for (QQuickItem* line : label->childItems()) QVERIFY(line->width() <= label->width());
     }
 
     // The list picker button shows one line per line of its entry's label that
@@ -153,7 +156,8 @@ Item { LoginBox { objectName: "box"; width: 400; title: "Nimbi" } })");
         test::Scene scene;
         QVERIFY(scene.load(buttonScene("ComboBoxButtonSkin", 400)));
         auto* button = scene.find<ui::SkinButton>("button");
-        QQuickItem* label = button->skinItem()->findChild<QQuickItem*>(QStringLiteral("labelDisplay"));
+        QQuickItem* label =
+            button->skinItem()->findChild<QQuickItem*>(QStringLiteral("labelDisplay"));
         QVERIFY(label);
         const auto lines = [label] {
             int n = 0;

@@ -135,7 +135,7 @@ struct Options {
     int pause = 150;   // ms after each step, so that refreshes come in between
     int timeout = 20;  // s a screen, a list or a control is waited for
     bool verbose = false;
-    QString shots;  // a folder for a picture of the window at each step
+    QString shots;   // a folder for a picture of the window at each step
     int copies = 1;  // every shipment of the demo data this many times
 };
 

@@ -130,8 +130,9 @@ private slots:
             const QString icon = part("etatImg")->property("source").toString();
             QVERIFY2(l.stateIcon == !icon.isEmpty(), l.name);
             if (l.stateIcon)
-                QVERIFY2(icon.endsWith(l.valid && !l.instruction ? "icon_valid.qml" : "icon_ano.qml"),
-                         l.name);
+                QVERIFY2(
+                    icon.endsWith(l.valid && !l.instruction ? "icon_valid.qml" : "icon_ano.qml"),
+                    l.name);
         }
     }
 
@@ -246,18 +247,16 @@ private slots:
         QObject* expe = nullptr;
         QObject* data = nullptr;
         QObject* root = m_scene->root;
-        events::EventDispatcher::addEventListener(root, QStringLiteral("goToExpeNotif"), root,
-                                                  [&](events::Event& ev) {
-                                                      heard << ev.type();
-                                                      expe = domain::field::objectOf(
-                                                          ev.field(QStringLiteral("expe")));
-                                                  });
-        events::EventDispatcher::addEventListener(root, QStringLiteral("DETAIL_ANO"), root,
-                                                  [&](events::Event& ev) {
-                                                      heard << ev.type();
-                                                      data = domain::field::objectOf(
-                                                          ev.field(QStringLiteral("data")));
-                                                  });
+        events::EventDispatcher::addEventListener(
+            root, QStringLiteral("goToExpeNotif"), root, [&](events::Event& ev) {
+                heard << ev.type();
+                expe = domain::field::objectOf(ev.field(QStringLiteral("expe")));
+            });
+        events::EventDispatcher::addEventListener(
+            root, QStringLiteral("DETAIL_ANO"), root, [&](events::Event& ev) {
+                heard << ev.type();
+                data = domain::field::objectOf(ev.field(QStringLiteral("data")));
+            });
         const QRect window(QPoint(0, 0), m_scene->view.size());
         QTRY_VERIFY(window.contains(test::Scene::centreOf(part("nbNotif"))));
         QVERIFY(window.contains(test::Scene::centreOf(part("suiviGroup"))));

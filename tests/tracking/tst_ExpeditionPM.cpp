@@ -364,13 +364,17 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("list");
         const QList<std::pair<const char*, const char*>> lists{
-            {"SuiviExpeditionPM", "listExpeEnCours"}, {"SuiviExpeditionPM", "listSuiviNotif"},
-            {"ExpeditionPM", "listExpe"},             {"ExpeditionPM", "listSuiviNotif"},
-            {"InfoProPM", "listInfoPro"},             {"InfoProPM", "listInfoProNotif"},
-            {"InfoDestiPM", "listDesti"},             {"InfoReseauPM", "listReseau"}};
+            {"SuiviExpeditionPM", "listExpeEnCours"},
+            {"SuiviExpeditionPM", "listSuiviNotif"},
+            {"ExpeditionPM", "listExpe"},
+            {"ExpeditionPM", "listSuiviNotif"},
+            {"InfoProPM", "listInfoPro"},
+            {"InfoProPM", "listInfoProNotif"},
+            {"InfoDestiPM", "listDesti"},
+            {"InfoReseauPM", "listReseau"}};
         for (const auto& [model, list] : lists)
-            QTest::addRow("%s.%s", model, list) << QString::fromLatin1(model)
-                                                << QString::fromLatin1(list);
+            QTest::addRow("%s.%s", model, list)
+                << QString::fromLatin1(model) << QString::fromLatin1(list);
     }
     void everyListHasItsRows() {
         QFETCH(QString, model);

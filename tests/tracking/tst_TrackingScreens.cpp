@@ -18,8 +18,8 @@
 #include "platform/ui/ViewNavigator.h"
 #include "shell/application/SharedObjectManager.h"
 #include "tracking/SearchForm.h"
-#include "tracking/pms/SuiviExpeditionPM.h"
 #include "tracking/TrackingModule.h"
+#include "tracking/pms/SuiviExpeditionPM.h"
 
 #include <QQmlContext>
 #include <QTemporaryDir>
@@ -143,12 +143,16 @@ private slots:
         QCOMPARE(skinPart(form, "txtRecepisse")->property("text").toString(), QString());
         QVERIFY(form->isMandatoryFieldsComplete());
         // The fields show the defaults: all accounts, the first kind, all services.
-        QVERIFY(skinPart(form, "lstCompte")->property("label").toString().startsWith(
-            i18n::ResourceManager::getInstance()->getString(QStringLiteral("EXPE_SEARCH_ACCOUNT_ALL"))));
+        QVERIFY(skinPart(form, "lstCompte")
+                    ->property("label")
+                    .toString()
+                    .startsWith(i18n::ResourceManager::getInstance()->getString(
+                        QStringLiteral("EXPE_SEARCH_ACCOUNT_ALL"))));
         QCOMPARE(skinPart(form, "lstKind")->property("label").toString(), QStringLiteral("ALL"));
         skinPart(form, "txtRecepisse")->setProperty("text", QStringLiteral(" R-1 "));
         skinPart(form, "txtDestCity")->setProperty("text", QStringLiteral("lyon"));
-        const QVariantList accounts = skinPart(form, "lstCompte")->property("dataProvider").toList();
+        const QVariantList accounts =
+            skinPart(form, "lstCompte")->property("dataProvider").toList();
         QCOMPARE(accounts.size(), 2);
         skinPart(form, "lstCompte")->setProperty("selectedItem", accounts.at(1));
 
@@ -169,9 +173,11 @@ private slots:
         store->clear();
         skinPart(form, "txtRecepisse")->setProperty("text", QString());
         form->setForm();
-        QCOMPARE(skinPart(form, "txtRecepisse")->property("text").toString(), QStringLiteral(" R-1 "));
+        QCOMPARE(skinPart(form, "txtRecepisse")->property("text").toString(),
+                 QStringLiteral(" R-1 "));
         form->setUserSession(sessionOf(QStringLiteral("alice")).data());
-        QCOMPARE(skinPart(form, "txtRecepisse")->property("text").toString(), QStringLiteral(" R-1 "));
+        QCOMPARE(skinPart(form, "txtRecepisse")->property("text").toString(),
+                 QStringLiteral(" R-1 "));
 
         // Another user: the copy goes, the form starts from its defaults.
         auto bob = sessionOf(QStringLiteral("bob"));
@@ -233,8 +239,8 @@ private slots:
     void shipmentsSurviveRefreshes() {
         harness::Harness h;
         auto* pm = h.get<tracking::SuiviExpeditionPM>();
-        h.signIn(harness::session(QStringLiteral("rows"), true,
-                                  {{domain::UserSession::NUM_EXPE, 60}}));
+        h.signIn(
+            harness::session(QStringLiteral("rows"), true, {{domain::UserSession::NUM_EXPE, 60}}));
         pm->stopTimer();
         const auto shipment = [](double id) {
             auto e = domain::field::makeRecord<domain::Expedition>();
@@ -246,8 +252,9 @@ private slots:
         };
         QVariantList first;
         for (int i = 0; i < 60; ++i) first << shipment(i);
-        harness::callsOf(harness::M::ExpeditionService_findAllByFilterDTOSuivi).last().answer(
-            harness::page(first));
+        harness::callsOf(harness::M::ExpeditionService_findAllByFilterDTOSuivi)
+            .last()
+            .answer(harness::page(first));
 
         test::Scene scene;
         scene.view.rootContext()->setContextProperty(QStringLiteral("pm"), pm);
@@ -269,8 +276,9 @@ private slots:
             }
             for (int i = 0; i < 30; ++i) answer << shipment(next++);
             pm->searchExpeditionsEnCours();
-            harness::callsOf(harness::M::ExpeditionService_findAllByFilterDTOSuivi).last().answer(
-                harness::page(answer));
+            harness::callsOf(harness::M::ExpeditionService_findAllByFilterDTOSuivi)
+                .last()
+                .answer(harness::page(answer));
             QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, (round * 17) % 60),
                                       Q_ARG(int, 0));
             QTest::qWait(20);
@@ -347,8 +355,8 @@ private slots:
         auto* bundle = i18n::ResourceManager::getInstance();
         ui::View* results = nav->pushView(root->property("results"));
         QVERIFY(results);
-        QTRY_COMPARE(results->title(),
-                     bundle->getString(QStringLiteral("EXPE_RESULTS_TITLE"), {QStringLiteral("2")}));
+        QTRY_COMPARE(results->title(), bundle->getString(QStringLiteral("EXPE_RESULTS_TITLE"),
+                                                         {QStringLiteral("2")}));
         nav->pushView(root->property("cover"));
         QVERIFY(!results->isActive());
         QObject* pm = root->property("pm").value<QObject*>();

@@ -453,7 +453,8 @@ void DemoPortal::handleAmf(const QHttpServerRequest& request, QHttpServerRespond
             QVariantMap cause;
             cause.insert(QStringLiteral("message"), error.message);
             cause.insert(QStringLiteral("localizedMessage"), error.message);
-            if (!error.errors.isEmpty()) cause.insert(QStringLiteral("listErrorMessage"), error.errors);
+            if (!error.errors.isEmpty())
+                cause.insert(QStringLiteral("listErrorMessage"), error.errors);
             answer->insert(QStringLiteral("faultCode"), error.faultCode);
             answer->insert(QStringLiteral("faultString"), error.message);
             answer->insert(QStringLiteral("faultDetail"), amf::null());
@@ -638,7 +639,8 @@ QVariant DemoPortal::findShipments(const DemoData::User& user, const QString& op
                          QStringLiteral("The criterion <%1> holds forbidden characters: %2")
                              .arg(QLatin1String(name), text));
             throw ServiceError{QStringLiteral("Server.Processing"),
-                               QStringLiteral("Invalid search criteria"), {error}};
+                               QStringLiteral("Invalid search criteria"),
+                               {error}};
         }
     }
     const QList<amf::ObjectPtr> found = matchShipments(user, operation, filter, false);

@@ -16,13 +16,13 @@
 // before it, at its end and 5 s later: what a portal that answers slowly or
 // with a huge answer (tools/measure/bad-portal) does to the app.
 
+#include "app/AppModule.h"
 #include "platform/container/Container.h"
 #include "platform/runtime/Platform.h"
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
 #include "shell/Nimbi.h"
-#include "app/AppModule.h"
 #include "shell/views/AppRunner.h"
 
 #include <QElapsedTimer>
@@ -163,8 +163,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "measure: the shipments tab does not list them\n");
     // A moment for the screens to settle.
     QTest::qWait(2000);
-    std::printf("app: after sign-in, %d current shipments on their tab, memory %ld KiB\n",
-                rows(), rssKiB());
+    std::printf("app: after sign-in, %d current shipments on their tab, memory %ld KiB\n", rows(),
+                rssKiB());
     runner.stop();
     return 0;
 }

@@ -12,12 +12,16 @@
 // renderer draws it.
 
 #include "app/AppModule.h"
+#include "components/ComponentsModule.h"
+#include "domain/messages/ApplicationMessage.h"
 #include "domain/model/Expedition.h"
 #include "domain/model/InformationDestinataire.h"
 #include "domain/model/InformationReseau.h"
-#include "components/ComponentsModule.h"
-#include "shell/views/ShellViews.h"
+#include "domain/model/user/UserSession.h"
+#include "platform/container/Configuration.h"
+#include "platform/container/Container.h"
 #include "platform/i18n/ResourceManager.h"
+#include "platform/runtime/AppSettings.h"
 #include "platform/runtime/Platform.h"
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/PopupHost.h"
@@ -25,15 +29,11 @@
 #include "platform/ui/UiModule.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
-#include "domain/messages/ApplicationMessage.h"
-#include "domain/model/user/UserSession.h"
-#include "platform/container/Configuration.h"
-#include "platform/container/Container.h"
-#include "platform/runtime/AppSettings.h"
 #include "shell/Nimbi.h"
 #include "shell/application/NavigationObjects.h"
 #include "shell/nimbiutils/NimbiColorUtils.h"
 #include "shell/nimbiutils/UserInfos.h"
+#include "shell/views/ShellViews.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "platform/ui/RecordListModel.h"
 #include "shell/pms/LatestRequest.h"
 
-#include <QLoggingCategory>
 #include <QAbstractItemModel>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -163,7 +163,7 @@ private:
     shell::LatestRequest m_listRequest;
     shell::LatestRequest m_countRequest;
     shell::LatestRequest m_notifRequest;
-    ui::RecordListModel* m_listInfoProModel;  // a child
+    ui::RecordListModel* m_listInfoProModel;       // a child
     ui::RecordListModel* m_listInfoProNotifModel;  // a child
 };
 

@@ -147,8 +147,7 @@ void InfoReseauPM::onFindListInformationTransportResult(
 
     const QVariantList answer = domain::field::items(items);
     setListReseau(shell::ArrayUtil::mergeArrayCollections(
-        QVariant(answer), m_listReseau,
-        shell::model::listLimit(*current, UserSession::NUM_INFOR)));
+        QVariant(answer), m_listReseau, shell::model::listLimit(*current, UserSession::NUM_INFOR)));
 
     const QDateTime today = runtime::Platform::instance().now().date().startOfDay();
     QVariantList counted;

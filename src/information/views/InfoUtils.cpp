@@ -37,7 +37,8 @@ QString InfoUtils::mapUrl(const QString& address) {
         qCWarning(lcInfoViews) << "the map address is not an http(s) address; [map] host:" << host;
         return {};
     }
-    return host + QStringLiteral("/maps?q=") + QString::fromLatin1(address.toUtf8().toPercentEncoding());
+    return host + QStringLiteral("/maps?q=") +
+           QString::fromLatin1(address.toUtf8().toPercentEncoding());
 }
 
 bool InfoUtils::openMap(const QString& address) {

@@ -469,8 +469,7 @@ Q_ALWAYS_INLINE bool Reader3::readRecordReference(QObject* record, const Field& 
 // One sealed member of a record: the common field types straight into the
 // field, a shared record into a record field without the general
 // conversion, anything else read whole and converted as the field wants.
-Q_ALWAYS_INLINE void Reader3::readRecordMember(QObject* record, const Traits& traits,
-                                               qsizetype i) {
+Q_ALWAYS_INLINE void Reader3::readRecordMember(QObject* record, const Traits& traits, qsizetype i) {
     const Field& f = traits.fields[size_t(i)];
     if (in_->left() >= 2) {
         const quint8 marker = *in_->at(in_->pos());

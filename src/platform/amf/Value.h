@@ -85,7 +85,19 @@ inline QDateTime dateFromMsecs(double ms) {
 // value.
 class Slot {
 public:
-    enum Kind : quint8 { Undefined, Null, False, True, Int, Double, Date, Text, RawText, List, Held };
+    enum Kind : quint8 {
+        Undefined,
+        Null,
+        False,
+        True,
+        Int,
+        Double,
+        Date,
+        Text,
+        RawText,
+        List,
+        Held
+    };
 
     Slot() = default;
     Slot(const Slot& other) { copyFrom(other); }
@@ -198,8 +210,7 @@ public:
                                           qsizetype(size_)));
         auto* header = reinterpret_cast<QTypedArrayData<char16_t>*>(quintptr(bits_));
         header->ref();
-        return QString(
-            QStringPrivate(header, const_cast<char16_t*>(textData()), qsizetype(size_)));
+        return QString(QStringPrivate(header, const_cast<char16_t*>(textData()), qsizetype(size_)));
     }
     // The text's characters and length, without a QString (Text and RawText only).
     const char16_t* textData() const {

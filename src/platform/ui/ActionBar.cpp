@@ -49,8 +49,8 @@ void ActionBar::partRemoved(const QByteArray& name, QObject* part) {
     place();
 }
 
-void ActionBar::setContent(const QList<QQuickItem*>& navigation,
-                           const QList<QQuickItem*>& actions, const QList<QQuickItem*>& title) {
+void ActionBar::setContent(const QList<QQuickItem*>& navigation, const QList<QQuickItem*>& actions,
+                           const QList<QQuickItem*>& title) {
     auto keeps = [&](QQuickItem* i) {
         return navigation.contains(i) || actions.contains(i) || title.contains(i);
     };

@@ -11,8 +11,8 @@ namespace {
 
 const QSet<QString>& keptElements() {
     static const QSet<QString> set{
-        QStringLiteral("p"),  QStringLiteral("br"), QStringLiteral("b"),  QStringLiteral("strong"),
-        QStringLiteral("i"),  QStringLiteral("em"), QStringLiteral("u"),  QStringLiteral("ul"),
+        QStringLiteral("p"),  QStringLiteral("br"), QStringLiteral("b"),   QStringLiteral("strong"),
+        QStringLiteral("i"),  QStringLiteral("em"), QStringLiteral("u"),   QStringLiteral("ul"),
         QStringLiteral("ol"), QStringLiteral("li"), QStringLiteral("font")};
     return set;
 }
@@ -21,42 +21,41 @@ const QSet<QString>& keptElements() {
 // (Void elements such as embed and frame have no content: they go as any tag.)
 const QSet<QString>& droppedWithContent() {
     static const QSet<QString> set{
-        QStringLiteral("script"),   QStringLiteral("style"),   QStringLiteral("iframe"),
-        QStringLiteral("object"),   QStringLiteral("applet"),
-        QStringLiteral("svg"),      QStringLiteral("math"),    QStringLiteral("head"),
-        QStringLiteral("title"),    QStringLiteral("template"), QStringLiteral("noscript"),
-        QStringLiteral("textarea"), QStringLiteral("select"),  QStringLiteral("audio"),
-        QStringLiteral("video"),    QStringLiteral("canvas"),  QStringLiteral("frameset"),
-        QStringLiteral("noembed"), QStringLiteral("noframes"),
-        QStringLiteral("xml")};
+        QStringLiteral("script"),   QStringLiteral("style"),    QStringLiteral("iframe"),
+        QStringLiteral("object"),   QStringLiteral("applet"),   QStringLiteral("svg"),
+        QStringLiteral("math"),     QStringLiteral("head"),     QStringLiteral("title"),
+        QStringLiteral("template"), QStringLiteral("noscript"), QStringLiteral("textarea"),
+        QStringLiteral("select"),   QStringLiteral("audio"),    QStringLiteral("video"),
+        QStringLiteral("canvas"),   QStringLiteral("frameset"), QStringLiteral("noembed"),
+        QStringLiteral("noframes"), QStringLiteral("xml")};
     return set;
 }
 
 const QHash<QString, char32_t>& namedEntities() {
     static const QHash<QString, char32_t> table{
-        {QStringLiteral("amp"), U'&'},       {QStringLiteral("lt"), U'<'},
-        {QStringLiteral("gt"), U'>'},        {QStringLiteral("quot"), U'"'},
-        {QStringLiteral("apos"), U'\''},     {QStringLiteral("nbsp"), 0xA0},
-        {QStringLiteral("euro"), 0x20AC},    {QStringLiteral("laquo"), 0xAB},
-        {QStringLiteral("raquo"), 0xBB},     {QStringLiteral("deg"), 0xB0},
-        {QStringLiteral("copy"), 0xA9},      {QStringLiteral("reg"), 0xAE},
-        {QStringLiteral("hellip"), 0x2026},  {QStringLiteral("ndash"), 0x2013},
-        {QStringLiteral("mdash"), 0x2014},   {QStringLiteral("rsquo"), 0x2019},
-        {QStringLiteral("lsquo"), 0x2018},   {QStringLiteral("rdquo"), 0x201D},
-        {QStringLiteral("ldquo"), 0x201C},   {QStringLiteral("agrave"), 0xE0},
-        {QStringLiteral("aacute"), 0xE1},    {QStringLiteral("acirc"), 0xE2},
-        {QStringLiteral("auml"), 0xE4},      {QStringLiteral("ccedil"), 0xE7},
-        {QStringLiteral("egrave"), 0xE8},    {QStringLiteral("eacute"), 0xE9},
-        {QStringLiteral("ecirc"), 0xEA},     {QStringLiteral("euml"), 0xEB},
-        {QStringLiteral("igrave"), 0xEC},    {QStringLiteral("iacute"), 0xED},
-        {QStringLiteral("icirc"), 0xEE},     {QStringLiteral("iuml"), 0xEF},
-        {QStringLiteral("ntilde"), 0xF1},    {QStringLiteral("ograve"), 0xF2},
-        {QStringLiteral("oacute"), 0xF3},    {QStringLiteral("ocirc"), 0xF4},
-        {QStringLiteral("ouml"), 0xF6},      {QStringLiteral("ugrave"), 0xF9},
-        {QStringLiteral("uacute"), 0xFA},    {QStringLiteral("ucirc"), 0xFB},
-        {QStringLiteral("uuml"), 0xFC},      {QStringLiteral("Agrave"), 0xC0},
-        {QStringLiteral("Eacute"), 0xC9},    {QStringLiteral("Egrave"), 0xC8},
-        {QStringLiteral("Ccedil"), 0xC7},    {QStringLiteral("szlig"), 0xDF}};
+        {QStringLiteral("amp"), U'&'},      {QStringLiteral("lt"), U'<'},
+        {QStringLiteral("gt"), U'>'},       {QStringLiteral("quot"), U'"'},
+        {QStringLiteral("apos"), U'\''},    {QStringLiteral("nbsp"), 0xA0},
+        {QStringLiteral("euro"), 0x20AC},   {QStringLiteral("laquo"), 0xAB},
+        {QStringLiteral("raquo"), 0xBB},    {QStringLiteral("deg"), 0xB0},
+        {QStringLiteral("copy"), 0xA9},     {QStringLiteral("reg"), 0xAE},
+        {QStringLiteral("hellip"), 0x2026}, {QStringLiteral("ndash"), 0x2013},
+        {QStringLiteral("mdash"), 0x2014},  {QStringLiteral("rsquo"), 0x2019},
+        {QStringLiteral("lsquo"), 0x2018},  {QStringLiteral("rdquo"), 0x201D},
+        {QStringLiteral("ldquo"), 0x201C},  {QStringLiteral("agrave"), 0xE0},
+        {QStringLiteral("aacute"), 0xE1},   {QStringLiteral("acirc"), 0xE2},
+        {QStringLiteral("auml"), 0xE4},     {QStringLiteral("ccedil"), 0xE7},
+        {QStringLiteral("egrave"), 0xE8},   {QStringLiteral("eacute"), 0xE9},
+        {QStringLiteral("ecirc"), 0xEA},    {QStringLiteral("euml"), 0xEB},
+        {QStringLiteral("igrave"), 0xEC},   {QStringLiteral("iacute"), 0xED},
+        {QStringLiteral("icirc"), 0xEE},    {QStringLiteral("iuml"), 0xEF},
+        {QStringLiteral("ntilde"), 0xF1},   {QStringLiteral("ograve"), 0xF2},
+        {QStringLiteral("oacute"), 0xF3},   {QStringLiteral("ocirc"), 0xF4},
+        {QStringLiteral("ouml"), 0xF6},     {QStringLiteral("ugrave"), 0xF9},
+        {QStringLiteral("uacute"), 0xFA},   {QStringLiteral("ucirc"), 0xFB},
+        {QStringLiteral("uuml"), 0xFC},     {QStringLiteral("Agrave"), 0xC0},
+        {QStringLiteral("Eacute"), 0xC9},   {QStringLiteral("Egrave"), 0xC8},
+        {QStringLiteral("Ccedil"), 0xC7},   {QStringLiteral("szlig"), 0xDF}};
     return table;
 }
 
@@ -115,13 +114,21 @@ QString decode(QStringView s) {
 void appendEscaped(QString& out, QStringView text) {
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        default:
-            // Control characters other than line breaks and tabs are dropped.
-            if (c.unicode() >= 0x20 || c == u'\n' || c == u'\t' || c == u'\r') out += c;
+            case '&':
+                out += QLatin1String("&amp;");
+                break;
+            case '<':
+                out += QLatin1String("&lt;");
+                break;
+            case '>':
+                out += QLatin1String("&gt;");
+                break;
+            case '"':
+                out += QLatin1String("&quot;");
+                break;
+            default:
+                // Control characters other than line breaks and tabs are dropped.
+                if (c.unicode() >= 0x20 || c == u'\n' || c == u'\t' || c == u'\r') out += c;
         }
     }
 }

@@ -132,8 +132,8 @@ int RecordListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant RecordListModel::data(const QModelIndex& index, int role) const {
-    if (role != RecordRole || !checkIndex(index, CheckIndexOption::IndexIsValid |
-                                                     CheckIndexOption::ParentIsInvalid))
+    if (role != RecordRole ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     return QVariant::fromValue(m_rows.at(index.row()));
 }

@@ -83,7 +83,8 @@ void SharedObjectManager::restoreCredentials(CredentialsCallback done, bool with
     credentials->setLangage(text(LANGAGE_KEY));
     credentials->setBrandName(text(BRANDNAME_KEY));
     if (credentials->username().isEmpty() || !m_secureStore || !withPassword) {
-        if (!m_secureStore && withPassword) qCWarning(lcLocalStore) << "no secure store: no remembered password";
+        if (!m_secureStore && withPassword)
+            qCWarning(lcLocalStore) << "no secure store: no remembered password";
         if (done) done(credentials);
         return;
     }

@@ -24,7 +24,7 @@ public:
         bool navigationShown = false;
         qreal navigationWidth = 0;  // preferred
         bool actionShown = false;
-        qreal actionWidth = 0;                              // preferred
+        qreal actionWidth = 0;  // preferred
         bool titleContentShown = false;
         qreal titlePaddingLeft = 0, titlePaddingRight = 0;  // the title layout's paddings
         QString titleAlign = QStringLiteral("left");        // "left", "center", "right"

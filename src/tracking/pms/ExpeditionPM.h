@@ -202,7 +202,7 @@ private:
     shell::LatestRequest m_expeRequest;
     bool m_awaitingSearch = false;
     shell::LatestRequest m_notifRequest;
-    ui::RecordListModel* m_listExpeModel;  // a child
+    ui::RecordListModel* m_listExpeModel;        // a child
     ui::RecordListModel* m_listSuiviNotifModel;  // a child
 };
 

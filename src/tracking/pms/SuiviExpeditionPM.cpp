@@ -220,9 +220,8 @@ void SuiviExpeditionPM::onFindAllByFilterDTOResult(
     }
 
     const QVariant results = page ? page->results() : QVariant();
-    const auto merged =
-        shell::ShipmentMerge::of(results, m_listExpeEnCours,
-                                 shell::model::listLimit(*current, UserSession::NUM_EXPE));
+    const auto merged = shell::ShipmentMerge::of(
+        results, m_listExpeEnCours, shell::model::listLimit(*current, UserSession::NUM_EXPE));
     const QVariantList fresh = merged.freshSince(current->lastDisconnect());
     shell::ShipmentMerge::prepare(merged.list, *current);
     setListExpeEnCours(merged.list);

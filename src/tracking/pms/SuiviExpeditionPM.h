@@ -5,8 +5,8 @@
 #include "platform/ui/RecordListModel.h"
 #include "shell/pms/LatestRequest.h"
 
-#include <QLoggingCategory>
 #include <QAbstractItemModel>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -186,7 +186,7 @@ private:
     shell::LatestRequest m_expeRequest;
     shell::LatestRequest m_notifRequest;
     ui::RecordListModel* m_listExpeEnCoursModel;  // a child
-    ui::RecordListModel* m_listSuiviNotifModel;  // a child
+    ui::RecordListModel* m_listSuiviNotifModel;   // a child
 };
 
 }  // namespace nimbi::tracking

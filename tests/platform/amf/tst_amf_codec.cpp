@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimeZone>
 #include <QTest>
+#include <QTimeZone>
 #include <cmath>
 
 #include "BackReferences.h"
@@ -808,8 +808,7 @@ void TestAmfCodec::recordPointerFields() {
     const QByteArray bytes = hex("09 05 01 0A 13 03 4B 09") + QByteArrayLiteral("code") +
                              hex("06 03 78 0A 13 03 52 07") + QByteArrayLiteral("key") + value;
     if (warns)
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("unexpected type")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unexpected type")));
     const QVariantList items = decode3(bytes, options).toList();
     QCOMPARE(items.size(), 2);
     auto r = toRecord(items[1]).objectCast<TestRecord>();
@@ -899,8 +898,8 @@ void TestAmfCodec::decodedTextsStayApart() {
     // A long text has storage of its own; sent twice (the second time by
     // reference), both copies outlive the decoded value and each other.
     const QString longText(3000, QLatin1Char('z'));
-    QVariantList twice = decode3(encode3(QVariantList{longText, QStringLiteral("s"), longText}))
-                             .toList();
+    QVariantList twice =
+        decode3(encode3(QVariantList{longText, QStringLiteral("s"), longText})).toList();
     QString a = twice[0].toString();
     const QString b = twice[2].toString();
     twice.clear();
@@ -956,9 +955,9 @@ void TestAmfCodec::objectMembersKeepTheirValues() {
     // Decoded texts and dates outlive the objects that held them.
     QVariantList records;
     for (int i = 0; i < 300; ++i)
-        records.append(QVariantMap{{QStringLiteral("name"), QStringLiteral("n%1").arg(i)},
-                                   {QStringLiteral("at"), QDateTime::fromMSecsSinceEpoch(
-                                                              1700000000000 + i, Qt::UTC)}});
+        records.append(QVariantMap{
+            {QStringLiteral("name"), QStringLiteral("n%1").arg(i)},
+            {QStringLiteral("at"), QDateTime::fromMSecsSinceEpoch(1700000000000 + i, Qt::UTC)}});
     QVariant decoded = decode3(encode3(records));
     const QVariant name = toObject(decoded.toList()[299])->value(QStringLiteral("name"));
     const QVariant at = toObject(decoded.toList()[299])->value(QStringLiteral("at"));
@@ -1068,8 +1067,7 @@ void TestAmfCodec::malformed_data() {
     QTest::newRow("object reference")
         << hex("09 03 01 0A 02") << int(DecodeError::BadReference) << 3;
     QTest::newRow("traits reference") << hex("0A 05") << int(DecodeError::BadReference) << 0;
-    QTest::newRow("huge array") << hex("09 FF FF FF FF 01") << int(DecodeError::Truncated)
-                                << 5;
+    QTest::newRow("huge array") << hex("09 FF FF FF FF 01") << int(DecodeError::Truncated) << 5;
     QTest::newRow("array past end") << hex("09 21 01 04 01") << int(DecodeError::Truncated) << 2;
     QTest::newRow("many sealed members")
         << hex("0A BF FF FF F3 01") << int(DecodeError::Truncated) << 6;

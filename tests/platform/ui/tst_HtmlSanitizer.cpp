@@ -16,9 +16,10 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         // Kept formatting.
-        QTest::newRow("plain text") << "Trafic perturbé" << "Trafic perturbé";
-        QTest::newRow("paragraphs and breaks")
-            << "<P>one<BR>two<br/>three</P>" << "<p>one<br/>two<br/>three</p>";
+        QTest::newRow("plain text") << "Trafic perturbé"
+                                    << "Trafic perturbé";
+        QTest::newRow("paragraphs and breaks") << "<P>one<BR>two<br/>three</P>"
+                                               << "<p>one<br/>two<br/>three</p>";
         QTest::newRow("bold italic underline")
             << "<b>b</b><strong>s</strong><i>i</i><em>e</em><u>u</u>"
             << "<b>b</b><strong>s</strong><i>i</i><em>e</em><u>u</u>";
@@ -27,37 +28,39 @@ private slots:
         QTest::newRow("font colour and size")
             << "<font color='#C00' size=\"+1\" face=\"Comic\">x</font>"
             << "<font color=\"#C00\" size=\"+1\">x</font>";
-        QTest::newRow("font colour name")
-            << "<font color=red>x</font>" << "<font color=\"red\">x</font>";
-        QTest::newRow("unclosed elements are closed in order")
-            << "<p><b>bold <i>both" << "<p><b>bold <i>both</i></b></p>";
-        QTest::newRow("an end tag closes what is open inside it")
-            << "<b><i>x</b>y</i>" << "<b><i>x</i></b>y";
-        QTest::newRow("stray end tag") << "a</b>b" << "ab";
+        QTest::newRow("font colour name") << "<font color=red>x</font>"
+                                          << "<font color=\"red\">x</font>";
+        QTest::newRow("unclosed elements are closed in order") << "<p><b>bold <i>both"
+                                                               << "<p><b>bold <i>both</i></b></p>";
+        QTest::newRow("an end tag closes what is open inside it") << "<b><i>x</b>y</i>"
+                                                                  << "<b><i>x</i></b>y";
+        QTest::newRow("stray end tag") << "a</b>b"
+                                       << "ab";
 
         // Resources and code.
         QTest::newRow("remote image") << "<p>a<img src=\"http://evil.example/t.png\">b</p>"
                                       << "<p>ab</p>";
-        QTest::newRow("image without quotes or spaces")
-            << "<IMG/SRC=http://evil.example/x.png>x" << "x";
+        QTest::newRow("image without quotes or spaces") << "<IMG/SRC=http://evil.example/x.png>x"
+                                                        << "x";
         QTest::newRow("script") << "<p>a</p><script>alert(1)</script><p>b</p>"
                                 << "<p>a</p><p>b</p>";
-        QTest::newRow("script in capitals, unclosed")
-            << "a<SCRIPT type=text/javascript>alert(1)" << "a";
+        QTest::newRow("script in capitals, unclosed") << "a<SCRIPT type=text/javascript>alert(1)"
+                                                      << "a";
         QTest::newRow("script holding a lookalike end") << "<script>x='</scripts>'</script>ok"
                                                         << "ok";
-        QTest::newRow("split script tag")
-            << "<scr<script>ipt>alert(1)</script>" << "ipt&gt;alert(1)";
+        QTest::newRow("split script tag") << "<scr<script>ipt>alert(1)</script>"
+                                          << "ipt&gt;alert(1)";
         QTest::newRow("style element") << "<style>p{background:url(http://e.example/a)}</style>x"
                                        << "x";
         QTest::newRow("style attribute")
-            << "<p style=\"background-image:url(http://e.example/a)\">x</p>" << "<p>x</p>";
+            << "<p style=\"background-image:url(http://e.example/a)\">x</p>"
+            << "<p>x</p>";
         QTest::newRow("iframe, object, embed")
             << "<iframe src=\"http://e.example\">in</iframe><object data=\"file:///x\">o</object>"
                "<embed src=\"a.swf\">e"
             << "e";
-        QTest::newRow("svg with an image")
-            << "<svg><image href=\"http://e.example/a.png\"/></svg>x" << "x";
+        QTest::newRow("svg with an image") << "<svg><image href=\"http://e.example/a.png\"/></svg>x"
+                                           << "x";
         QTest::newRow("event attributes")
             << "<p onclick=\"alert(1)\" onmouseover='x()'>x</p><b onload=y>b</b>"
             << "<p>x</p><b>b</b>";
@@ -76,24 +79,29 @@ private slots:
                "<tr><td>x</td></tr></table></body>"
             << "x";
         QTest::newRow("comment and declarations")
-            << "<!DOCTYPE html><!-- <img src=x> --><?xml version=\"1.0\"?>x" << "x";
+            << "<!DOCTYPE html><!-- <img src=x> --><?xml version=\"1.0\"?>x"
+            << "x";
         QTest::newRow("font colour that is not a colour")
-            << "<font color=\"url(http://e.example)\" size=\"99\">x</font>" << "<font>x</font>";
+            << "<font color=\"url(http://e.example)\" size=\"99\">x</font>"
+            << "<font>x</font>";
 
         // Text stays text.
-        QTest::newRow("escaped markup stays text")
-            << "&lt;img src=x&gt; &amp; &quot;" << "&lt;img src=x&gt; &amp; &quot;";
-        QTest::newRow("numeric references")
-            << "&#60;b&#62; &#x41;&#233;" << "&lt;b&gt; Aé";
-        QTest::newRow("named references") << "caf&eacute; &euro;&nbsp;5" << "café €\u00a05";
-        QTest::newRow("unknown and broken references")
-            << "&bogus; &#xZZ; & a" << "&amp;bogus; &amp;#xZZ; &amp; a";
-        QTest::newRow("references to nothing visible")
-            << "a&#0;b&#1;c&#xD800;" << "a\ufffdb\ufffdc\ufffd";
-        QTest::newRow("lone angle brackets") << "1 < 2 > 0 <3" << "1 &lt; 2 &gt; 0 &lt;3";
-        QTest::newRow("entities in attributes")
-            << "<font color=\"&#35;ff0000\">x</font>" << "<font color=\"#ff0000\">x</font>";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("escaped markup stays text") << "&lt;img src=x&gt; &amp; &quot;"
+                                                   << "&lt;img src=x&gt; &amp; &quot;";
+        QTest::newRow("numeric references") << "&#60;b&#62; &#x41;&#233;"
+                                            << "&lt;b&gt; Aé";
+        QTest::newRow("named references") << "caf&eacute; &euro;&nbsp;5"
+                                          << "café €\u00a05";
+        QTest::newRow("unknown and broken references") << "&bogus; &#xZZ; & a"
+                                                       << "&amp;bogus; &amp;#xZZ; &amp; a";
+        QTest::newRow("references to nothing visible") << "a&#0;b&#1;c&#xD800;"
+                                                       << "a\ufffdb\ufffdc\ufffd";
+        QTest::newRow("lone angle brackets") << "1 < 2 > 0 <3"
+                                             << "1 &lt; 2 &gt; 0 &lt;3";
+        QTest::newRow("entities in attributes") << "<font color=\"&#35;ff0000\">x</font>"
+                                                << "<font color=\"#ff0000\">x</font>";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void sanitize() {
         QFETCH(QString, html);
@@ -138,9 +146,9 @@ private slots:
             "<font color=\"#fff\" onmouseover=\"x\" style=\"y\">t</font>"};
         for (const QString& html : hostile) {
             const QString out = HtmlSanitizer::sanitize(html).toLower();
-            for (const char* bad : {"<img", "<a ", "<a>", "href", "src", "style", "onclick",
-                                    "onmouseover", "<script", "<iframe", "background", "file:",
-                                    "javascript:"})
+            for (const char* bad :
+                 {"<img", "<a ", "<a>", "href", "src", "style", "onclick", "onmouseover", "<script",
+                  "<iframe", "background", "file:", "javascript:"})
                 QVERIFY2(!out.contains(QLatin1String(bad)), qPrintable(html + " -> " + out));
         }
     }

@@ -71,8 +71,7 @@ void watch(RecordListModel& model, QStringList& log) {
 
 QList<QObject*> rowsOf(const RecordListModel& model) {
     QList<QObject*> rows;
-    for (int i = 0; i < model.rowCount(); ++i)
-        rows << model.data(model.index(i)).value<QObject*>();
+    for (int i = 0; i < model.rowCount(); ++i) rows << model.data(model.index(i)).value<QObject*>();
     return rows;
 }
 
@@ -127,7 +126,8 @@ private slots:
         QFETCH(QStringList, told);
         Records records;
         RecordListModel model(identityOf);
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setList(records.list(before));
         QStringList log;
         watch(model, log);
@@ -257,8 +257,8 @@ Item {
         QCOMPARE(log, (QStringList{"remove 15-15", "remove 2-2", "move 28-28 to 4", "insert 0-0",
                                    "insert 15-15", "change 12-12"}));
 
-        QTRY_COMPARE(onScreen(), (QStringList{"r10", "r11", "r12", "r13", "n1", "r14", "r16",
-                                              "r17", "r18", "r19"}));
+        QTRY_COMPARE(onScreen(), (QStringList{"r10", "r11", "r12", "r13", "n1", "r14", "r16", "r17",
+                                              "r18", "r19"}));
         for (const char* key : {"r10", "r11", "r12", "r13", "r14", "r16"})
             QCOMPARE(before.value(QString::fromLatin1(key)),
                      itemAt(40 * int(onScreen().indexOf(QString::fromLatin1(key))) + 20));

@@ -258,8 +258,9 @@ Item {
         QVERIFY(!ring->isVisible());
 
         int frames = 0;
-        connect(&scene.view, &QQuickWindow::afterRendering, this, [&frames] { ++frames; },
-                Qt::DirectConnection);
+        connect(
+            &scene.view, &QQuickWindow::afterRendering, this, [&frames] { ++frames; },
+            Qt::DirectConnection);
         // Frames asked for, and drawn, after the last change: none when idle.
         auto framesWhileIdle = [&] {
             QTest::qWait(100);  // the frame of the change itself

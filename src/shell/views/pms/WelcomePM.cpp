@@ -96,8 +96,7 @@ void WelcomePM::signOff() {
         dispatcher(ApplicationMessage::newUserUnLoggedMessage(QVariant::fromValue<QObject*>(this)));
 }
 
-bool WelcomePM::madeBeforeSignOff(
-    const QSharedPointer<domain::UserServiceMessage>& message) const {
+bool WelcomePM::madeBeforeSignOff(const QSharedPointer<domain::UserServiceMessage>& message) const {
     return message && message->serial() <= m_signOffSerial;
 }
 
