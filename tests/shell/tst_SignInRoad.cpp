@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/SessionObjects.h"
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/model/RecordClasses.h"
 #include "domain/model/user/UserSession.h"
@@ -19,7 +20,6 @@
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/MemorySecureStore.h"
 #include "shell/application/AppConfig.h"
-#include "shell/application/SessionObjects.h"
 #include "shell/nimbiutils/ConstantUtils.h"
 #include "shell/nimbiutils/NimbiColorUtils.h"
 #include "shell/nimbiutils/NimbiIconFactory.h"

@@ -34,8 +34,7 @@ public:
         // Replaces the settings' [service] host when given; an empty one is
         // refused like any other that is not a portal address.
         std::optional<QString> serviceHost;
-        // The main window's QML; empty: the shell's bare frame, whose tabs show
-        // placeholders (the program gives the app's composition root).
+        // The main window's QML; empty: the app's own (app::MAIN_QML).
         QString mainQml;
     };
 

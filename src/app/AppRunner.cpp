@@ -1,5 +1,9 @@
-#include "shell/views/AppRunner.h"
+#include "app/AppRunner.h"
 
+#include "app/AppModule.h"
+#include "app/ListModelObjects.h"
+#include "app/NavigationObjects.h"
+#include "app/SessionObjects.h"
 #include "components/Injection.h"
 #include "domain/model/RecordClasses.h"
 #include "platform/amf/ClassRegistry.h"
@@ -15,10 +19,7 @@
 #include "platform/ui/UiModule.h"
 #include "shell/MobileAppConfig.h"
 #include "shell/Nimbi.h"
-#include "shell/application/NavigationObjects.h"
-#include "shell/application/SessionObjects.h"
 #include "shell/application/SharedObjectManager.h"
-#include "shell/pms/ListModelObjects.h"
 #include "shell/util/Brand.h"
 #include "shell/views/ShellViews.h"
 
@@ -132,8 +133,7 @@ bool AppRunner::start(const Options& options, QString* error) {
                          qmlErrors_ += int(warnings.size());
                          for (const QQmlError& w : warnings) qmlErrorTexts_.append(w.toString());
                      });
-    engine_->load(QUrl(options.mainQml.isEmpty() ? QStringLiteral("qrc:/Nimbi/Views/Main.qml")
-                                                 : options.mainQml));
+    engine_->load(QUrl(options.mainQml.isEmpty() ? app::MAIN_QML : options.mainQml));
     if (engine_->rootObjects().isEmpty())
         return failed(QStringLiteral("the main window cannot be made: %1")
                           .arg(qmlErrorTexts_.join(QStringLiteral("; "))));
