@@ -31,7 +31,7 @@
 #include "shell/NavigationController.h"
 #include "shell/Nimbi.h"
 #include "shell/ViewNavigatorCustom.h"
-#include "shell/views/component/MenuBarItemVO.h"
+#include "shell/application/MenuBarItemVO.h"
 #include "shell/views/pms/WelcomePM.h"
 #include "support/StandInApp.h"
 

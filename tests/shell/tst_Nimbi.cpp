@@ -13,8 +13,8 @@
 #include "shell/Nimbi.h"
 #include "shell/application/SharedObjectManager.h"
 #include "shell/nimbiutils/ConstantUtils.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
-#include "shell/nimbiutils/NimbiIconFactory.h"
+#include "shell/theme/NimbiColorUtils.h"
+#include "shell/theme/NimbiIconFactory.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>

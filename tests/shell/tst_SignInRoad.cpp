@@ -21,8 +21,8 @@
 #include "platform/storage/MemorySecureStore.h"
 #include "shell/application/AppConfig.h"
 #include "shell/nimbiutils/ConstantUtils.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
-#include "shell/nimbiutils/NimbiIconFactory.h"
+#include "shell/theme/NimbiColorUtils.h"
+#include "shell/theme/NimbiIconFactory.h"
 #include "support/LocalCollector.h"
 
 using namespace nimbi;

@@ -31,8 +31,8 @@
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
 #include "shell/Nimbi.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
 #include "shell/nimbiutils/UserInfos.h"
+#include "shell/theme/NimbiColorUtils.h"
 #include "shell/views/ShellViews.h"
 
 #include <QCommandLineParser>
