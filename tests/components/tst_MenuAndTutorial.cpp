@@ -11,7 +11,7 @@
 #include "components/TutorialViewBase.h"
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
-#include "shell/views/component/MenuBarItemVO.h"
+#include "shell/application/MenuBarItemVO.h"
 
 #include <QSignalSpy>
 #include <cmath>

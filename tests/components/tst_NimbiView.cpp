@@ -13,7 +13,7 @@
 #include "platform/ui/Callout.h"
 #include "platform/ui/KeyRouter.h"
 #include "platform/ui/ViewNavigator.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
+#include "shell/theme/NimbiColorUtils.h"
 
 #include <QKeyEvent>
 #include <QQmlComponent>

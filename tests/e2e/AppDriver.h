@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/AppModule.h"
+#include "app/AppRunner.h"
 #include "e2e/PortalProcess.h"
 #include "platform/i18n/ResourceManager.h"
 #include "platform/runtime/Platform.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
 #include "shell/Nimbi.h"
-#include "shell/views/AppRunner.h"
 
 namespace e2e {
 

@@ -20,8 +20,8 @@
 #include "platform/ui/PopupHost.h"
 #include "platform/ui/ViewNavigator.h"
 #include "shell/ViewNavigatorCustom.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
-#include "shell/nimbiutils/NimbiIconFactory.h"
+#include "shell/theme/NimbiColorUtils.h"
+#include "shell/theme/NimbiIconFactory.h"
 #include "shell/util/Brand.h"
 #include "shell/views/pms/WelcomePM.h"
 

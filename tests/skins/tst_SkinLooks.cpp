@@ -11,7 +11,7 @@
 #include "platform/runtime/Platform.h"
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/SkinButton.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
+#include "shell/theme/NimbiColorUtils.h"
 #include "shell/views/ShellViews.h"
 
 #include <QImage>

@@ -48,6 +48,7 @@
 #include <thread>
 
 #include "app/AppModule.h"
+#include "app/AppRunner.h"
 #include "components/DateSpinnerPopup.h"
 #include "components/TutorialViewBase.h"
 #include "components/VersatileComboBox.h"
@@ -66,7 +67,6 @@
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
 #include "shell/Nimbi.h"
-#include "shell/views/AppRunner.h"
 
 // Qt's hooks for tools that follow its objects (QtCore exports the table).
 QT_BEGIN_NAMESPACE

@@ -8,7 +8,7 @@
 #include "domain/model/Expedition.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/RecordListModel.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
+#include "shell/theme/NimbiColorUtils.h"
 #include "tracking/TrackingModule.h"
 
 #include <QQmlContext>

@@ -1,10 +1,10 @@
-#include "shell/nimbiutils/ThemeQmlTypes.h"
+#include "shell/theme/ThemeQmlTypes.h"
 
 #include <QQmlEngine>
 
-#include "shell/nimbiutils/NimbiColorUtils.h"
-#include "shell/nimbiutils/NimbiFilterUtils.h"
-#include "shell/nimbiutils/NimbiIconFactory.h"
+#include "shell/theme/NimbiColorUtils.h"
+#include "shell/theme/NimbiFilterUtils.h"
+#include "shell/theme/NimbiIconFactory.h"
 
 namespace nimbi::shell {
 
