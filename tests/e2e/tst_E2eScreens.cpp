@@ -107,7 +107,8 @@ class TstE2eScreens : public QObject, e2e::AppDriver {
     }
 
 private slots:
-    void initTestCase() { setUpWithDemoData(); }
+    // The portal logs its calls: the tests count them.
+    void initTestCase() { setUpWithDemoData(true); }
     void cleanupTestCase() { tearDown(); }
     void cleanup() { QVERIFY(m_portal.admin(QStringLiteral("clear=1"))); }
 
