@@ -8,7 +8,10 @@
 // override, on a phone held upright and turned.
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+
+#include <functional>
 
 #include "e2e/AppDriver.h"
 #include "e2e/DemoDataSet.h"
@@ -68,6 +71,26 @@ class TstE2eScreens : public QObject, e2e::AppDriver {
             if (line.startsWith(QByteArray(operation) + ' ')) ++n;
         return n;
     }
+    // Whether the sign-in's list requests have each been made again: a round
+    // of timed refreshes has gone to `portal`.
+    static bool refreshedOnce(const e2e::PortalProcess& portal) {
+        return calls(portal, "findAllByFilterDTO") >= 4 && calls(portal, "countInfoPro") >= 2 &&
+               calls(portal, "findListInformationDestinataire") >= 2 &&
+               calls(portal, "findListInformationTransport") >= 2;
+    }
+    // Whether `holds` stays true for `ms`, looked at every few milliseconds;
+    // false as soon as it does not.
+    static bool holdsFor(const std::function<bool()>& holds, int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            if (!holds()) return false;
+            QTest::qWait(50);
+        }
+        return holds();
+    }
+    // The refresh period of the fast portal's data set.
+    static constexpr int FAST_REFRESH_MS = 2000;
     // The demo data set with every refresh period at `seconds`, in the test's
     // folder.
     QString dataWithRefresh(int seconds) {
@@ -81,7 +104,7 @@ class TstE2eScreens : public QObject, e2e::AppDriver {
     }
     // A portal of its own, on the demo data set with 2 s refresh periods.
     bool startFastPortal(e2e::PortalProcess& portal) {
-        const QString data = dataWithRefresh(2);
+        const QString data = dataWithRefresh(FAST_REFRESH_MS / 1000);
         return !data.isEmpty() && portal.start({QStringLiteral("--settings"),
                                                 qEnvironmentVariable("NIMBI_SOURCE_DIR") +
                                                     QStringLiteral("/config/nimbi.ini"),
@@ -361,7 +384,7 @@ private slots:
         QTRY_VERIFY(app()->menu()->isVisible());
         QCOMPARE(app()->menu()->property("orientation").toString(), QStringLiteral("vertical"));
         QCOMPARE(app()->menu()->width(), 80.0);
-        QTest::qWait(2500);  // a round of refreshes
+        QTRY_VERIFY_WITH_TIMEOUT(refreshedOnce(fast), WAIT);
 
         QVERIFY(fast.admin(QStringLiteral("dropSessions=1")));
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
@@ -374,7 +397,8 @@ private slots:
         QSignalSpy opened(notice, &ui::PopupHost::opened);
         QTest::qWait(500);  // what was still under way has come back
         const int seen = calls(fast);
-        QTest::qWait(10000);
+        // Three refresh periods without a call (the first one ends the wait).
+        holdsFor([&] { return calls(fast) == seen; }, 3 * FAST_REFRESH_MS);
         QCOMPARE(calls(fast), seen);
         QVERIFY(notice->isOpen());
         QCOMPARE(closed.count() + opened.count(), 0);
@@ -444,8 +468,8 @@ private slots:
         QStringList first;
         for (const char* tile : tiles) first << inScreen(tile)->property("count").toString();
         const int before = calls(fast, "findListInformationTransport");
-        QTest::qWait(10000);
-        QVERIFY(calls(fast, "findListInformationTransport") >= before + 3);  // it did refresh
+        QTRY_VERIFY_WITH_TIMEOUT(calls(fast, "findListInformationTransport") >= before + 3,
+                                 WAIT);  // it refreshes
         QStringList later;
         for (const char* tile : tiles) later << inScreen(tile)->property("count").toString();
         QCOMPARE(later, first);
