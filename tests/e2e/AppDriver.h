@@ -21,11 +21,11 @@
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/MemorySecureStore.h"
 #include "platform/ui/ButtonBarHost.h"
-#include "platform/ui/SceneHelpers.h"
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
 #include "shell/Nimbi.h"
 #include "shell/views/AppRunner.h"
+#include "support/SceneHelpers.h"
 
 namespace e2e {
 
