@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <functional>
 
 #include "e2e/AppDriver.h"
@@ -71,12 +72,13 @@ class TstE2eScreens : public QObject, e2e::AppDriver {
             if (line.startsWith(QByteArray(operation) + ' ')) ++n;
         return n;
     }
-    // Whether the sign-in's list requests have each been made again: a round
-    // of timed refreshes has gone to `portal`.
-    static bool refreshedOnce(const e2e::PortalProcess& portal) {
-        return calls(portal, "findAllByFilterDTO") >= 4 && calls(portal, "countInfoPro") >= 2 &&
-               calls(portal, "findListInformationDestinataire") >= 2 &&
-               calls(portal, "findListInformationTransport") >= 2;
+    // The rounds of list requests that `portal` has answered: a sign-in asks
+    // for every list of the home screen once (the shipments twice), and each
+    // round of timed refreshes asks for them again.
+    static int listRounds(const e2e::PortalProcess& portal) {
+        return std::min({calls(portal, "findAllByFilterDTO") / 2, calls(portal, "countInfoPro"),
+                         calls(portal, "findListInformationDestinataire"),
+                         calls(portal, "findListInformationTransport")});
     }
     // Whether `holds` stays true for `ms`, looked at every few milliseconds;
     // false as soon as it does not.
@@ -384,7 +386,7 @@ private slots:
         QTRY_VERIFY(app()->menu()->isVisible());
         QCOMPARE(app()->menu()->property("orientation").toString(), QStringLiteral("vertical"));
         QCOMPARE(app()->menu()->width(), 80.0);
-        QTRY_VERIFY_WITH_TIMEOUT(refreshedOnce(fast), WAIT);
+        QTRY_VERIFY_WITH_TIMEOUT(listRounds(fast) >= 2, WAIT);  // a round of refreshes
 
         QVERIFY(fast.admin(QStringLiteral("dropSessions=1")));
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
@@ -415,13 +417,14 @@ private slots:
     // opens the server-error pop-up, once; a sign-in meanwhile shows that
     // pop-up alone.
     void unavailableServerSignsOff() {
+        const int rounds = listRounds(m_portal);
         QVERIFY(start(QStringLiteral("AND 13"), QSize(800, 480)));
         signIn(PELLA_USER, PELLA_PASSWORD, false);
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
         // The sign-in's own requests answered first: the sign-off is what
         // meets the unavailable server.
         QVERIFY(test::standsStill(inScreen("btnActionDisconnect")));
-        QTest::qWait(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(listRounds(m_portal) > rounds, WAIT);
         QVERIFY(m_portal.admin(QStringLiteral("unavailable=30")));
         click(inScreen("btnActionDisconnect"));
         ui::PopupHost* serverError = popup(app(), "serverErrorPopup");
