@@ -92,7 +92,7 @@ class TstE2eScreens : public QObject, e2e::AppDriver {
         return holds();
     }
     // The refresh period of the fast portal's data set.
-    static constexpr int FAST_REFRESH_MS = 2000;
+    static constexpr int FAST_REFRESH_MS = 1000;
     // The demo data set with every refresh period at `seconds`, in the test's
     // folder.
     QString dataWithRefresh(int seconds) {
@@ -104,7 +104,7 @@ class TstE2eScreens : public QObject, e2e::AppDriver {
         return e2e::writeDataSet(data,
                                  m_dir.filePath(QStringLiteral("refresh-%1s.json").arg(seconds)));
     }
-    // A portal of its own, on the demo data set with 2 s refresh periods.
+    // A portal of its own, on the demo data set with 1 s refresh periods.
     bool startFastPortal(e2e::PortalProcess& portal) {
         const QString data = dataWithRefresh(FAST_REFRESH_MS / 1000);
         return !data.isEmpty() && portal.start({QStringLiteral("--settings"),
@@ -372,7 +372,7 @@ private slots:
         stop();
     }
 
-    // A turned phone, refreshes every 2 s: the menu stands along the left edge.
+    // A turned phone, refreshes every second: the menu stands along the left edge.
     // The portal loses every session: the app signs the user off at the first
     // fault, the fresh sign-in screen shows the notice once, and nothing more
     // goes to the portal.
@@ -456,7 +456,7 @@ private slots:
         stop();
     }
 
-    // Refreshes every 2 s on a data set that does not change: the portal sends
+    // Refreshes every second on a data set that does not change: the portal sends
     // nothing the lists hold, and every badge stays at the data set's count.
     void badgesStayOverRefreshes() {
         e2e::PortalProcess fast;
