@@ -3,7 +3,7 @@
 // scale, picks by the user against picks by code, a blocked menu; the overlay's
 // quit button whenever no page shows, its states and its three events.
 
-#include "platform/ui/SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "components/ComponentsModule.h"
 #include "components/NimbiButtonBar.h"

@@ -2,7 +2,7 @@
 // settings panel, pull-to-refresh, the scroller's top, stage removal and the
 // desktop branch.
 
-#include "platform/ui/SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "components/ActionButton.h"
 #include "components/ComponentsModule.h"

@@ -8,7 +8,7 @@
 // a button or a copy, and the menu label's copy is whole. The list screens are
 // stand-ins with the action-bar buttons of the real ones.
 
-#include "platform/ui/SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "app/NavigationObjects.h"
 #include "components/NimbiButtonBar.h"

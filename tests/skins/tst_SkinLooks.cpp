@@ -5,7 +5,7 @@
 // density with its counts clear of the bell, and the home tiles' captions
 // inside their tiles.
 
-#include "platform/ui/SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "components/ComponentsModule.h"
 #include "platform/runtime/Platform.h"

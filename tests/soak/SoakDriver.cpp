@@ -63,10 +63,10 @@
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/PopupHost.h"
-#include "platform/ui/SceneHelpers.h"
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
 #include "shell/Nimbi.h"
+#include "support/SceneHelpers.h"
 
 // Qt's hooks for tools that follow its objects (QtCore exports the table).
 QT_BEGIN_NAMESPACE
