@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Nimbi.Theme
+import Nimbi.Platform.Ui
 
 // A scroll strip of the desktop menu (ButtonBarSkin): a band darker than the
 // bar over the buttons' edge, with a white chevron; a click scrolls the menu by
@@ -23,7 +24,9 @@ Item {
         y: strip.pointsUp ? parent.height - 1 : 0
         color: "#80ffffff"
     }
-    Shape {
+    // ShapeItem: Qt's Shape, safe under the software renderer when the menu
+    // leaves the window and comes back.
+    ShapeItem {
         id: chevron
         readonly property real side: Math.min(strip.width * 0.5, strip.height * 1.2)
         width: side

@@ -3,6 +3,7 @@
 // Without a size the icon takes its view box as implicit size.
 import QtQuick
 import QtQuick.Shapes
+import Nimbi.Platform.Ui
 
 Item {
     id: root
@@ -34,8 +35,9 @@ Item {
     // blurred) by a scaled container and cost a texture per icon. The GPU
     // renderers smooth its edges with the window's multisampling
     // (ui::requestSmoothShapes); the software renderer smooths on its own.
-
-    Shape {
+    // ShapeItem: Qt's Shape, safe under the software renderer when the icon
+    // leaves the window and comes back (a pop-up closed, a screen popped).
+    ShapeItem {
         id: shape
         width: root.viewBoxWidth
         height: root.viewBoxHeight

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "platform/ui/UiModule.h"
 #include "shell/theme/NimbiIconFactory.h"
 #include "skins/VectorIcons.h"
 
@@ -24,6 +25,8 @@ struct Scene {
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> root;
+
+    Scene() { nimbi::ui::setupEngine(&engine); }
 
     bool load(const QByteArray& qml, QSize size) {
         QQmlComponent component(&engine);

@@ -41,6 +41,7 @@ private slots:
     // white within a pixel or two, not over the magnification's width.
     void magnifiedIconStaysSharp() {
         QQmlEngine engine;
+        nimbi::ui::setupEngine(&engine);
         QQuickWindow window;
         QQmlComponent component(&engine);
         component.setData(R"(
