@@ -6,7 +6,10 @@ namespace nimbi::ui {
 
 ShapeItem::ShapeItem(QQuickItem* parent) : QQuickShape(parent) {}
 
-QSGNode* ShapeItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) {
+// Qt keeps the type information of its private classes to itself, so the
+// sanitizer's check of dynamic types cannot look at QQuickShapePrivate.
+__attribute__((no_sanitize("vptr"))) QSGNode* ShapeItem::updatePaintNode(
+    QSGNode* node, UpdatePaintNodeData* data) {
     QQuickShapePrivate* d = QQuickShapePrivate::get(this);
     if (!node && d->renderer && d->rendererType == QQuickShape::SoftwareRenderer) {
         // One more path, then the same number again: the renderer keeps every
