@@ -2,6 +2,8 @@
 
 #include "platform/ui/ViewNavigator.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace nimbi::shell {
 
 // One tab of the main application: a stack of screens that changes without
@@ -9,6 +11,7 @@ namespace nimbi::shell {
 // stops only on such tabs).
 class ViewNavigatorCustom : public ui::ViewNavigator {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool hasTuto READ hasTuto WRITE setHasTuto NOTIFY hasTutoChanged)
 
 public:
