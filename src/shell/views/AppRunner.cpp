@@ -21,6 +21,7 @@
 #include "shell/pms/ListModelObjects.h"
 #include "shell/util/Brand.h"
 #include "shell/views/ShellViews.h"
+#include "shell/views/UiSettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -124,8 +125,7 @@ bool AppRunner::start(const Options& options, QString* error) {
     setupViews(engine_.get());
     events::registerQmlTypes();
     i18n::ResourceManager::getInstance()->attachEngine(engine_.get());
-    engine_->rootContext()->setContextProperty(
-        QStringLiteral("nimbiPortalHost"),
+    UiSettings::instance()->setPortalHost(
         settings.text(QStringLiteral("portal"), QStringLiteral("host")));
     QObject::connect(engine_.get(), &QQmlEngine::warnings, engine_.get(),
                      [this](const QList<QQmlError>& warnings) {

@@ -4,6 +4,7 @@ import Nimbi.Events
 import Nimbi.I18n
 import Nimbi.Theme
 import Nimbi.Components
+import Nimbi.Views
 
 // The sign-in screen, first screen of the first tab. It picks the interface
 // language, fills the form with what the device remembers, signs in by itself
@@ -238,7 +239,7 @@ NimbiView {
                 title: qsTrId("LOGIN_BOX_TITLE")
                 langageIndex: screen._langageIndex
                 isLogging: screen.model ? screen.model.isRunningLogin : false
-                portalHost: typeof nimbiPortalHost !== "undefined" ? nimbiPortalHost : ""
+                portalHost: UiSettings.portalHost
                 onLinkFailed: (page) => screen.linkErrorPopup.show(screen, page)
             }
         }
