@@ -5,6 +5,7 @@ import Nimbi.I18n
 import Nimbi.Theme
 import Nimbi.Components
 import Nimbi.Views
+import Nimbi.Shell
 
 // The sign-in screen, first screen of the first tab. It picks the interface
 // language, fills the form with what the device remembers, signs in by itself
@@ -179,9 +180,9 @@ NimbiView {
     // browser opened.
     property MessagePopUp linkErrorPopup: LinkErrorPopUp {}
 
-    EventListener { type: "login"; onHeard: (event) => screen.signIn() }
+    EventListener { type: AppEvents.login; onHeard: (event) => screen.signIn() }
     EventListener {
-        type: "changeLangue"
+        type: AppEvents.changeLangue
         onHeard: (event) => ResourceManager.setLocale(event.field("changeLanguage"))
     }
     KeyListener {
