@@ -13,7 +13,7 @@ NimbiView {
     objectName: "infoReseauView"
 
     readonly property string viewID: "infoNetworkView"
-    property QtObject model: null
+    property InfoReseauPM model: null
 
     property alias mainGroup: list
     property alias btnLeftIcon: gear
