@@ -1,7 +1,7 @@
 import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Theme
-import "qrc:/Nimbi/Skins/Tint.js" as Tint
+import Nimbi.Skins
 
 // The quit button of the tutorial: a rounded face with a two-stop gradient in
 // the brand colour and the button's label. The face is tinted by the button's
