@@ -8,6 +8,8 @@ import Nimbi.Skins
 // chromeColor; the label is left out of the tint. At least 21 x 21.
 Skin {
     id: skin
+    // The host as its class: this skin is a push button's.
+    readonly property SkinButton host: hostComponent as SkinButton
     readonly property real minWidth: 21
     readonly property real minHeight: 21
     // Its own size is the label's at full size; given less room, the label's
@@ -45,7 +47,7 @@ Skin {
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.Fit
         minimumPixelSize: 8
-        text: skin.hostComponent ? skin.hostComponent.label : ""
+        text: skin.host ? skin.host.label : ""
         color: "#ffffff"
         font.bold: true
         font.pixelSize: Device.byDensity(30, 22, 15)
