@@ -1,5 +1,8 @@
 # The library folders in dependency order (lowest first). A folder takes part
-# in the build as soon as it has a CMakeLists.txt.
+# in the build as soon as it has a CMakeLists.txt. A file may include the
+# headers of its own folder and of the folders before it, never of a later one
+# (scripts/check-includes); a file belongs to the longest folder of the list
+# its path starts with, so shell/views/pms is a folder apart from shell/views.
 set(NIMBI_FOLDERS
   platform/runtime
   platform/events
@@ -12,8 +15,16 @@ set(NIMBI_FOLDERS
   platform/ui
   framework
   domain
+  shell/theme
+  shell/util
+  shell/nimbiutils
+  shell/events
+  shell/application
+  shell/pms
+  shell/views/pms
   shell
   components
+  shell/views
   skins
   tracking
   information

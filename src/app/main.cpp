@@ -12,9 +12,9 @@
 // (QT_LOGGING_RULES="nimbi.remoting.debug=true").
 
 #include "app/AppModule.h"
+#include "app/AppRunner.h"
 #include "platform/runtime/AppSettings.h"
 #include "platform/ui/View.h"
-#include "shell/views/AppRunner.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/StyleRegistry.h"
 #include "platform/ui/UiModule.h"
-#include "shell/nimbiutils/ThemeQmlTypes.h"
+#include "shell/theme/ThemeQmlTypes.h"
 
 #include <QQmlEngine>
 

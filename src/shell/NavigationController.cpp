@@ -8,9 +8,9 @@
 #include "platform/ui/View.h"
 #include "shell/Nimbi.h"
 #include "shell/ViewNavigatorCustom.h"
+#include "shell/application/MenuBarItemVO.h"
 #include "shell/events/NavigationEvent.h"
-#include "shell/nimbiutils/NimbiIconFactory.h"
-#include "shell/views/component/MenuBarItemVO.h"
+#include "shell/theme/NimbiIconFactory.h"
 
 #include <QMetaMethod>
 #include <QMetaProperty>

@@ -13,12 +13,12 @@
 #include "shell/NavigationController.h"
 #include "shell/ViewNavigatorCustom.h"
 #include "shell/application/AbstractNavigationController.h"
+#include "shell/application/MenuBarItemVO.h"
 #include "shell/application/SharedObjectManager.h"
 #include "shell/nimbiutils/ConstantUtils.h"
 #include "shell/nimbiutils/MobileUtil.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
+#include "shell/theme/NimbiColorUtils.h"
 #include "shell/util/Brand.h"
-#include "shell/views/component/MenuBarItemVO.h"
 
 #include <QtQml/qqml.h>
 #include <QQmlContext>

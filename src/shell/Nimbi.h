@@ -185,8 +185,8 @@ private:
 };
 
 // Registers the module "Nimbi.Shell" 1.0 as its headers declare it: Nimbi,
-// ViewNavigatorCustom, and MenuBarItemVO and the navigation controller as
-// uncreatable types.
+// ViewNavigatorCustom, the singleton AppEvents, and MenuBarItemVO (ShellQmlTypes.h)
+// and the navigation controller as uncreatable types.
 void registerShellQmlTypes();
 
 }  // namespace nimbi::shell

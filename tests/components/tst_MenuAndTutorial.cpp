@@ -3,7 +3,7 @@
 // scale, picks by the user against picks by code, a blocked menu; the overlay's
 // quit button whenever no page shows, its states and its three events.
 
-#include "platform/ui/SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "components/ComponentsModule.h"
 #include "components/NimbiButtonBar.h"
@@ -11,7 +11,7 @@
 #include "components/TutorialViewBase.h"
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
-#include "shell/views/component/MenuBarItemVO.h"
+#include "shell/application/MenuBarItemVO.h"
 
 #include <QSignalSpy>
 #include <cmath>

@@ -2,7 +2,7 @@
 // settings panel, pull-to-refresh, the scroller's top, stage removal and the
 // desktop branch.
 
-#include "platform/ui/SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "components/ActionButton.h"
 #include "components/ComponentsModule.h"
@@ -13,7 +13,7 @@
 #include "platform/ui/Callout.h"
 #include "platform/ui/KeyRouter.h"
 #include "platform/ui/ViewNavigator.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
+#include "shell/theme/NimbiColorUtils.h"
 
 #include <QKeyEvent>
 #include <QQmlComponent>

@@ -2,7 +2,7 @@
 // taps on the field, the list and the buttons, the device BACK key, and the
 // screen leaving the stage while a pop-up is open.
 
-#include "platform/ui/SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "components/ComponentsModule.h"
 #include "components/DatePickerEvent.h"

@@ -1,7 +1,7 @@
 // The message pop-up's centring, the drop-down pop-up's stage size and the busy
 // overlay, in a scene.
 
-#include "platform/ui/SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "components/BusyGroup.h"
 #include "components/ComponentsModule.h"

@@ -15,17 +15,17 @@
 #include <memory>
 
 #include "app/AppModule.h"
+#include "app/AppRunner.h"
 #include "e2e/PortalProcess.h"
 #include "platform/i18n/ResourceManager.h"
 #include "platform/runtime/Platform.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/MemorySecureStore.h"
 #include "platform/ui/ButtonBarHost.h"
-#include "platform/ui/SceneHelpers.h"
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
 #include "shell/Nimbi.h"
-#include "shell/views/AppRunner.h"
+#include "support/SceneHelpers.h"
 
 namespace e2e {
 
@@ -74,11 +74,12 @@ protected:
         return true;
     }
     // What a test case starts with: the app's types, the scratch stores and
-    // the portal on the demo data set.
-    void setUpWithDemoData() {
+    // the portal on the demo data set (logging the calls it answers, with
+    // `logCalls`).
+    void setUpWithDemoData(bool logCalls = false) {
         nimbi::app::registerQmlTypes();
         QVERIFY(m_dir.isValid());
-        QVERIFY(m_portal.startWithDemoData());
+        QVERIFY(m_portal.startWithDemoData(logCalls));
         QVERIFY(useScratchStores());
     }
     void tearDown() {

@@ -47,13 +47,15 @@ public:
     }
 
     // Starts the portal as the app's own settings describe it, with the demo
-    // data set (what `scripts/demo` runs).
-    bool startWithDemoData() {
+    // data set (what `scripts/demo` runs); with `logCalls`, one line of its
+    // output per call answered, which a test can count.
+    bool startWithDemoData(bool logCalls = false) {
         const QString src = qEnvironmentVariable("NIMBI_SOURCE_DIR");
-        return start({QStringLiteral("--settings"), src + QStringLiteral("/config/nimbi.ini"),
-                      QStringLiteral("--data"),
-                      src + QStringLiteral("/tools/demo-portal/data/demo.json"),
-                      QStringLiteral("--quiet")});
+        QStringList args{QStringLiteral("--settings"), src + QStringLiteral("/config/nimbi.ini"),
+                         QStringLiteral("--data"),
+                         src + QStringLiteral("/tools/demo-portal/data/demo.json")};
+        if (!logCalls) args << QStringLiteral("--quiet");
+        return start(args);
     }
 
     void stop() {

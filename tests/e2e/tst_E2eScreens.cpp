@@ -8,7 +8,11 @@
 // override, on a phone held upright and turned.
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+
+#include <algorithm>
+#include <functional>
 
 #include "e2e/AppDriver.h"
 #include "e2e/DemoDataSet.h"
@@ -20,8 +24,8 @@
 #include "platform/ui/PopupHost.h"
 #include "platform/ui/ViewNavigator.h"
 #include "shell/ViewNavigatorCustom.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
-#include "shell/nimbiutils/NimbiIconFactory.h"
+#include "shell/theme/NimbiColorUtils.h"
+#include "shell/theme/NimbiIconFactory.h"
 #include "shell/util/Brand.h"
 #include "shell/views/pms/WelcomePM.h"
 
@@ -68,6 +72,27 @@ class TstE2eScreens : public QObject, e2e::AppDriver {
             if (line.startsWith(QByteArray(operation) + ' ')) ++n;
         return n;
     }
+    // The rounds of list requests that `portal` has answered: a sign-in asks
+    // for every list of the home screen once (the shipments twice), and each
+    // round of timed refreshes asks for them again.
+    static int listRounds(const e2e::PortalProcess& portal) {
+        return std::min({calls(portal, "findAllByFilterDTO") / 2, calls(portal, "countInfoPro"),
+                         calls(portal, "findListInformationDestinataire"),
+                         calls(portal, "findListInformationTransport")});
+    }
+    // Whether `holds` stays true for `ms`, looked at every few milliseconds;
+    // false as soon as it does not.
+    static bool holdsFor(const std::function<bool()>& holds, int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            if (!holds()) return false;
+            QTest::qWait(50);
+        }
+        return holds();
+    }
+    // The refresh period of the fast portal's data set.
+    static constexpr int FAST_REFRESH_MS = 1000;
     // The demo data set with every refresh period at `seconds`, in the test's
     // folder.
     QString dataWithRefresh(int seconds) {
@@ -79,9 +104,9 @@ class TstE2eScreens : public QObject, e2e::AppDriver {
         return e2e::writeDataSet(data,
                                  m_dir.filePath(QStringLiteral("refresh-%1s.json").arg(seconds)));
     }
-    // A portal of its own, on the demo data set with 2 s refresh periods.
+    // A portal of its own, on the demo data set with 1 s refresh periods.
     bool startFastPortal(e2e::PortalProcess& portal) {
-        const QString data = dataWithRefresh(2);
+        const QString data = dataWithRefresh(FAST_REFRESH_MS / 1000);
         return !data.isEmpty() && portal.start({QStringLiteral("--settings"),
                                                 qEnvironmentVariable("NIMBI_SOURCE_DIR") +
                                                     QStringLiteral("/config/nimbi.ini"),
@@ -107,7 +132,8 @@ class TstE2eScreens : public QObject, e2e::AppDriver {
     }
 
 private slots:
-    void initTestCase() { setUpWithDemoData(); }
+    // The portal logs its calls: the tests count them.
+    void initTestCase() { setUpWithDemoData(true); }
     void cleanupTestCase() { tearDown(); }
     void cleanup() { QVERIFY(m_portal.admin(QStringLiteral("clear=1"))); }
 
@@ -346,7 +372,7 @@ private slots:
         stop();
     }
 
-    // A turned phone, refreshes every 2 s: the menu stands along the left edge.
+    // A turned phone, refreshes every second: the menu stands along the left edge.
     // The portal loses every session: the app signs the user off at the first
     // fault, the fresh sign-in screen shows the notice once, and nothing more
     // goes to the portal.
@@ -360,7 +386,7 @@ private slots:
         QTRY_VERIFY(app()->menu()->isVisible());
         QCOMPARE(app()->menu()->property("orientation").toString(), QStringLiteral("vertical"));
         QCOMPARE(app()->menu()->width(), 80.0);
-        QTest::qWait(2500);  // a round of refreshes
+        QTRY_VERIFY_WITH_TIMEOUT(listRounds(fast) >= 2, WAIT);  // a round of refreshes
 
         QVERIFY(fast.admin(QStringLiteral("dropSessions=1")));
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("loginView"), WAIT);
@@ -373,7 +399,8 @@ private slots:
         QSignalSpy opened(notice, &ui::PopupHost::opened);
         QTest::qWait(500);  // what was still under way has come back
         const int seen = calls(fast);
-        QTest::qWait(10000);
+        // Three refresh periods without a call (the first one ends the wait).
+        holdsFor([&] { return calls(fast) == seen; }, 3 * FAST_REFRESH_MS);
         QCOMPARE(calls(fast), seen);
         QVERIFY(notice->isOpen());
         QCOMPARE(closed.count() + opened.count(), 0);
@@ -390,13 +417,14 @@ private slots:
     // opens the server-error pop-up, once; a sign-in meanwhile shows that
     // pop-up alone.
     void unavailableServerSignsOff() {
+        const int rounds = listRounds(m_portal);
         QVERIFY(start(QStringLiteral("AND 13"), QSize(800, 480)));
         signIn(PELLA_USER, PELLA_PASSWORD, false);
         QTRY_VERIFY_WITH_TIMEOUT(screenIs("welcomeView"), WAIT);
         // The sign-in's own requests answered first: the sign-off is what
         // meets the unavailable server.
         QVERIFY(test::standsStill(inScreen("btnActionDisconnect")));
-        QTest::qWait(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(listRounds(m_portal) > rounds, WAIT);
         QVERIFY(m_portal.admin(QStringLiteral("unavailable=30")));
         click(inScreen("btnActionDisconnect"));
         ui::PopupHost* serverError = popup(app(), "serverErrorPopup");
@@ -428,7 +456,7 @@ private slots:
         stop();
     }
 
-    // Refreshes every 2 s on a data set that does not change: the portal sends
+    // Refreshes every second on a data set that does not change: the portal sends
     // nothing the lists hold, and every badge stays at the data set's count.
     void badgesStayOverRefreshes() {
         e2e::PortalProcess fast;
@@ -443,8 +471,8 @@ private slots:
         QStringList first;
         for (const char* tile : tiles) first << inScreen(tile)->property("count").toString();
         const int before = calls(fast, "findListInformationTransport");
-        QTest::qWait(10000);
-        QVERIFY(calls(fast, "findListInformationTransport") >= before + 3);  // it did refresh
+        QTRY_VERIFY_WITH_TIMEOUT(calls(fast, "findListInformationTransport") >= before + 3,
+                                 WAIT);  // it refreshes
         QStringList later;
         for (const char* tile : tiles) later << inScreen(tile)->property("count").toString();
         QCOMPARE(later, first);

@@ -3,7 +3,7 @@
 // news filter at work, and the anomaly detail's texts, map address and back
 // events; the consignee notices' bar and panel in step through the model.
 
-#include "platform/ui/SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "components/ComponentsModule.h"
 #include "domain/model/Expedition.h"

@@ -10,8 +10,8 @@
 #include "platform/storage/MemorySecureStore.h"
 #include "shell/application/SharedObjectManager.h"
 #include "shell/nimbiutils/ConstantUtils.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
-#include "shell/nimbiutils/NimbiIconFactory.h"
+#include "shell/theme/NimbiColorUtils.h"
+#include "shell/theme/NimbiIconFactory.h"
 #include "shell/views/pms/LoginPM.h"
 #include "support/LocalCollector.h"
 

@@ -1,6 +1,7 @@
 // The navigation controller on a real main application object and container:
 // navigation events dispatched on the application, application messages and
 // remote faults given to the handlers, screens made from components.
+#include "app/NavigationObjects.h"
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/messages/UserServiceMessage.h"
 #include "domain/model/Expedition.h"
@@ -19,10 +20,9 @@
 #include "shell/NavigationController.h"
 #include "shell/Nimbi.h"
 #include "shell/ViewNavigatorCustom.h"
-#include "shell/application/NavigationObjects.h"
+#include "shell/application/MenuBarItemVO.h"
 #include "shell/events/NavigationEvent.h"
 #include "shell/nimbiutils/UserInfos.h"
-#include "shell/views/component/MenuBarItemVO.h"
 #include "shell/views/pms/WelcomePM.h"
 #include "support/ChannelFault.h"
 #include "support/TestView.h"

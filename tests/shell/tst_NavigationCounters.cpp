@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/ListModelObjects.h"
+#include "app/NavigationObjects.h"
+#include "app/SessionObjects.h"
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/model/RecordClasses.h"
 #include "e2e/PortalProcess.h"
@@ -28,10 +31,7 @@
 #include "shell/NavigationController.h"
 #include "shell/Nimbi.h"
 #include "shell/ViewNavigatorCustom.h"
-#include "shell/application/NavigationObjects.h"
-#include "shell/application/SessionObjects.h"
-#include "shell/pms/ListModelObjects.h"
-#include "shell/views/component/MenuBarItemVO.h"
+#include "shell/application/MenuBarItemVO.h"
 #include "shell/views/pms/WelcomePM.h"
 #include "support/StandInApp.h"
 

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/NavigationObjects.h"
+#include "app/SessionObjects.h"
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/model/RecordClasses.h"
 #include "e2e/PortalProcess.h"
@@ -24,8 +26,6 @@
 #include "shell/NavigationController.h"
 #include "shell/Nimbi.h"
 #include "shell/ViewNavigatorCustom.h"
-#include "shell/application/NavigationObjects.h"
-#include "shell/application/SessionObjects.h"
 #include "shell/views/pms/WelcomePM.h"
 #include "support/StandInApp.h"
 

@@ -1,6 +1,7 @@
 // The main application object on its own: brand pre-initialisation, the
 // deferred tab selection, the BACK key, the iOS portrait lock and a container
 // that cannot be built.
+#include "app/NavigationObjects.h"
 #include "platform/container/Configuration.h"
 #include "platform/runtime/AppSettings.h"
 #include "platform/runtime/Platform.h"
@@ -10,11 +11,10 @@
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/UiModule.h"
 #include "shell/Nimbi.h"
-#include "shell/application/NavigationObjects.h"
 #include "shell/application/SharedObjectManager.h"
 #include "shell/nimbiutils/ConstantUtils.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
-#include "shell/nimbiutils/NimbiIconFactory.h"
+#include "shell/theme/NimbiColorUtils.h"
+#include "shell/theme/NimbiIconFactory.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>

@@ -9,9 +9,9 @@
 
 #include "platform/runtime/Platform.h"
 #include "platform/ui/StyleRegistry.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
-#include "shell/nimbiutils/NimbiFilterUtils.h"
-#include "shell/nimbiutils/ThemeQmlTypes.h"
+#include "shell/theme/NimbiColorUtils.h"
+#include "shell/theme/NimbiFilterUtils.h"
+#include "shell/theme/ThemeQmlTypes.h"
 
 using nimbi::shell::DropShadowFilter;
 using nimbi::shell::NimbiColorUtils;

@@ -10,8 +10,8 @@
 
 #include "platform/runtime/AppSettings.h"
 #include "platform/runtime/Platform.h"
-#include "shell/nimbiutils/NimbiIconFactory.h"
-#include "shell/nimbiutils/ThemeQmlTypes.h"
+#include "shell/theme/NimbiIconFactory.h"
+#include "shell/theme/ThemeQmlTypes.h"
 #include "shell/util/Brand.h"
 
 using nimbi::shell::Brand;

@@ -3,7 +3,7 @@
 // a tile's tap is a navigation request, BACK on the home screen signs off, and
 // the tiles' sizes follow the stage.
 
-#include "platform/ui/SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"

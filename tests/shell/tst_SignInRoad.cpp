@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/SessionObjects.h"
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/model/RecordClasses.h"
 #include "domain/model/user/UserSession.h"
@@ -19,10 +20,9 @@
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/MemorySecureStore.h"
 #include "shell/application/AppConfig.h"
-#include "shell/application/SessionObjects.h"
 #include "shell/nimbiutils/ConstantUtils.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
-#include "shell/nimbiutils/NimbiIconFactory.h"
+#include "shell/theme/NimbiColorUtils.h"
+#include "shell/theme/NimbiIconFactory.h"
 #include "support/LocalCollector.h"
 
 using namespace nimbi;

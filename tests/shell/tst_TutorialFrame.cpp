@@ -8,8 +8,9 @@
 // a button or a copy, and the menu label's copy is whole. The list screens are
 // stand-ins with the action-bar buttons of the real ones.
 
-#include "platform/ui/SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
+#include "app/NavigationObjects.h"
 #include "components/NimbiButtonBar.h"
 #include "components/NimbiButtonBarButton.h"
 #include "components/TutorialViewBase.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/ViewNavigator.h"
 #include "shell/NavigationController.h"
 #include "shell/Nimbi.h"
-#include "shell/application/NavigationObjects.h"
 #include "shell/nimbiutils/UserInfos.h"
 #include "shell/views/ShellViews.h"
 

@@ -5,7 +5,7 @@
 // boxes at the density's size, and every one of those, its label wrapped,
 // stands inside a 480-wide screen.
 
-#include "platform/ui/SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "information/views/InformationModule.h"
 #include "platform/i18n/ResourceManager.h"

@@ -3,7 +3,7 @@
 // for the drop-down segment, the radio button's orientation subscription, and
 // the fading scroll bar's hold, fade and end.
 
-#include "platform/ui/SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "components/ComponentsModule.h"
 #include "platform/runtime/Platform.h"

@@ -5,13 +5,13 @@
 // density with its counts clear of the bell, and the home tiles' captions
 // inside their tiles.
 
-#include "platform/ui/SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "components/ComponentsModule.h"
 #include "platform/runtime/Platform.h"
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/SkinButton.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
+#include "shell/theme/NimbiColorUtils.h"
 #include "shell/views/ShellViews.h"
 
 #include <QImage>

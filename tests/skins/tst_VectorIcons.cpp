@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "shell/nimbiutils/NimbiIconFactory.h"
+#include "shell/theme/NimbiIconFactory.h"
 #include "skins/VectorIcons.h"
 
 using nimbi::shell::NimbiIconFactory;

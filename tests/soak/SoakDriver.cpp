@@ -48,6 +48,7 @@
 #include <thread>
 
 #include "app/AppModule.h"
+#include "app/AppRunner.h"
 #include "components/DateSpinnerPopup.h"
 #include "components/TutorialViewBase.h"
 #include "components/VersatileComboBox.h"
@@ -62,11 +63,10 @@
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/PopupHost.h"
-#include "platform/ui/SceneHelpers.h"
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
 #include "shell/Nimbi.h"
-#include "shell/views/AppRunner.h"
+#include "support/SceneHelpers.h"
 
 // Qt's hooks for tools that follow its objects (QtCore exports the table).
 QT_BEGIN_NAMESPACE

@@ -6,6 +6,8 @@
 // gives back a call that the test completes when and in whatever order it likes; without
 // it, the real commands, delegates and channels run against the configured portal.
 
+#include "app/ListModelObjects.h"
+#include "app/SessionObjects.h"
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/messages/ExpeditionServiceMessage.h"
 #include "domain/messages/InformationServiceMessage.h"
@@ -27,10 +29,8 @@
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/MemorySecureStore.h"
 #include "shell/application/AppConfig.h"
-#include "shell/application/SessionObjects.h"
 #include "shell/application/SharedObjectManager.h"
 #include "shell/nimbiutils/UserInfos.h"
-#include "shell/pms/ListModelObjects.h"
 #include "support/ChannelFault.h"
 
 #include <QAbstractItemModel>

@@ -3,12 +3,12 @@
 // a row reused for another shipment, the two events it raises, and the rows of a
 // long list drawn as they come near the view.
 
-#include "platform/ui/SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "domain/model/Expedition.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/RecordListModel.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
+#include "shell/theme/NimbiColorUtils.h"
 #include "tracking/TrackingModule.h"
 
 #include <QQmlContext>

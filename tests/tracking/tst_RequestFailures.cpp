@@ -4,12 +4,12 @@
 // list as it was, flagged, never as an empty answer; a sign-off leaves no credentials
 // in the filters the models still keep.
 
+#include "app/NavigationObjects.h"
 #include "domain/model/filters/ExpeditionFilter.h"
 #include "information/pms/InfoDestiPM.h"
 #include "information/pms/InfoProPM.h"
 #include "information/pms/InfoReseauPM.h"
 #include "shell/Nimbi.h"
-#include "shell/application/NavigationObjects.h"
 #include "support/ModelHarness.h"
 #include "tracking/pms/ExpeditionPM.h"
 #include "tracking/pms/SuiviExpeditionPM.h"

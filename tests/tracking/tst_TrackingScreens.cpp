@@ -3,8 +3,8 @@
 // users; the search screen keeping its criteria only while it is covered; the
 // results' title when the screen comes back from a covering one.
 
-#include "platform/ui/SceneHelpers.h"
 #include "support/ModelHarness.h"
+#include "support/SceneHelpers.h"
 
 #include "domain/model/filters/ExpeditionFilter.h"
 #include "domain/model/user/Compte.h"

@@ -17,13 +17,13 @@
 // with a huge answer (tools/measure/bad-portal) does to the app.
 
 #include "app/AppModule.h"
+#include "app/AppRunner.h"
 #include "platform/container/Container.h"
 #include "platform/runtime/Platform.h"
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
 #include "shell/Nimbi.h"
-#include "shell/views/AppRunner.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -12,6 +12,7 @@
 // renderer draws it.
 
 #include "app/AppModule.h"
+#include "app/NavigationObjects.h"
 #include "components/ComponentsModule.h"
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/model/Expedition.h"
@@ -30,9 +31,8 @@
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
 #include "shell/Nimbi.h"
-#include "shell/application/NavigationObjects.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
 #include "shell/nimbiutils/UserInfos.h"
+#include "shell/theme/NimbiColorUtils.h"
 #include "shell/views/ShellViews.h"
 
 #include <QCommandLineParser>

@@ -2,7 +2,6 @@
 
 #include "domain/commands/SuiviExpeditionServiceFacade.h"
 #include "domain/messages/ApplicationMessage.h"
-#include "domain/messages/NotificationMessage.h"
 #include "domain/messages/SuiviExpeditionServiceMessage.h"
 #include "domain/model/InformationDestinataire.h"
 #include "domain/model/filters/SuiviExpeditionFilter.h"
@@ -10,7 +9,6 @@
 #include "shell/application/SharedObjectManager.h"
 #include "shell/nimbiutils/ArrayUtil.h"
 #include "shell/nimbiutils/DateUtils.h"
-#include "shell/nimbiutils/UserInfos.h"
 #include "shell/pms/ModelSupport.h"
 #include "shell/pms/RecordIdentity.h"
 
@@ -26,17 +24,17 @@ Q_DECLARE_LOGGING_CATEGORY(lcInformation)
 using domain::InformationDestinataire;
 using domain::UserSession;
 
-InfoDestiPM::InfoDestiPM(QObject* parent) : QObject(parent) {
+InfoDestiPM::InfoDestiPM(QObject* parent)
+    : QObject(parent),
+      m_refreshTimer(
+          UserSession::TIMER_INFD, [this] { return m_request.awaited(); },
+          [this] { onTimerTick(); }),
+      m_access(this, userInfos, som, dispatcher, shell::SharedObjectManager::INFO_DESTI_IS_NOTIFIED,
+               true) {
     m_listDestiModel = new ui::RecordListModel(shell::identity::notice, this);
-    m_timer.setSingleShot(false);
-    connect(&m_timer, &QTimer::timeout, this, &InfoDestiPM::onTimerTick);
 }
 
 InfoDestiPM::~InfoDestiPM() = default;
-
-QSharedPointer<UserSession> InfoDestiPM::session() const {
-    return userInfos ? userInfos->currentUserSession() : QSharedPointer<UserSession>();
-}
 
 void InfoDestiPM::setListDesti(const QVariant& list) {
     m_listDesti = list;
@@ -59,20 +57,8 @@ void InfoDestiPM::setIsRunningSearchInfoDesti(bool value) {
     emit isRunningSearchInfoDestiChanged();
 }
 
-bool InfoDestiPM::isNotified() const {
-    return som && som->getIsNotified(shell::SharedObjectManager::INFO_DESTI_IS_NOTIFIED, true);
-}
-
-void InfoDestiPM::setIsNotified(bool value) {
-    if (!som || isNotified() == value) return;
-    som->setIsNotified(shell::SharedObjectManager::INFO_DESTI_IS_NOTIFIED, value);
-    emit isNotifiedChanged();
-}
-
 void InfoDestiPM::sendCount(int count) {
-    if (dispatcher)
-        dispatcher(domain::ApplicationMessage::newUpdateCountViewMessage(
-            VIEW_ID, count, shell::model::contextOf(this)));
+    m_access.sendCount(VIEW_ID, count);
 }
 
 void InfoDestiPM::setCurrentTypeInfo(const QString& value) {
@@ -106,28 +92,6 @@ void InfoDestiPM::onUserUnLogged(const QSharedPointer<domain::ApplicationMessage
     m_request.forget();
     setIsRunningSearchInfoDesti(false);
     setListDesti(QVariantList());
-}
-
-// --- timer
-
-void InfoDestiPM::startTimer() {
-    // The period comes from the session of this start (a missing, non-numeric or
-    // sub-second setting gives the default); a running timer is left as it runs.
-    const auto current = session();
-    if (m_timer.isActive() || !current) return;
-    m_timer.setInterval(shell::model::refreshIntervalMs(*current, UserSession::TIMER_INFD));
-    m_timer.start();
-}
-
-void InfoDestiPM::stopTimer() {
-    m_timer.stop();
-}
-
-void InfoDestiPM::onTimerTick() {
-    // Only the answer to the last request is applied: a tick while the previous one is
-    // still awaited would keep a slow server from ever having its answer applied.
-    if (m_request.awaited()) return;
-    refreshInfoDesti();
 }
 
 // --- notices
@@ -189,9 +153,7 @@ void InfoDestiPM::onFindInfoDestiResult(
         if (notice && shell::model::isAfter(notice->date(), lastDisconnect)) fresh.append(item);
     }
     sendCount(int(fresh.size()));
-    if (!fresh.isEmpty() && isNotified() && dispatcher)
-        dispatcher(
-            domain::NotificationMessage::newUpdateMessage(fresh, shell::model::contextOf(this)));
+    m_access.announce(fresh);
 }
 
 void InfoDestiPM::onFindInfoDestiFault(

@@ -4,6 +4,8 @@
 #include "platform/remoting/Fault.h"
 #include "platform/ui/RecordListModel.h"
 #include "shell/pms/LatestRequest.h"
+#include "shell/pms/RefreshTimer.h"
+#include "shell/pms/SessionAccess.h"
 
 #include <QAbstractItemModel>
 #include <QObject>
@@ -61,8 +63,10 @@ public:
     QString currentTypeInfo() const { return m_currentTypeInfo; }
     Q_INVOKABLE void setCurrentTypeInfo(const QString& value);
     // The "InfoDestiIsNotified" flag of the local store (true when never stored).
-    bool isNotified() const;
-    Q_INVOKABLE void setIsNotified(bool value);
+    bool isNotified() const { return m_access.isNotified(); }
+    Q_INVOKABLE void setIsNotified(bool value) {
+        if (m_access.setIsNotified(value)) emit isNotifiedChanged();
+    }
     QVariant listDesti() const { return m_listDesti; }
     // What QML reads: the records without a share in them.
     QVariant listDestiForScripts() const { return ui::RecordListModel::unshared(m_listDesti); }
@@ -81,7 +85,7 @@ public:
     void onFindInfoDestiFault(const QVariant& fault,
                               const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
 
-    const QTimer& timer() const { return m_timer; }
+    const QTimer& timer() const { return m_refreshTimer.timer(); }
 
 signals:
     void currentTypeInfoChanged();
@@ -91,12 +95,15 @@ signals:
     void listDestiFailedChanged();
 
 protected:
-    void startTimer();
-    void stopTimer();
-    void onTimerTick();
+    // Starts the refresh timer with the period of this session; a running timer is
+    // left as it runs.
+    void startTimer() { m_refreshTimer.start(session()); }
+    void stopTimer() { m_refreshTimer.stop(); }
+    // Run by the timer while no answer it waits for is awaited.
+    void onTimerTick() { refreshInfoDesti(); }
 
 private:
-    QSharedPointer<domain::UserSession> session() const;
+    QSharedPointer<domain::UserSession> session() const { return m_access.session(); }
     void setListDesti(const QVariant& list);
     void setListDestiFailed(bool value);
     void setIsRunningSearchInfoDesti(bool value);
@@ -107,9 +114,10 @@ private:
     QVariant m_listDesti;
     bool m_isRunningSearchInfoDesti = false;
     bool m_listDestiFailed = false;
-    QTimer m_timer;
+    shell::RefreshTimer m_refreshTimer;
     shell::LatestRequest m_request;
     ui::RecordListModel* m_listDestiModel;  // a child
+    shell::SessionAccess m_access;
 };
 
 }  // namespace nimbi::information

@@ -9,7 +9,6 @@
 #include "domain/commands/SuiviExpeditionServiceFacade.h"
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/messages/ExpeditionServiceMessage.h"
-#include "domain/messages/NotificationMessage.h"
 #include "domain/messages/SuiviExpeditionServiceMessage.h"
 #include "domain/model/PagedResultDTO.h"
 #include "domain/model/filters/ExpeditionFilter.h"
@@ -19,7 +18,6 @@
 #include "platform/container/HandlerArguments.h"
 #include "shell/application/SharedObjectManager.h"
 #include "shell/nimbiutils/ArrayUtil.h"
-#include "shell/nimbiutils/UserInfos.h"
 #include "shell/pms/ModelSupport.h"
 #include "shell/pms/RecordIdentity.h"
 #include "shell/pms/ShipmentMerge.h"
@@ -34,18 +32,20 @@ Q_LOGGING_CATEGORY(lcInformation, "nimbi.information")
 using domain::UserSession;
 
 InfoProPM::InfoProPM(QObject* parent)
-    : QObject(parent), currentRefuniexp(domain::field::NOT_A_NUMBER) {
+    : QObject(parent),
+      currentRefuniexp(domain::field::NOT_A_NUMBER),
+      // A tick waits for both the list and the count.
+      m_refreshTimer(
+          UserSession::TIMER_INFP,
+          [this] { return m_listRequest.awaited() || m_countRequest.awaited(); },
+          [this] { onTimerTick(); }),
+      m_access(this, userInfos, som, dispatcher, shell::SharedObjectManager::INFO_PRO_IS_NOTIFIED,
+               true) {
     m_listInfoProModel = new ui::RecordListModel(shell::identity::shipment, this);
     m_listInfoProNotifModel = new ui::RecordListModel(shell::identity::notice, this);
-    m_timer.setSingleShot(false);
-    connect(&m_timer, &QTimer::timeout, this, &InfoProPM::onTimerTick);
 }
 
 InfoProPM::~InfoProPM() = default;
-
-QSharedPointer<UserSession> InfoProPM::session() const {
-    return userInfos ? userInfos->currentUserSession() : QSharedPointer<UserSession>();
-}
 
 void InfoProPM::setLogged(bool value) {
     if (m_isLogged == value) return;
@@ -94,16 +94,6 @@ void InfoProPM::setIsRunningInfoProNotif(bool value) {
     emit isRunningInfoProNotifChanged();
 }
 
-bool InfoProPM::isNotified() const {
-    return som && som->getIsNotified(shell::SharedObjectManager::INFO_PRO_IS_NOTIFIED, true);
-}
-
-void InfoProPM::setIsNotified(bool value) {
-    if (!som || isNotified() == value) return;
-    som->setIsNotified(shell::SharedObjectManager::INFO_PRO_IS_NOTIFIED, value);
-    emit isNotifiedChanged();
-}
-
 // --- sign-in and sign-off
 
 void InfoProPM::reset() {
@@ -136,28 +126,6 @@ void InfoProPM::onUserUnLogged(const QSharedPointer<domain::ApplicationMessage>&
     setLogged(false);
     stopTimer();
     reset();
-}
-
-// --- timer
-
-void InfoProPM::startTimer() {
-    // The period comes from the session of this start (a missing, non-numeric or
-    // sub-second setting gives the default); a running timer is left as it runs.
-    const auto current = session();
-    if (m_timer.isActive() || !m_isLogged || !current) return;
-    m_timer.setInterval(shell::model::refreshIntervalMs(*current, UserSession::TIMER_INFP));
-    m_timer.start();
-}
-
-void InfoProPM::stopTimer() {
-    m_timer.stop();
-}
-
-void InfoProPM::onTimerTick() {
-    // Only the answers to the last requests are applied: a tick while the previous list
-    // or count is still awaited would keep a slow server from ever having one applied.
-    if (m_listRequest.awaited() || m_countRequest.awaited()) return;
-    refreshInfoPro();
 }
 
 // --- list and count
@@ -201,10 +169,7 @@ void InfoProPM::onFindInfoDestiResult(
                                  shell::model::listLimit(*current, UserSession::NUM_INFOP));
     shell::ShipmentMerge::prepare(merged.list, *current);
     setListInfoPro(merged.list);
-    const QVariantList fresh = merged.freshSince(current->lastDisconnect());
-    if (!fresh.isEmpty() && isNotified() && dispatcher)
-        dispatcher(
-            domain::NotificationMessage::newUpdateMessage(fresh, shell::model::contextOf(this)));
+    m_access.announce(merged.freshSince(current->lastDisconnect()));
 }
 
 void InfoProPM::onFindInfoDestiFault(
@@ -254,11 +219,8 @@ void InfoProPM::onCountInfoPro(const QVariant& answer,
         return;
     }
     if (!session()) return;
-    const int count = *whole;
-    m_count = count;
-    if (dispatcher)
-        dispatcher(domain::ApplicationMessage::newUpdateCountViewMessage(
-            VIEW_ID, count, shell::model::contextOf(this)));
+    m_count = *whole;
+    m_access.sendCount(VIEW_ID, m_count);
 }
 
 void InfoProPM::onCountInfoProFault(

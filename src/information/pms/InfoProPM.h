@@ -4,6 +4,8 @@
 #include "platform/remoting/Fault.h"
 #include "platform/ui/RecordListModel.h"
 #include "shell/pms/LatestRequest.h"
+#include "shell/pms/RefreshTimer.h"
+#include "shell/pms/SessionAccess.h"
 
 #include <QAbstractItemModel>
 #include <QLoggingCategory>
@@ -94,8 +96,10 @@ public:
     bool listInfoProFailed() const { return m_listInfoProFailed; }
     bool listInfoProNotifFailed() const { return m_listInfoProNotifFailed; }
     // The "InfoProIsNotified" flag of the local store (true when never stored).
-    bool isNotified() const;
-    Q_INVOKABLE void setIsNotified(bool value);
+    bool isNotified() const { return m_access.isNotified(); }
+    Q_INVOKABLE void setIsNotified(bool value) {
+        if (m_access.setIsNotified(value)) emit isNotifiedChanged();
+    }
 
     // Asks for the list and the count.
     Q_INVOKABLE void refreshInfoPro();
@@ -122,7 +126,7 @@ public:
         const QVariant& fault,
         const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
 
-    const QTimer& timer() const { return m_timer; }
+    const QTimer& timer() const { return m_refreshTimer.timer(); }
 
 signals:
     void isLoggedChanged();
@@ -136,12 +140,17 @@ signals:
     void isNotifiedChanged();
 
 protected:
-    void startTimer();
-    void stopTimer();
-    void onTimerTick();
+    // While a user is signed in, starts the refresh timer with the period of this
+    // session; a running timer is left as it runs.
+    void startTimer() {
+        if (m_isLogged) m_refreshTimer.start(session());
+    }
+    void stopTimer() { m_refreshTimer.stop(); }
+    // Run by the timer while no answer it waits for is awaited.
+    void onTimerTick() { refreshInfoPro(); }
 
 private:
-    QSharedPointer<domain::UserSession> session() const;
+    QSharedPointer<domain::UserSession> session() const { return m_access.session(); }
     void reset();
     void setLogged(bool value);
     void setListInfoPro(const QVariant& list);
@@ -159,12 +168,13 @@ private:
     bool m_isRunningInfoProNotif = false;
     bool m_listInfoProFailed = false;
     bool m_listInfoProNotifFailed = false;
-    QTimer m_timer;
+    shell::RefreshTimer m_refreshTimer;
     shell::LatestRequest m_listRequest;
     shell::LatestRequest m_countRequest;
     shell::LatestRequest m_notifRequest;
     ui::RecordListModel* m_listInfoProModel;       // a child
     ui::RecordListModel* m_listInfoProNotifModel;  // a child
+    shell::SessionAccess m_access;
 };
 
 }  // namespace nimbi::information

@@ -3,7 +3,6 @@
 #include "domain/commands/InformationServiceFacade.h"
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/messages/InformationServiceMessage.h"
-#include "domain/messages/NotificationMessage.h"
 #include "domain/model/InformationReseau.h"
 #include "domain/model/filters/InformationFilter.h"
 #include "domain/model/user/UserSession.h"
@@ -25,17 +24,17 @@ Q_DECLARE_LOGGING_CATEGORY(lcInformation)
 using domain::InformationReseau;
 using domain::UserSession;
 
-InfoReseauPM::InfoReseauPM(QObject* parent) : QObject(parent) {
+InfoReseauPM::InfoReseauPM(QObject* parent)
+    : QObject(parent),
+      m_refreshTimer(
+          UserSession::TIMER_INFR, [this] { return m_request.awaited(); },
+          [this] { onTimerTick(); }),
+      m_access(this, userInfos, som, dispatcher,
+               shell::SharedObjectManager::INFO_RESEAU_IS_NOTIFIED, true) {
     m_listReseauModel = new ui::RecordListModel(shell::identity::networkInformation, this);
-    m_timer.setSingleShot(false);
-    connect(&m_timer, &QTimer::timeout, this, &InfoReseauPM::onTimerTick);
 }
 
 InfoReseauPM::~InfoReseauPM() = default;
-
-QSharedPointer<UserSession> InfoReseauPM::session() const {
-    return userInfos ? userInfos->currentUserSession() : QSharedPointer<UserSession>();
-}
 
 void InfoReseauPM::setListReseau(const QVariant& list) {
     m_listReseau = list;
@@ -58,16 +57,6 @@ void InfoReseauPM::setIsRunningSearchInformation(bool value) {
     emit isRunningSearchInformationChanged();
 }
 
-bool InfoReseauPM::isNotified() const {
-    return som && som->getIsNotified(shell::SharedObjectManager::INFO_RESEAU_IS_NOTIFIED, true);
-}
-
-void InfoReseauPM::setIsNotified(bool value) {
-    if (!som || isNotified() == value) return;
-    som->setIsNotified(shell::SharedObjectManager::INFO_RESEAU_IS_NOTIFIED, value);
-    emit isNotifiedChanged();
-}
-
 // --- sign-in and sign-off
 
 void InfoReseauPM::onUserLogged(const QSharedPointer<domain::ApplicationMessage>&) {
@@ -85,28 +74,6 @@ void InfoReseauPM::onUserUnLogged(const QSharedPointer<domain::ApplicationMessag
     m_request.forget();
     setIsRunningSearchInformation(false);
     setListReseau(QVariantList());
-}
-
-// --- timer
-
-void InfoReseauPM::startTimer() {
-    // The period comes from the session of this start (a missing, non-numeric or
-    // sub-second setting gives the default); a running timer is left as it runs.
-    const auto current = session();
-    if (m_timer.isActive() || !current) return;
-    m_timer.setInterval(shell::model::refreshIntervalMs(*current, UserSession::TIMER_INFR));
-    m_timer.start();
-}
-
-void InfoReseauPM::stopTimer() {
-    m_timer.stop();
-}
-
-void InfoReseauPM::onTimerTick() {
-    // Only the answer to the last request is applied: a tick while the previous one is
-    // still awaited would keep a slow server from ever having its answer applied.
-    if (m_request.awaited()) return;
-    refreshInfoReseau();
 }
 
 // --- messages
@@ -155,12 +122,8 @@ void InfoReseauPM::onFindListInformationTransportResult(
         const auto* info = qobject_cast<InformationReseau*>(domain::field::objectOf(item));
         if (info && shell::DateUtils::dateEquals(info->dateDebut(), today)) counted.append(item);
     }
-    if (dispatcher)
-        dispatcher(domain::ApplicationMessage::newUpdateCountViewMessage(
-            VIEW_ID, int(counted.size()), shell::model::contextOf(this)));
-    if (!counted.isEmpty() && isNotified() && dispatcher)
-        dispatcher(
-            domain::NotificationMessage::newUpdateMessage(counted, shell::model::contextOf(this)));
+    m_access.sendCount(VIEW_ID, int(counted.size()));
+    m_access.announce(counted);
 }
 
 void InfoReseauPM::onFindListInformationTransportFault(

@@ -4,6 +4,8 @@
 #include "platform/remoting/Fault.h"
 #include "platform/ui/RecordListModel.h"
 #include "shell/pms/LatestRequest.h"
+#include "shell/pms/RefreshTimer.h"
+#include "shell/pms/SessionAccess.h"
 
 #include <QAbstractItemModel>
 #include <QObject>
@@ -61,8 +63,10 @@ public:
     bool isRunningSearchInformation() const { return m_isRunningSearchInformation; }
     bool listReseauFailed() const { return m_listReseauFailed; }
     // The "infoReseauIsNotified" flag of the local store (true when never stored).
-    bool isNotified() const;
-    Q_INVOKABLE void setIsNotified(bool value);
+    bool isNotified() const { return m_access.isNotified(); }
+    Q_INVOKABLE void setIsNotified(bool value) {
+        if (m_access.setIsNotified(value)) emit isNotifiedChanged();
+    }
 
     // Sends one request.
     Q_INVOKABLE void refreshInfoReseau();
@@ -74,7 +78,7 @@ public:
     void onFindListInformationTransportFault(
         const QVariant& fault, const QSharedPointer<domain::InformationServiceMessage>& message);
 
-    const QTimer& timer() const { return m_timer; }
+    const QTimer& timer() const { return m_refreshTimer.timer(); }
 
 signals:
     void listReseauChanged();
@@ -83,12 +87,15 @@ signals:
     void isNotifiedChanged();
 
 protected:
-    void startTimer();
-    void stopTimer();
-    void onTimerTick();
+    // Starts the refresh timer with the period of this session; a running timer is
+    // left as it runs.
+    void startTimer() { m_refreshTimer.start(session()); }
+    void stopTimer() { m_refreshTimer.stop(); }
+    // Run by the timer while no answer it waits for is awaited.
+    void onTimerTick() { refreshInfoReseau(); }
 
 private:
-    QSharedPointer<domain::UserSession> session() const;
+    QSharedPointer<domain::UserSession> session() const { return m_access.session(); }
     void setListReseau(const QVariant& list);
     void setListReseauFailed(bool value);
     void setIsRunningSearchInformation(bool value);
@@ -96,9 +103,10 @@ private:
     QVariant m_listReseau;
     bool m_isRunningSearchInformation = false;
     bool m_listReseauFailed = false;
-    QTimer m_timer;
+    shell::RefreshTimer m_refreshTimer;
     shell::LatestRequest m_request;
     ui::RecordListModel* m_listReseauModel;  // a child
+    shell::SessionAccess m_access;
 };
 
 }  // namespace nimbi::information

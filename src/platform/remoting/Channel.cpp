@@ -34,6 +34,31 @@ void faultLater(QList<AsyncTokenPtr> tokens, const Fault& fault) {
     });
 }
 
+// Finds the answer to the call sent as "/N" in `packet` and reads it into `answer`;
+// false when the packet has none. Throws std::exception on an answer it cannot read.
+bool findAnswer(const detail::IncomingPacket& packet, const QString& responseUri,
+                detail::Answer& answer) {
+    for (const detail::IncomingMessage& m : packet.messages) {
+        const bool isResult = m.targetUri == responseUri + QStringLiteral("/onResult");
+        const bool isStatus = m.targetUri == responseUri + QStringLiteral("/onStatus");
+        if (!isResult && !isStatus) continue;
+        answer = detail::readAnswer(m.value, isStatus);
+        return true;
+    }
+    return false;
+}
+
+// The fault an error answer carries.
+Fault faultOf(const detail::Answer& answer) {
+    Fault fault;
+    fault.faultCode = answer.faultCode;
+    fault.faultString = answer.faultString;
+    fault.faultDetail = answer.faultDetail;
+    fault.rootCause = answer.rootCause;
+    fault.content = answer.extendedData;
+    return fault;
+}
+
 }  // namespace
 
 Channel::Channel(const QString& id, const QString& uri, QObject* parent)
@@ -280,7 +305,7 @@ void Channel::failQueued(const Fault& fault) {
     faultEach(std::exchange(queue_, {}), fault);
 }
 
-void Channel::faultEach(const QList<Call>& calls, const Fault& fault) {
+void Channel::faultEach(const QList<Call>& calls, const Fault& fault, const QVariant& message) {
     // A responder may delete this channel; the calls left then fail later.
     const QPointer<Channel> self(this);
     for (qsizetype i = 0; i < calls.size(); ++i) {
@@ -288,7 +313,7 @@ void Channel::faultEach(const QList<Call>& calls, const Fault& fault) {
             faultLater(tokensOf(calls.mid(i)), fault);
             return;
         }
-        calls[i].token->applyFault(fault);
+        calls[i].token->applyFault(fault, message);
     }
 }
 
@@ -299,80 +324,68 @@ QList<AsyncTokenPtr> Channel::tokensOf(const QList<Call>& calls) {
 }
 
 void Channel::handlePacket(const QByteArray& bytes) {
-    HttpTransport& transport = HttpTransport::instance();
     detail::IncomingPacket packet;
+    if (!readPacket(bytes, packet)) return;
+    const InFlight done = std::exchange(inFlight_, {});
+    if (done.isPing)
+        handlePingAnswer(packet, done);
+    else
+        handleCallAnswers(packet, done);
+}
+
+bool Channel::readPacket(const QByteArray& bytes, detail::IncomingPacket& packet) {
     try {
-        packet = detail::decodePacket(bytes, transport.codecOptions());
-        for (const detail::IncomingHeader& header : std::as_const(packet.headers)) {
-            if (header.name == APPEND_TO_GATEWAY_URL) {
-                transport.appendToGatewayUrl(uri_, header.value.toString());
-            } else if (header.name == REPLACE_GATEWAY_URL) {
-                transport.replaceGatewayUrl(uri_, header.value.toString());
-            } else if (header.name == REQUEST_PERSISTENT_HEADER) {
-                setPersistentHeader(detail::readPersistentHeader(header.value));
-            } else if (header.mustUnderstand) {
-                throw detail::BadPacket("must-understand header not understood");
-            }
-        }
+        packet = detail::decodePacket(bytes, HttpTransport::instance().codecOptions());
+        applyHeaders(packet.headers);
     } catch (const std::exception& e) {
         qCWarning(lcRemoting).noquote() << "channel" << id_ << "bad packet:" << e.what();
         failInFlight(inFlight_.isPing ? Phase::Connect : Phase::Call, detail::NET_BAD_VERSION, {});
-        return;
-    }
-
-    // Finds the answer to "/N" and reads it; false when the packet has none.
-    const auto findAnswer = [&packet](const QString& responseUri, detail::Answer& answer) {
-        for (const detail::IncomingMessage& m : std::as_const(packet.messages)) {
-            const bool isResult = m.targetUri == responseUri + QStringLiteral("/onResult");
-            const bool isStatus = m.targetUri == responseUri + QStringLiteral("/onStatus");
-            if (!isResult && !isStatus) continue;
-            answer = detail::readAnswer(m.value, isStatus);
-            return true;
-        }
         return false;
-    };
+    }
+    return true;
+}
 
-    InFlight done = std::exchange(inFlight_, {});
-    if (done.isPing) {
-        detail::Answer answer;
-        bool found = false;
-        try {
-            found = findAnswer(done.pingUri, answer);
-            if (found && !answer.isError && answer.isMessage && answer.correlationId != done.pingId)
-                throw detail::BadPacket("correlation id mismatch");
-        } catch (const std::exception& e) {
-            qCWarning(lcRemoting).noquote() << "channel" << id_ << "bad ping answer:" << e.what();
-            found = false;
+void Channel::applyHeaders(const QList<detail::IncomingHeader>& headers) {
+    HttpTransport& transport = HttpTransport::instance();
+    for (const detail::IncomingHeader& header : headers) {
+        if (header.name == APPEND_TO_GATEWAY_URL) {
+            transport.appendToGatewayUrl(uri_, header.value.toString());
+        } else if (header.name == REPLACE_GATEWAY_URL) {
+            transport.replaceGatewayUrl(uri_, header.value.toString());
+        } else if (header.name == REQUEST_PERSISTENT_HEADER) {
+            setPersistentHeader(detail::readPersistentHeader(header.value));
+        } else if (header.mustUnderstand) {
+            throw detail::BadPacket("must-understand header not understood");
         }
-        if (!found) {
-            failQueued(
-                detail::transportFault(Phase::Connect, detail::NET_BAD_VERSION, {}, done.url));
-            return;
-        }
-        if (answer.isError) {
-            Fault fault;
-            fault.faultCode = answer.faultCode;
-            fault.faultString = answer.faultString;
-            fault.faultDetail = answer.faultDetail;
-            fault.rootCause = answer.rootCause;
-            fault.content = answer.extendedData;
-            const QList<Call> calls = std::exchange(queue_, {});
-            const QPointer<Channel> self(this);
-            for (qsizetype i = 0; i < calls.size(); ++i) {
-                if (!self) {
-                    faultLater(tokensOf(calls.mid(i)), fault);
-                    return;
-                }
-                calls[i].token->applyFault(fault, answer.message);
-            }
-            return;
-        }
-        if (!answer.dsId.isEmpty()) transport.setClientId(answer.dsId);
-        setConnected(true);
-        qCDebug(lcRemoting).noquote() << "channel" << id_ << "connected";
+    }
+}
+
+void Channel::handlePingAnswer(const detail::IncomingPacket& packet, const InFlight& done) {
+    detail::Answer answer;
+    bool found = false;
+    try {
+        found = findAnswer(packet, done.pingUri, answer);
+        if (found && !answer.isError && answer.isMessage && answer.correlationId != done.pingId)
+            throw detail::BadPacket("correlation id mismatch");
+    } catch (const std::exception& e) {
+        qCWarning(lcRemoting).noquote() << "channel" << id_ << "bad ping answer:" << e.what();
+        found = false;
+    }
+    if (!found) {
+        failQueued(detail::transportFault(Phase::Connect, detail::NET_BAD_VERSION, {}, done.url));
         return;
     }
+    if (answer.isError) {
+        // The gateway refused the connection: every waiting call fails with its fault.
+        faultEach(std::exchange(queue_, {}), faultOf(answer), answer.message);
+        return;
+    }
+    if (!answer.dsId.isEmpty()) HttpTransport::instance().setClientId(answer.dsId);
+    setConnected(true);
+    qCDebug(lcRemoting).noquote() << "channel" << id_ << "connected";
+}
 
+void Channel::handleCallAnswers(const detail::IncomingPacket& packet, const InFlight& done) {
     const QPointer<Channel> self(this);
     for (qsizetype i = 0; i < done.calls.size(); ++i) {
         if (!self) {
@@ -382,47 +395,44 @@ void Channel::handlePacket(const QByteArray& bytes) {
                                               QStringLiteral("HTTP: Failed"), done.url));
             return;
         }
-        const Call& call = done.calls[i];
-        detail::Answer answer;
-        bool found = false;
-        try {
-            found = findAnswer(call.responseUri, answer);
-            if (found && answer.isMessage &&
-                answer.correlationId != call.token->message().messageId)
-                throw detail::BadPacket("correlation id mismatch");
-        } catch (const std::exception& e) {
-            qCWarning(lcRemoting).noquote() << "channel" << id_ << "bad answer to"
-                                            << call.token->message().operation << ":" << e.what();
-            found = false;
-        }
-        if (!found) {
-            // One bad answer makes the channel reconnect before its next packet.
-            setConnected(false);
-            call.token->applyFault(
-                detail::transportFault(Phase::Call, detail::NET_BAD_VERSION, {}, done.url));
-            continue;
-        }
-        if (!answer.dsId.isEmpty() && transport.clientId().isEmpty())
-            transport.setClientId(answer.dsId);
-        if (answer.isError) {
-            Fault fault;
-            fault.faultCode = answer.faultCode;
-            fault.faultString = answer.faultString;
-            fault.faultDetail = answer.faultDetail;
-            fault.rootCause = answer.rootCause;
-            fault.content = answer.extendedData;
-            qCDebug(lcRemoting).noquote()
-                << call.token->message().destination << call.token->message().operation << "fault";
-            call.token->applyFault(fault, answer.message);
-        } else {
-            if (call.remoteObject && call.remoteObject->clientId().isEmpty() &&
-                !answer.clientId.isEmpty())
-                call.remoteObject->setClientId(answer.clientId);
-            qCDebug(lcRemoting).noquote()
-                << call.token->message().destination << call.token->message().operation << "result";
-            call.token->applyResult(answer.body, answer.message);
-        }
+        answerCall(packet, done.calls[i], done.url);
     }
+}
+
+void Channel::answerCall(const detail::IncomingPacket& packet, const Call& call,
+                         const QString& url) {
+    detail::Answer answer;
+    bool found = false;
+    try {
+        found = findAnswer(packet, call.responseUri, answer);
+        if (found && answer.isMessage && answer.correlationId != call.token->message().messageId)
+            throw detail::BadPacket("correlation id mismatch");
+    } catch (const std::exception& e) {
+        qCWarning(lcRemoting).noquote() << "channel" << id_ << "bad answer to"
+                                        << call.token->message().operation << ":" << e.what();
+        found = false;
+    }
+    if (!found) {
+        // One bad answer makes the channel reconnect before its next packet.
+        setConnected(false);
+        call.token->applyFault(
+            detail::transportFault(Phase::Call, detail::NET_BAD_VERSION, {}, url));
+        return;
+    }
+    HttpTransport& transport = HttpTransport::instance();
+    if (!answer.dsId.isEmpty() && transport.clientId().isEmpty())
+        transport.setClientId(answer.dsId);
+    if (answer.isError) {
+        qCDebug(lcRemoting).noquote()
+            << call.token->message().destination << call.token->message().operation << "fault";
+        call.token->applyFault(faultOf(answer), answer.message);
+        return;
+    }
+    if (call.remoteObject && call.remoteObject->clientId().isEmpty() && !answer.clientId.isEmpty())
+        call.remoteObject->setClientId(answer.clientId);
+    qCDebug(lcRemoting).noquote() << call.token->message().destination
+                                  << call.token->message().operation << "result";
+    call.token->applyResult(answer.body, answer.message);
 }
 
 }  // namespace nimbi::remoting

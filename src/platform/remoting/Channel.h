@@ -89,9 +89,25 @@ private:
     void onSessionEnding();
     void failInFlight(detail::Phase phase, const QString& code, const QString& description);
     void failQueued(const Fault& fault);
-    void faultEach(const QList<Call>& calls, const Fault& fault);
+    // Fails each call with `fault` (and the answer's `message`, when one came).
+    void faultEach(const QList<Call>& calls, const Fault& fault, const QVariant& message = {});
     static QList<AsyncTokenPtr> tokensOf(const QList<Call>& calls);
+    // Reads the answer packet of the request in flight and completes its calls (or, for
+    // the connect ping, connects the channel).
     void handlePacket(const QByteArray& bytes);
+    // Decodes `bytes` and applies the packet's headers; false, with the request in flight
+    // failed, when the packet cannot be read or asks for what this client does not do.
+    bool readPacket(const QByteArray& bytes, detail::IncomingPacket& packet);
+    // The gateway's headers: a session suffix for the URL, a new URL, a header to send
+    // with every later packet. Throws on a must-understand header of another kind.
+    void applyHeaders(const QList<detail::IncomingHeader>& headers);
+    // The answer to the connect ping: the channel connects, or the waiting calls fail.
+    void handlePingAnswer(const detail::IncomingPacket& packet, const InFlight& done);
+    // The answers to the calls of the request `done`, in call order.
+    void handleCallAnswers(const detail::IncomingPacket& packet, const InFlight& done);
+    // Completes `call` with its answer in `packet`: a result, a fault, or a transport
+    // fault when the packet holds no readable answer to it.
+    void answerCall(const detail::IncomingPacket& packet, const Call& call, const QString& url);
     void setConnected(bool connected);
     QString nextResponseUri();
 

@@ -158,38 +158,70 @@ void RecordListModel::setList(const QVariant& list) {
     m_applying = false;
 }
 
-void RecordListModel::apply(const QVariant& list) {
-    // The new rows.
+// A new list as it is applied: the entries that hold a record, their records and the
+// records' identities, in list order.
+struct RecordListModel::Incoming {
     QVariantList held;
-    QList<QObject*> fresh;
-    QList<QByteArray> freshKeys;
-    {
-        const QVariantList entries = entriesOf(list);
-        held.reserve(entries.size());
-        fresh.reserve(entries.size());
-        freshKeys.reserve(entries.size());
-        for (const QVariant& entry : entries) {
-            QObject* record = objectOf(entry);
-            if (!record) continue;
-            // The list owns its records: a parentless object handed to QML (a
-            // row's role, get()) would otherwise become the engine's to delete.
-            QQmlEngine::setObjectOwnership(record, QQmlEngine::CppOwnership);
-            held.append(entry);
-            fresh.append(record);
-            freshKeys.append(m_identity ? m_identity(record) : QByteArray());
-        }
-    }
-    const Index oldCount = m_rows.size();
-    const Index newCount = fresh.size();
+    QList<QObject*> records;
+    QList<QByteArray> keys;
+};
 
-    // Matching: each new row takes the first waiting old row holding the same object,
-    // then, among the rows left, the first with the same identity.
-    std::vector<Index> match(size_t(newCount), -1);
-    std::vector<char> taken(size_t(oldCount), 0);
+// How the new rows meet the rows shown: for each new row the old row it takes, or -1;
+// for each old row whether a new row took it.
+struct RecordListModel::Matching {
+    std::vector<Index> match;
+    std::vector<char> taken;
+};
+
+void RecordListModel::apply(const QVariant& list) {
+    Incoming incoming = takeIn(list);
+    const Index oldCount = m_rows.size();
+    const Index newCount = incoming.records.size();
+    const Matching matching = matchRows(incoming);
+    removeLeftRows(matching);
+    moveStayingRows(matching);
+    insertNewRows(matching, incoming);
+    showFoundAgain(incoming);
+
+    m_keys = std::move(incoming.keys);
+    // The records of the former list are let go only now that no row shows them.
+    [[maybe_unused]] const QVariantList former = std::exchange(m_held, std::move(incoming.held));
+    if (oldCount != newCount) emit countChanged();
+}
+
+RecordListModel::Incoming RecordListModel::takeIn(const QVariant& list) const {
+    Incoming incoming;
+    const QVariantList entries = entriesOf(list);
+    incoming.held.reserve(entries.size());
+    incoming.records.reserve(entries.size());
+    incoming.keys.reserve(entries.size());
+    for (const QVariant& entry : entries) {
+        QObject* record = objectOf(entry);
+        if (!record) continue;
+        // The list owns its records: a parentless object handed to QML (a
+        // row's role, get()) would otherwise become the engine's to delete.
+        QQmlEngine::setObjectOwnership(record, QQmlEngine::CppOwnership);
+        incoming.held.append(entry);
+        incoming.records.append(record);
+        incoming.keys.append(m_identity ? m_identity(record) : QByteArray());
+    }
+    return incoming;
+}
+
+RecordListModel::Matching RecordListModel::matchRows(const Incoming& incoming) const {
+    // Each new row takes the first waiting old row holding the same object, then, among
+    // the rows left, the first with the same identity.
+    const Index oldCount = m_rows.size();
+    const Index newCount = incoming.records.size();
+    Matching matching{std::vector<Index>(size_t(newCount), -1),
+                      std::vector<char>(size_t(oldCount), 0)};
+    std::vector<Index>& match = matching.match;
+    std::vector<char>& taken = matching.taken;
     {
         Waiting<QObject*> byObject(oldCount);
         for (Index i = oldCount - 1; i >= 0; --i) byObject.addInReverse(m_rows.at(i), i);
-        for (Index j = 0; j < newCount; ++j) match[size_t(j)] = byObject.take(fresh.at(j), taken);
+        for (Index j = 0; j < newCount; ++j)
+            match[size_t(j)] = byObject.take(incoming.records.at(j), taken);
     }
     if (m_identity) {
         Waiting<QByteArray> byKey(oldCount);
@@ -200,13 +232,17 @@ void RecordListModel::apply(const QVariant& list) {
             any = true;
         }
         for (Index j = 0; any && j < newCount; ++j) {
-            if (match[size_t(j)] < 0 && !freshKeys.at(j).isNull())
-                match[size_t(j)] = byKey.take(freshKeys.at(j), taken);
+            if (match[size_t(j)] < 0 && !incoming.keys.at(j).isNull())
+                match[size_t(j)] = byKey.take(incoming.keys.at(j), taken);
         }
     }
+    return matching;
+}
 
-    // 1. The rows that left, from the last run to the first.
-    for (Index last = oldCount - 1; last >= 0;) {
+void RecordListModel::removeLeftRows(const Matching& matching) {
+    // From the last run of rows that left to the first.
+    const std::vector<char>& taken = matching.taken;
+    for (Index last = m_rows.size() - 1; last >= 0;) {
         if (taken[size_t(last)]) {
             --last;
             continue;
@@ -219,42 +255,46 @@ void RecordListModel::apply(const QVariant& list) {
         endRemoveRows();
         last = first - 1;
     }
+}
 
-    // 2. The rows that stayed, into the new order. Those of one longest run of old
-    // positions in new order keep their place; each other one goes right after the row
-    // that precedes it in the new order, which leaves every row in place at the end.
+void RecordListModel::moveStayingRows(const Matching& matching) {
+    // The rows of one longest run of old positions in new order keep their place; each
+    // other one goes right after the row that precedes it in the new order, which leaves
+    // every row in place at the end.
     std::vector<Index> order;  // old positions of the staying rows, in new order
-    order.reserve(size_t(newCount));
-    for (Index j = 0; j < newCount; ++j) {
-        if (match[size_t(j)] >= 0) order.push_back(match[size_t(j)]);
+    order.reserve(matching.match.size());
+    for (const Index old : matching.match) {
+        if (old >= 0) order.push_back(old);
     }
-    {
-        const std::vector<char> kept = longestIncreasingRun(order);
-        std::vector<Index> current;  // old positions of the rows, as they stand now
-        current.reserve(order.size());
-        for (Index i = 0; i < oldCount; ++i) {
-            if (taken[size_t(i)]) current.push_back(i);
-        }
-        const auto positionOf = [&](Index old) {
-            return Index(std::find(current.begin(), current.end(), old) - current.begin());
-        };
-        for (size_t p = 0; p < order.size(); ++p) {
-            if (kept[p]) continue;
-            const Index from = positionOf(order[p]);
-            const Index to = p == 0 ? 0 : positionOf(order[p - 1]) + 1;
-            if (from == to || from + 1 == to) continue;
-            beginMoveRows(QModelIndex(), int(from), int(from), QModelIndex(), int(to));
-            const Index target = from < to ? to - 1 : to;
-            m_rows.move(from, target);
-            m_keys.move(from, target);
-            const Index moved = current[size_t(from)];
-            current.erase(current.begin() + from);
-            current.insert(current.begin() + target, moved);
-            endMoveRows();
-        }
+    const std::vector<char> kept = longestIncreasingRun(order);
+    std::vector<Index> current;  // old positions of the rows, as they stand now
+    current.reserve(order.size());
+    for (Index i = 0; i < Index(matching.taken.size()); ++i) {
+        if (matching.taken[size_t(i)]) current.push_back(i);
     }
+    const auto positionOf = [&](Index old) {
+        return Index(std::find(current.begin(), current.end(), old) - current.begin());
+    };
+    for (size_t p = 0; p < order.size(); ++p) {
+        if (kept[p]) continue;
+        const Index from = positionOf(order[p]);
+        const Index to = p == 0 ? 0 : positionOf(order[p - 1]) + 1;
+        if (from == to || from + 1 == to) continue;
+        beginMoveRows(QModelIndex(), int(from), int(from), QModelIndex(), int(to));
+        const Index target = from < to ? to - 1 : to;
+        m_rows.move(from, target);
+        m_keys.move(from, target);
+        const Index moved = current[size_t(from)];
+        current.erase(current.begin() + from);
+        current.insert(current.begin() + target, moved);
+        endMoveRows();
+    }
+}
 
-    // 3. The new rows, run by run: every row before a run is in place already.
+void RecordListModel::insertNewRows(const Matching& matching, const Incoming& incoming) {
+    // Run by run: every row before a run is in place already.
+    const std::vector<Index>& match = matching.match;
+    const Index newCount = incoming.records.size();
     for (Index first = 0; first < newCount;) {
         if (match[size_t(first)] >= 0) {
             ++first;
@@ -264,14 +304,18 @@ void RecordListModel::apply(const QVariant& list) {
         while (last + 1 < newCount && match[size_t(last + 1)] < 0) ++last;
         beginInsertRows(QModelIndex(), int(first), int(last));
         for (Index j = first; j <= last; ++j) {
-            m_rows.insert(j, fresh.at(j));
-            m_keys.insert(j, freshKeys.at(j));
+            m_rows.insert(j, incoming.records.at(j));
+            m_keys.insert(j, incoming.keys.at(j));
         }
         endInsertRows();
         first = last + 1;
     }
+}
 
-    // 4. The rows found again by their identity now show the new object.
+void RecordListModel::showFoundAgain(const Incoming& incoming) {
+    // The rows found again by their identity now show the new object.
+    const QList<QObject*>& fresh = incoming.records;
+    const Index newCount = fresh.size();
     for (Index first = 0; first < newCount;) {
         if (m_rows.at(first) == fresh.at(first)) {
             ++first;
@@ -283,11 +327,6 @@ void RecordListModel::apply(const QVariant& list) {
         emit dataChanged(index(int(first)), index(int(last)), {RecordRole});
         first = last + 1;
     }
-
-    m_keys = std::move(freshKeys);
-    // The records of the former list are let go only now that no row shows them.
-    [[maybe_unused]] const QVariantList former = std::exchange(m_held, std::move(held));
-    if (oldCount != newCount) emit countChanged();
 }
 
 }  // namespace nimbi::ui

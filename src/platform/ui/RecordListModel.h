@@ -76,7 +76,24 @@ signals:
     void countChanged();
 
 private:
+    // A new list as it is applied, and how its rows meet the rows shown.
+    struct Incoming;
+    struct Matching;
+
+    // Applies `list` as the difference from the rows shown, in the steps below.
     void apply(const QVariant& list);
+    // The records of `list` (entries without one get no row), with their identities.
+    Incoming takeIn(const QVariant& list) const;
+    // Pairs the new rows with the rows shown: by the very object, then by identity.
+    Matching matchRows(const Incoming& incoming) const;
+    // 1. The rows that left are removed.
+    void removeLeftRows(const Matching& matching);
+    // 2. The rows that stayed are moved into the new order, the fewest moves made.
+    void moveStayingRows(const Matching& matching);
+    // 3. The new rows are inserted.
+    void insertNewRows(const Matching& matching, const Incoming& incoming);
+    // 4. The rows found again by identity are given their new object.
+    void showFoundAgain(const Incoming& incoming);
 
     Identity m_identity;
     QList<QObject*> m_rows;

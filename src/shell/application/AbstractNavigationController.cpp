@@ -3,11 +3,11 @@
 #include "platform/i18n/ResourceManager.h"
 #include "platform/remoting/Fault.h"
 #include "platform/remoting/HttpTransport.h"
+#include "shell/application/MenuBarItemVO.h"
 #include "shell/nimbiutils/ErrorManager.h"
 #include "shell/nimbiutils/MobileUtil.h"
-#include "shell/nimbiutils/NimbiIconFactory.h"
 #include "shell/nimbiutils/UserInfos.h"
-#include "shell/views/component/MenuBarItemVO.h"
+#include "shell/theme/NimbiIconFactory.h"
 
 namespace nimbi::shell {
 

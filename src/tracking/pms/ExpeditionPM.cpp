@@ -11,7 +11,6 @@
 #include "domain/model/user/UserSession.h"
 #include "shell/nimbiutils/ArrayUtil.h"
 #include "shell/nimbiutils/ErrorManager.h"
-#include "shell/nimbiutils/UserInfos.h"
 #include "shell/pms/ModelSupport.h"
 #include "shell/pms/RecordIdentity.h"
 #include "shell/pms/ShipmentMerge.h"
@@ -43,22 +42,16 @@ const QString LIST_ERROR_MESSAGE = QStringLiteral("listErrorMessage");
 ExpeditionPM::ExpeditionPM(QObject* parent)
     : QObject(parent),
       currentRefuniexp(domain::field::NOT_A_NUMBER),
-      m_resultSort(ShipmentOrder::BY_DATE) {
+      m_resultSort(ShipmentOrder::BY_DATE),
+      m_refreshTimer(
+          UserSession::TIMER_EXPE_S, [this] { return m_expeRequest.awaited(); },
+          [this] { refreshExpeditions(); }),
+      m_access(this, userInfos, dispatcher) {
     m_listExpeModel = new ui::RecordListModel(shell::identity::shipment, this);
     m_listSuiviNotifModel = new ui::RecordListModel(shell::identity::notice, this);
-    m_timer.setSingleShot(false);
-    // Only the answer to the last request is applied: a tick while the previous one is
-    // still awaited would keep a slow server from ever having its answer applied.
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (!m_expeRequest.awaited()) refreshExpeditions();
-    });
 }
 
 ExpeditionPM::~ExpeditionPM() = default;
-
-QSharedPointer<UserSession> ExpeditionPM::session() const {
-    return userInfos ? userInfos->currentUserSession() : QSharedPointer<UserSession>();
-}
 
 void ExpeditionPM::setCurrentSearchState(const QString& state) {
     if (m_currentSearchState == state) return;
@@ -334,21 +327,6 @@ void ExpeditionPM::setCurrentAffineValue(const QVariant& value) {
     m_currentAffineValue = value;
     if (m_filter && m_isLogged) searchExpeditions(m_filter);
     emit currentAffineValueChanged();
-}
-
-// --- timer
-
-void ExpeditionPM::startTimer() {
-    // The period comes from the session of this start (a missing, non-numeric or
-    // sub-second setting gives the default); a running timer is left as it runs.
-    const auto current = session();
-    if (m_timer.isActive() || !m_isLogged || !current) return;
-    m_timer.setInterval(shell::model::refreshIntervalMs(*current, UserSession::TIMER_EXPE_S));
-    m_timer.start();
-}
-
-void ExpeditionPM::stopTimer() {
-    m_timer.stop();
 }
 
 // --- sign-in and sign-off

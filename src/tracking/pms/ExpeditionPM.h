@@ -4,6 +4,8 @@
 #include "platform/remoting/Fault.h"
 #include "platform/ui/RecordListModel.h"
 #include "shell/pms/LatestRequest.h"
+#include "shell/pms/RefreshTimer.h"
+#include "shell/pms/SessionAccess.h"
 
 #include <QAbstractItemModel>
 #include <QObject>
@@ -132,8 +134,12 @@ public:
     Q_INVOKABLE void searchExpeditions(const QVariant& criteria);
     // Sends the current filter again as a refresh (each timer tick).
     Q_INVOKABLE void refreshExpeditions();
-    Q_INVOKABLE void startTimer();
-    Q_INVOKABLE void stopTimer();
+    // While a user is signed in, starts the refresh timer with the period of this
+    // session; a running timer is left as it runs.
+    Q_INVOKABLE void startTimer() {
+        if (m_isLogged) m_refreshTimer.start(session());
+    }
+    Q_INVOKABLE void stopTimer() { m_refreshTimer.stop(); }
     Q_INVOKABLE void findSuiviExpeNotif();
 
     // Handlers, bound by the container.
@@ -150,7 +156,7 @@ public:
         const QVariant& fault,
         const QSharedPointer<domain::SuiviExpeditionServiceMessage>& message);
 
-    const QTimer& timer() const { return m_timer; }
+    const QTimer& timer() const { return m_refreshTimer.timer(); }
 
 signals:
     void currentSearchStateChanged();
@@ -168,7 +174,7 @@ signals:
     void listSuiviNotifFailedChanged();
 
 private:
-    QSharedPointer<domain::UserSession> session() const;
+    QSharedPointer<domain::UserSession> session() const { return m_access.session(); }
     void send(bool refresh);
     void reset();
     void setCurrentExpeState(const QString& state);
@@ -196,7 +202,7 @@ private:
     bool m_listSuiviNotifFailed = false;
     bool m_isLogged = false;
     QSharedPointer<domain::ExpeditionFilter> m_filter;
-    QTimer m_timer;
+    shell::RefreshTimer m_refreshTimer;
     // Searches and refreshes are one kind of request: the latest wins. A refresh is not
     // sent while a search is awaited, so a search is never lost behind a refresh.
     shell::LatestRequest m_expeRequest;
@@ -204,6 +210,7 @@ private:
     shell::LatestRequest m_notifRequest;
     ui::RecordListModel* m_listExpeModel;        // a child
     ui::RecordListModel* m_listSuiviNotifModel;  // a child
+    shell::SessionAccess m_access;
 };
 
 }  // namespace nimbi::tracking

@@ -4,7 +4,6 @@
 #include "domain/commands/SuiviExpeditionServiceFacade.h"
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/messages/ExpeditionServiceMessage.h"
-#include "domain/messages/NotificationMessage.h"
 #include "domain/messages/SuiviExpeditionServiceMessage.h"
 #include "domain/model/Expedition.h"
 #include "domain/model/InformationDestinataire.h"
@@ -16,7 +15,6 @@
 #include "shell/nimbiutils/ArrayUtil.h"
 #include "shell/nimbiutils/DateUtils.h"
 #include "shell/nimbiutils/MobileUtil.h"
-#include "shell/nimbiutils/UserInfos.h"
 #include "shell/pms/ModelSupport.h"
 #include "shell/pms/RecordIdentity.h"
 #include "shell/pms/ShipmentMerge.h"
@@ -32,22 +30,18 @@ using domain::UserSession;
 using shell::DravonConstants;
 
 SuiviExpeditionPM::SuiviExpeditionPM(QObject* parent)
-    : QObject(parent), currentRefuniexp(domain::field::NOT_A_NUMBER) {
+    : QObject(parent),
+      currentRefuniexp(domain::field::NOT_A_NUMBER),
+      m_refreshTimer(
+          UserSession::TIMER_EXPE_C, [this] { return m_expeRequest.awaited(); },
+          [this] { searchExpeditionsEnCours(); }),
+      m_access(this, userInfos, som, dispatcher, shell::SharedObjectManager::EXPE_IS_NOTIFIED,
+               false) {
     m_listExpeEnCoursModel = new ui::RecordListModel(shell::identity::shipment, this);
     m_listSuiviNotifModel = new ui::RecordListModel(shell::identity::notice, this);
-    m_timer.setSingleShot(false);
-    // Only the answer to the last request is applied: a tick while the previous one is
-    // still awaited would keep a slow server from ever having its answer applied.
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (!m_expeRequest.awaited()) searchExpeditionsEnCours();
-    });
 }
 
 SuiviExpeditionPM::~SuiviExpeditionPM() = default;
-
-QSharedPointer<UserSession> SuiviExpeditionPM::session() const {
-    return userInfos ? userInfos->currentUserSession() : QSharedPointer<UserSession>();
-}
 
 void SuiviExpeditionPM::setListExpeEnCours(const QVariant& list) {
     m_listExpeEnCours = list;
@@ -116,33 +110,6 @@ void SuiviExpeditionPM::setCurrentAffineValue(const QVariant& value) {
 
 void SuiviExpeditionPM::containerReady() {
     if (!m_affineAssigned) setCurrentAffineValue(QVariant());
-}
-
-// --- notify flag
-
-bool SuiviExpeditionPM::isNotified() const {
-    return som && som->getIsNotified(shell::SharedObjectManager::EXPE_IS_NOTIFIED, false);
-}
-
-void SuiviExpeditionPM::setIsNotified(bool value) {
-    if (!som || isNotified() == value) return;
-    som->setIsNotified(shell::SharedObjectManager::EXPE_IS_NOTIFIED, value);
-    emit isNotifiedChanged();
-}
-
-// --- timer
-
-void SuiviExpeditionPM::startTimer() {
-    // The period comes from the session of this start (a missing, non-numeric or
-    // sub-second setting gives the default); a running timer is left as it runs.
-    const auto current = session();
-    if (m_timer.isActive() || !m_isLogged || !current) return;
-    m_timer.setInterval(shell::model::refreshIntervalMs(*current, UserSession::TIMER_EXPE_C));
-    m_timer.start();
-}
-
-void SuiviExpeditionPM::stopTimer() {
-    m_timer.stop();
 }
 
 // --- sign-in and sign-off
@@ -225,10 +192,7 @@ void SuiviExpeditionPM::onFindAllByFilterDTOResult(
     const QVariantList fresh = merged.freshSince(current->lastDisconnect());
     shell::ShipmentMerge::prepare(merged.list, *current);
     setListExpeEnCours(merged.list);
-
-    if (!fresh.isEmpty() && isNotified() && dispatcher)
-        dispatcher(
-            domain::NotificationMessage::newUpdateMessage(fresh, shell::model::contextOf(this)));
+    m_access.announce(fresh);
 }
 
 void SuiviExpeditionPM::onFindAllByFilterDTOFault(

@@ -4,6 +4,8 @@
 #include "platform/remoting/Fault.h"
 #include "platform/ui/RecordListModel.h"
 #include "shell/pms/LatestRequest.h"
+#include "shell/pms/RefreshTimer.h"
+#include "shell/pms/SessionAccess.h"
 
 #include <QAbstractItemModel>
 #include <QLoggingCategory>
@@ -105,8 +107,10 @@ public:
     bool isAffineRet() const { return m_isAffineRet; }
 
     // The "ExpeIsNotified" flag of the local store (false when never stored).
-    bool isNotified() const;
-    Q_INVOKABLE void setIsNotified(bool value);
+    bool isNotified() const { return m_access.isNotified(); }
+    Q_INVOKABLE void setIsNotified(bool value) {
+        if (m_access.setIsNotified(value)) emit isNotifiedChanged();
+    }
 
     QString currentTypeInfo() const { return m_currentTypeInfo; }
     Q_INVOKABLE void setCurrentTypeInfo(const QString& value);
@@ -122,8 +126,12 @@ public:
 
     // Sends one shipment request for the current kind.
     Q_INVOKABLE void searchExpeditionsEnCours();
-    Q_INVOKABLE void startTimer();
-    Q_INVOKABLE void stopTimer();
+    // While a user is signed in, starts the refresh timer with the period of this
+    // session; a running timer is left as it runs.
+    Q_INVOKABLE void startTimer() {
+        if (m_isLogged) m_refreshTimer.start(session());
+    }
+    Q_INVOKABLE void stopTimer() { m_refreshTimer.stop(); }
     // Sends one notice request for currentRefuniexp and currentTypeInfo.
     Q_INVOKABLE void findSuiviExpeNotif();
 
@@ -145,7 +153,7 @@ public:
     void containerReady();
 
     // The refresh timer, for tests.
-    const QTimer& timer() const { return m_timer; }
+    const QTimer& timer() const { return m_refreshTimer.timer(); }
 
 signals:
     void listExpeEnCoursChanged();
@@ -160,7 +168,7 @@ signals:
     void listSuiviNotifFailedChanged();
 
 private:
-    QSharedPointer<domain::UserSession> session() const;
+    QSharedPointer<domain::UserSession> session() const { return m_access.session(); }
     void setListExpeEnCours(const QVariant& list);
     void setIsRunningSearchExpeditionsEnCours(bool value);
     void setIsRunningSearchExpeNotif(bool value);
@@ -182,11 +190,12 @@ private:
     bool m_listExpeEnCoursFailed = false;
     bool m_listSuiviNotifFailed = false;
     bool m_isLogged = false;
-    QTimer m_timer;
+    shell::RefreshTimer m_refreshTimer;
     shell::LatestRequest m_expeRequest;
     shell::LatestRequest m_notifRequest;
     ui::RecordListModel* m_listExpeEnCoursModel;  // a child
     ui::RecordListModel* m_listSuiviNotifModel;   // a child
+    shell::SessionAccess m_access;
 };
 
 }  // namespace nimbi::tracking

@@ -2,7 +2,7 @@
 // shown (removed, moved, inserted and changed rows, by identity), as a model tester and
 // a real ListView see it.
 
-#include "SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "platform/ui/RecordListModel.h"
 

@@ -1,7 +1,7 @@
 // Device keys routed by priority, swipes that leave the scrolling alone, and
 // buttons in a list that the list's scrolling takes the touch from.
 
-#include "SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "platform/ui/KeyRouter.h"
 #include "platform/ui/SkinButton.h"

@@ -1,6 +1,6 @@
 // Constraint layout with NaN for "unset", density classes and the handwriting face.
 
-#include "SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "platform/ui/Constraints.h"
 #include "platform/ui/Device.h"

@@ -1,7 +1,7 @@
 // View navigators: one stack per tab, activation and stage of the one view on
 // display, screen data, and the action bar of the active view.
 
-#include "SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/TabbedNavigator.h"

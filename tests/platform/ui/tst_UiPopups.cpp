@@ -1,7 +1,7 @@
 // Pop-ups over the application: the layer, modality, closing (with and without
 // a closing transition) and callouts anchored to their control.
 
-#include "SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "platform/ui/Callout.h"
 #include "platform/ui/PopupHost.h"

@@ -1,7 +1,7 @@
 // Skinnable hosts: parts found and followed as the skin makes them, required
 // parts, default skins by class, skin states and content placement.
 
-#include "SceneHelpers.h"
+#include "support/SceneHelpers.h"
 
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/SkinButton.h"

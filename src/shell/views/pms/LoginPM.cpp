@@ -8,8 +8,8 @@
 #include "platform/remoting/Fault.h"
 #include "shell/nimbiutils/ErrorManager.h"
 #include "shell/nimbiutils/MobileUtil.h"
-#include "shell/nimbiutils/NimbiColorUtils.h"
-#include "shell/nimbiutils/NimbiIconFactory.h"
+#include "shell/theme/NimbiColorUtils.h"
+#include "shell/theme/NimbiIconFactory.h"
 
 namespace nimbi::shell {
 

@@ -1246,4 +1246,4 @@ void TestAmfCodec::fuzzRegressions() {
 }
 
 QTEST_GUILESS_MAIN(TestAmfCodec)
-#include "tst_amf_codec.moc"
+#include "tst_AmfCodec.moc"

@@ -34,8 +34,7 @@ public:
         // Replaces the settings' [service] host when given; an empty one is
         // refused like any other that is not a portal address.
         std::optional<QString> serviceHost;
-        // The main window's QML; empty: the shell's bare frame, whose tabs show
-        // placeholders (the program gives the app's composition root).
+        // The main window's QML; empty: the app's own (app::MAIN_QML).
         QString mainQml;
     };
 
@@ -64,6 +63,16 @@ public:
     QStringList qmlErrors() const { return qmlErrorTexts_; }
 
 private:
+    // The steps of the start, in order; each sets `error` when it fails.
+    // Reads the settings file and applies the service host given.
+    bool loadSettings(const Options& options, QString* error);
+    // Prepares the remoting client: its settings and the record classes.
+    bool setUpRemoting(QString* error);
+    // Makes the QML engine and the main window from the main QML.
+    bool makeWindow(const Options& options, QString* error);
+    // Has the window's application object build the container from the app's configuration.
+    bool buildContainer(QString* error);
+
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QPointer<QQuickWindow> window_;
     QString settingsFile_;

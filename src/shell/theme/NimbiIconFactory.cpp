@@ -1,4 +1,4 @@
-#include "shell/nimbiutils/NimbiIconFactory.h"
+#include "shell/theme/NimbiIconFactory.h"
 
 #include "platform/runtime/Platform.h"
 

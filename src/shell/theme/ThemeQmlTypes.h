@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/nimbiutils/NimbiColorUtils.h"
-#include "shell/nimbiutils/NimbiFilterUtils.h"
-#include "shell/nimbiutils/NimbiIconFactory.h"
+#include "shell/theme/NimbiColorUtils.h"
+#include "shell/theme/NimbiFilterUtils.h"
+#include "shell/theme/NimbiIconFactory.h"
 
 #include <QtQml/qqml.h>
 

@@ -1,5 +1,9 @@
-#include "shell/views/AppRunner.h"
+#include "app/AppRunner.h"
 
+#include "app/AppModule.h"
+#include "app/ListModelObjects.h"
+#include "app/NavigationObjects.h"
+#include "app/SessionObjects.h"
 #include "components/Injection.h"
 #include "domain/model/RecordClasses.h"
 #include "platform/amf/ClassRegistry.h"
@@ -15,10 +19,7 @@
 #include "platform/ui/UiModule.h"
 #include "shell/MobileAppConfig.h"
 #include "shell/Nimbi.h"
-#include "shell/application/NavigationObjects.h"
-#include "shell/application/SessionObjects.h"
 #include "shell/application/SharedObjectManager.h"
-#include "shell/pms/ListModelObjects.h"
 #include "shell/util/Brand.h"
 #include "shell/views/ShellViews.h"
 #include "shell/views/UiSettings.h"
@@ -69,13 +70,18 @@ container::Container* AppRunner::container() const {
 }
 
 bool AppRunner::start(const Options& options, QString* error) {
-    auto failed = [this, error](const QString& text) {
-        if (error) *error = text;
-        stop();
-        return false;
-    };
+    // Each step leaves the reason in `text` when it fails; nothing is left running then.
+    QString text;
+    if (loadSettings(options, &text) && setUpRemoting(&text) && makeWindow(options, &text) &&
+        buildContainer(&text))
+        return true;
+    if (error) *error = text;
+    stop();
+    return false;
+}
 
-    // Settings: the file given, else the one beside the program, else the built-in ones.
+bool AppRunner::loadSettings(const Options& options, QString* error) {
+    // The file given, else the one beside the program, else the built-in ones.
     auto& settings = runtime::AppSettings::instance();
     settingsFile_ = options.settingsFile;
     if (settingsFile_.isEmpty()) {
@@ -83,26 +89,35 @@ bool AppRunner::start(const Options& options, QString* error) {
         if (!QFileInfo(settingsFile_).isFile()) settingsFile_ = EMBEDDED_SETTINGS;
     }
     QString loadError;
-    if (!settings.load(settingsFile_, &loadError)) return failed(loadError);
+    if (!settings.load(settingsFile_, &loadError)) {
+        *error = loadError;
+        return false;
+    }
     // A file of another program: none of what follows would make sense of it.
-    if (!settings.contains(SERVICE, QStringLiteral("host")))
-        return failed(QStringLiteral("the settings file %1 is not the app's: it has no [service] "
-                                     "host")
-                          .arg(settingsFile_));
+    if (!settings.contains(SERVICE, QStringLiteral("host"))) {
+        *error = QStringLiteral("the settings file %1 is not the app's: it has no [service] host")
+                     .arg(settingsFile_);
+        return false;
+    }
     if (options.serviceHost) {
-        if (!validServiceHost(*options.serviceHost))
-            return failed(
-                QStringLiteral("--service-host takes a scheme, a host and a port, such as "
-                               "http://127.0.0.1:8400, without a path: \"%1\"")
-                    .arg(*options.serviceHost));
+        if (!validServiceHost(*options.serviceHost)) {
+            *error = QStringLiteral(
+                         "--service-host takes a scheme, a host and a port, such as "
+                         "http://127.0.0.1:8400, without a path: \"%1\"")
+                         .arg(*options.serviceHost);
+            return false;
+        }
         QString host = *options.serviceHost;
         while (host.endsWith(QLatin1Char('/'))) host.chop(1);
         settings.setValue(SERVICE, QStringLiteral("host"), host);
     }
     // The brands' public home pages.
     Brand::applySiteSettings();
+    return true;
+}
 
-    // The remoting client: timeout, protocol aliases and the record classes.
+bool AppRunner::setUpRemoting(QString* error) {
+    // The timeout, the protocol aliases and the record classes.
     auto& transport = remoting::HttpTransport::instance();
     transport.resetSession();
     {
@@ -111,11 +126,16 @@ bool AppRunner::start(const Options& options, QString* error) {
     }
     amf::ClassRegistry& registry = domain::RecordClasses::appRegistry();
     const QStringList missing = domain::RecordClasses::setUp(registry);
-    if (!missing.isEmpty())
-        return failed(QStringLiteral("the settings give no class alias for %1")
-                          .arg(missing.join(QStringLiteral(", "))));
+    if (!missing.isEmpty()) {
+        *error = QStringLiteral("the settings give no class alias for %1")
+                     .arg(missing.join(QStringLiteral(", ")));
+        return false;
+    }
     transport.setClassRegistry(&registry);
+    return true;
+}
 
+bool AppRunner::makeWindow(const Options& options, QString* error) {
     // Before any control exists: the remembered brand's colours.
     Nimbi::preinitialize();
 
@@ -126,37 +146,49 @@ bool AppRunner::start(const Options& options, QString* error) {
     events::registerQmlTypes();
     i18n::ResourceManager::getInstance()->attachEngine(engine_.get());
     UiSettings::instance()->setPortalHost(
-        settings.text(QStringLiteral("portal"), QStringLiteral("host")));
+        runtime::AppSettings::instance().text(QStringLiteral("portal"), QStringLiteral("host")));
     QObject::connect(engine_.get(), &QQmlEngine::warnings, engine_.get(),
                      [this](const QList<QQmlError>& warnings) {
                          qmlErrors_ += int(warnings.size());
                          for (const QQmlError& w : warnings) qmlErrorTexts_.append(w.toString());
                      });
-    engine_->load(QUrl(options.mainQml.isEmpty() ? QStringLiteral("qrc:/Nimbi/Views/Main.qml")
-                                                 : options.mainQml));
-    if (engine_->rootObjects().isEmpty())
-        return failed(QStringLiteral("the main window cannot be made: %1")
-                          .arg(qmlErrorTexts_.join(QStringLiteral("; "))));
+    engine_->load(QUrl(options.mainQml.isEmpty() ? app::MAIN_QML : options.mainQml));
+    if (engine_->rootObjects().isEmpty()) {
+        *error = QStringLiteral("the main window cannot be made: %1")
+                     .arg(qmlErrorTexts_.join(QStringLiteral("; ")));
+        return false;
+    }
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
-    if (!window_) return failed(QStringLiteral("the main object is no window"));
+    if (!window_) {
+        *error = QStringLiteral("the main object is no window");
+        return false;
+    }
     // A device's screen asked for at run time (NIMBI_SCREEN_SIZE): the window
     // takes its size, so that the phone and tablet layouts can be tried here.
     if (qEnvironmentVariableIsSet("NIMBI_SCREEN_SIZE")) {
         const QSize device = runtime::Platform::instance().screenSize();
         if (device.isValid()) window_->resize(device);
     }
-    auto* nimbi = window_->findChild<Nimbi*>(QStringLiteral("nimbi"));
-    if (!nimbi) return failed(QStringLiteral("the window holds no application object"));
+    return true;
+}
 
-    // The container: every shared object, its wiring and the command mappings;
-    // the application builds it and hands itself to the navigation controller.
-    const runtime::AppSettings* source = &settings;
+bool AppRunner::buildContainer(QString* error) {
+    auto* nimbi = application();
+    if (!nimbi) {
+        *error = QStringLiteral("the window holds no application object");
+        return false;
+    }
+    // Every shared object, its wiring and the command mappings; the application
+    // builds the container and hands itself to the navigation controller.
+    const runtime::AppSettings* source = &runtime::AppSettings::instance();
     nimbi->setConfiguration([source]() -> std::unique_ptr<container::Configuration> {
         return std::make_unique<
             WithNavigationObjects<WithListModels<WithSessionObjects<MobileAppConfig>>>>(*source);
     });
-    if (!nimbi->container())
-        return failed(QStringLiteral("the app cannot start: %1").arg(nimbi->startupError()));
+    if (!nimbi->container()) {
+        *error = QStringLiteral("the app cannot start: %1").arg(nimbi->startupError());
+        return false;
+    }
     components::Injection::setContainer(nimbi->container());
     return true;
 }

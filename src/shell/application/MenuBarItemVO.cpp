@@ -1,4 +1,4 @@
-#include "shell/views/component/MenuBarItemVO.h"
+#include "shell/application/MenuBarItemVO.h"
 
 namespace nimbi::shell {
 

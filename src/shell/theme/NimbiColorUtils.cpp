@@ -1,4 +1,4 @@
-#include "shell/nimbiutils/NimbiColorUtils.h"
+#include "shell/theme/NimbiColorUtils.h"
 
 #include "platform/runtime/Platform.h"
 #include "platform/ui/StyleRegistry.h"

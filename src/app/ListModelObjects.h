@@ -28,8 +28,8 @@ namespace nimbi::shell {
 // "ExpeCurrentAffineValue" by the current shipments model and followed by the search
 // results model.
 //
-// A header only, so that the shell does not link the areas built above it: whoever builds
-// the app's configuration links nimbi_tracking and nimbi_information.
+// It names the areas' models, so it lives with the composition root: the shell below
+// knows none of them.
 template <class Base>
 class WithListModels : public Base {
 public:

@@ -1,4 +1,4 @@
-#include "shell/nimbiutils/ThemeQmlTypes.h"
+#include "shell/theme/ThemeQmlTypes.h"
 
 void qml_register_types_Nimbi_Theme();
 

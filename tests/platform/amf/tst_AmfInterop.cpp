@@ -252,4 +252,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestAmfInterop)
-#include "tst_amf_interop.moc"
+#include "tst_AmfInterop.moc"

@@ -1,4 +1,4 @@
-#include "shell/graphics/FlagCollection.h"
+#include "shell/theme/FlagCollection.h"
 
 namespace nimbi::shell {
 

@@ -17,8 +17,8 @@ namespace nimbi::shell {
 
 // Adds the home screen's models and the navigation controller to a container
 // configuration `Base` that declares the session holder (UserInfos), with
-// their handlers. The app's full configuration is
-// WithNavigationObjects<WithSessionObjects<MobileAppConfig>>.
+// their handlers. The app's full configuration (AppRunner) is
+// WithNavigationObjects<WithListModels<WithSessionObjects<MobileAppConfig>>>.
 template <class Base>
 class WithNavigationObjects : public Base {
 public:

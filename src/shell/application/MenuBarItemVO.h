@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -13,8 +12,6 @@ namespace nimbi::shell {
 // up to date; the menu's buttons bind to them.
 class MenuBarItemVO : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by the navigation controller")
     Q_PROPERTY(QUrl icon READ icon WRITE setIcon NOTIFY iconChanged)
     Q_PROPERTY(QUrl selectedIcon READ selectedIcon WRITE setSelectedIcon NOTIFY selectedIconChanged)
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)

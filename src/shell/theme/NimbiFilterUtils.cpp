@@ -1,4 +1,4 @@
-#include "shell/nimbiutils/NimbiFilterUtils.h"
+#include "shell/theme/NimbiFilterUtils.h"
 
 #include <QColor>
 

@@ -82,4 +82,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestAmfDump)
-#include "tst_amfdump.moc"
+#include "tst_AmfDump.moc"
