@@ -22,6 +22,7 @@
 #include "shell/application/SharedObjectManager.h"
 #include "shell/util/Brand.h"
 #include "shell/views/ShellViews.h"
+#include "shell/views/UiSettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -144,8 +145,7 @@ bool AppRunner::makeWindow(const Options& options, QString* error) {
     setupViews(engine_.get());
     events::registerQmlTypes();
     i18n::ResourceManager::getInstance()->attachEngine(engine_.get());
-    engine_->rootContext()->setContextProperty(
-        QStringLiteral("nimbiPortalHost"),
+    UiSettings::instance()->setPortalHost(
         runtime::AppSettings::instance().text(QStringLiteral("portal"), QStringLiteral("host")));
     QObject::connect(engine_.get(), &QQmlEngine::warnings, engine_.get(),
                      [this](const QList<QQmlError>& warnings) {

@@ -1,10 +1,13 @@
 import QtQuick
 import Nimbi.Platform.Ui
+import Nimbi.Components
 
 // An action-bar button: the host's vector icon, over a rounded border for the
 // buttons that have one. The whole square answers, transparent parts included.
 Skin {
     id: skin
+    // The host as its class, which this skin is the default skin of.
+    readonly property ActionButton host: hostComponent as ActionButton
     implicitWidth: 20
     implicitHeight: 20
 
@@ -12,7 +15,7 @@ Skin {
         id: border
         objectName: "border"
         anchors.fill: parent
-        visible: skin.hostComponent ? skin.hostComponent.bordered : false
+        visible: skin.host ? skin.host.bordered : false
         radius: 3
         color: "#ffffff"
         border.color: "#b3b3b3"
@@ -20,9 +23,9 @@ Skin {
     Loader {
         id: icon
         anchors.centerIn: parent
-        width: skin.hostComponent ? skin.hostComponent.iconSize : 0
+        width: skin.host ? skin.host.iconSize : 0
         height: width
-        source: skin.hostComponent ? "qrc:/Nimbi/Skins/" + skin.hostComponent.iconName + ".qml" : ""
+        source: skin.host ? "qrc:/Nimbi/Skins/" + skin.host.iconName + ".qml" : ""
     }
     states: [
         State { name: "up" },

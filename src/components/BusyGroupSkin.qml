@@ -2,12 +2,15 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Theme
+import Nimbi.Components
 
 // The busy overlay: a dimmed backdrop over whatever runs, a framed box with a
 // turning indicator beside the host's text. It takes every tap meant for what
 // lies under it, and looks the same enabled and disabled.
 Skin {
     id: skin
+    // The host as its class, which this skin is the default skin of.
+    readonly property BusyGroup host: hostComponent as BusyGroup
     implicitWidth: body.naturalWidth
     implicitHeight: body.height
 
@@ -56,7 +59,7 @@ Skin {
                 id: titleText
                 textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
-                text: skin.hostComponent ? skin.hostComponent.text : ""
+                text: skin.host ? skin.host.text : ""
                 color: "#4d4d4d"
                 font.pixelSize: Device.byDensity(32, 24, 16)
             }

@@ -1,6 +1,6 @@
 import QtQuick
 import Nimbi.Platform.Ui
-import "qrc:/Nimbi/Skins/Tint.js" as Tint
+import Nimbi.Skins
 
 // The right-arrow button of a tutorial page: a white frame around the arrow, tinted by the
 // button's chromeColor (the label is left out of the tint). At least 21 x 21.

@@ -1,13 +1,15 @@
 import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Theme
-import "qrc:/Nimbi/Skins/Tint.js" as Tint
+import Nimbi.Skins
 
 // The quit button of the tutorial: a rounded face with a two-stop gradient in
 // the brand colour and the button's label. The face is tinted by the button's
 // chromeColor; the label is left out of the tint. At least 21 x 21.
 Skin {
     id: skin
+    // The host as its class: this skin is a push button's.
+    readonly property SkinButton host: hostComponent as SkinButton
     readonly property real minWidth: 21
     readonly property real minHeight: 21
     // Its own size is the label's at full size; given less room, the label's
@@ -45,7 +47,7 @@ Skin {
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.Fit
         minimumPixelSize: 8
-        text: skin.hostComponent ? skin.hostComponent.label : ""
+        text: skin.host ? skin.host.label : ""
         color: "#ffffff"
         font.bold: true
         font.pixelSize: Device.byDensity(30, 22, 15)

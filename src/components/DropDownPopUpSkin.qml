@@ -1,11 +1,14 @@
 import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Theme
+import Nimbi.Components
 
 // The full-screen pop-up of a list field: a body as wide as the screen and as
 // high as the pop-up, a title bar and the list under it. No fades.
 Skin {
     id: skin
+    // The host as its class, which this skin is the default skin of.
+    readonly property DropDownPopUp host: hostComponent as DropDownPopUp
 
     property alias chrome: body
     property alias titleDisplay: titleText
@@ -34,7 +37,7 @@ Skin {
                 anchors.verticalCenter: parent.verticalCenter
                 x: body.padding
                 width: parent.width - 2 * body.padding
-                text: skin.hostComponent ? skin.hostComponent.title : ""
+                text: skin.host ? skin.host.title : ""
                 color: "#ffffff"
                 font.bold: true
                 font.pixelSize: Device.byDensity(32, 24, 16)

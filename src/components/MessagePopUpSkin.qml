@@ -2,6 +2,7 @@ import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Theme
 import Nimbi.Skins
+import Nimbi.Components
 
 // The message pop-up: a body as wide as the application's screen, a brand
 // coloured title bar and the content its user gives. It fades in when opened
@@ -9,6 +10,8 @@ import Nimbi.Skins
 // casts the theme's pop-up shadow.
 Skin {
     id: skin
+    // The host as its class, which this skin is the default skin of.
+    readonly property MessagePopUp host: hostComponent as MessagePopUp
     implicitWidth: body.width
     implicitHeight: body.height
 
@@ -51,7 +54,7 @@ Skin {
                 anchors.verticalCenter: parent.verticalCenter
                 x: body.padding
                 width: parent.width - 2 * body.padding
-                text: skin.hostComponent ? skin.hostComponent.title : ""
+                text: skin.host ? skin.host.title : ""
                 color: "#ffffff"
                 font.bold: true
                 font.pixelSize: Device.byDensity(32, 24, 16)

@@ -1,12 +1,15 @@
 import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Theme
+import Nimbi.Components
 
 // The pull-to-refresh header: an arrow beside the state's text, shown while the
 // list is pulled far enough. The arrow points down while pulling and up once
 // letting go would refresh; the blue arrow goes with the themes that ask for it.
 Skin {
     id: skin
+    // The host as its class, which this skin is the default skin of.
+    readonly property PullDownToRefresh host: hostComponent as PullDownToRefresh
     implicitHeight: Device.byDensity(100, 75, 50)
 
     Row {
@@ -47,7 +50,7 @@ Skin {
             objectName: "loadText"
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
-            text: skin.hostComponent ? skin.hostComponent.text : ""
+            text: skin.host ? skin.host.text : ""
             color: "#4d4d4d"
             font.pixelSize: Device.byDensity(28, 21, 14)
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // One wheel of the date spinner: `model` rows labelled by `text(index)`, the

@@ -9,12 +9,14 @@ import Nimbi.Components
 // overlay draws none of these: the overlay's veil lies under it.
 Skin {
     id: skin
+    // The host as its class, which this skin is the default skin of.
+    readonly property TutorialViewBase host: hostComponent as TutorialViewBase
 
     property alias contentGroup: content
     property alias quitButton: quit
     readonly property bool landscape: state === "landscape"
-    readonly property bool pageShown: !landscape && hostComponent && hostComponent.hasPage
-    readonly property bool nested: hostComponent ? hostComponent.nested : false
+    readonly property bool pageShown: !landscape && host && host.hasPage
+    readonly property bool nested: host ? host.nested : false
     readonly property bool ownControls: !nested && !pageShown
 
     Rectangle {

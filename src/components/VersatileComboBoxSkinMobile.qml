@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Theme
@@ -9,6 +10,8 @@ import Nimbi.Skins as Skins
 // What opens and closes the list, and when, is the host's.
 Skin {
     id: root
+    // The host as its class, which this skin is the default skin of.
+    readonly property VersatileComboBox host: hostComponent as VersatileComboBox
 
     property alias btnSelect: button
     property alias myAlert: alert
@@ -28,15 +31,15 @@ Skin {
         id: button
         objectName: "btnSelect"
         anchors.fill: parent
-        label: root.hostComponent.label.length > 0 ? root.hostComponent.label
-                                                   : root.hostComponent.prompt
+        label: root.host.label.length > 0 ? root.host.label
+                                                   : root.host.prompt
         skin: Component { Skins.ComboBoxButtonSkin {} }
     }
 
     DropDownPopUp {
         id: alert
         objectName: "myAlert"
-        title: root.hostComponent.prompt
+        title: root.host.prompt
 
         Item {
             width: parent ? parent.width : 0
@@ -55,8 +58,8 @@ Skin {
                 height: parent.height - closeBar.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: root.hostComponent.entries
-                currentIndex: root.hostComponent.listIndex
+                model: root.host.entries
+                currentIndex: root.host.listIndex
                 delegate: Rectangle {
                     id: row
                     required property int index
@@ -88,8 +91,8 @@ Skin {
                     MouseArea {
                         id: rowArea
                         anchors.fill: parent
-                        onClicked: root.hostComponent.listTapped(row.index)
-                        onDoubleClicked: root.hostComponent.listDoubleTapped()
+                        onClicked: root.host.listTapped(row.index)
+                        onDoubleClicked: root.host.listDoubleTapped()
                     }
                 }
             }

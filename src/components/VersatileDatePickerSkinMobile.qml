@@ -8,6 +8,8 @@ import Nimbi.Skins as Skins
 // opens. The field shows the host's date text whenever it changes.
 Skin {
     id: root
+    // The host as its class, which this skin is the default skin of.
+    readonly property VersatileDatePicker host: hostComponent as VersatileDatePicker
 
     property alias txtDate: field
     property alias bmp: button
@@ -23,7 +25,7 @@ Skin {
         width: root.width - button.width + cornerRadius
         height: root.height
         readOnly: true
-        text: root.hostComponent.dateString
+        text: root.host.dateString
     }
     SkinButton {
         id: button

@@ -4,6 +4,7 @@
 
 #include "shell/application/AbstractNavigationController.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -34,6 +35,8 @@ class Nimbi;
 // screen) unlocks when it ends, so the interface never stays disabled.
 class NavigationController : public AbstractNavigationController {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the container's shared object")
     Q_PROPERTY(bool locked READ locked NOTIFY lockedChanged)
 
 public:

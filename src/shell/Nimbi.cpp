@@ -27,6 +27,8 @@
 
 #include <climits>
 
+void qml_register_types_Nimbi_Shell();
+
 namespace nimbi::shell {
 
 namespace {
@@ -274,13 +276,10 @@ void Nimbi::handOver() {
 }
 
 void registerShellQmlTypes() {
-    qmlRegisterType<Nimbi>("Nimbi.Shell", 1, 0, "Nimbi");
-    qmlRegisterType<ViewNavigatorCustom>("Nimbi.Shell", 1, 0, "ViewNavigatorCustom");
-    qmlRegisterUncreatableType<MenuBarItemVO>("Nimbi.Shell", 1, 0, "MenuBarItemVO",
-                                              QStringLiteral("made by the navigation controller"));
-    qmlRegisterUncreatableType<NavigationController>(
-        "Nimbi.Shell", 1, 0, "NavigationController",
-        QStringLiteral("the container's shared object"));
+    static bool done = false;
+    if (done) return;
+    done = true;
+    qml_register_types_Nimbi_Shell();
 }
 
 }  // namespace nimbi::shell

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ButtonBarHost.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -48,6 +49,7 @@ class ViewNavigatorCustom;
 // without a first screen gets the "PlaceholderView" screen.
 class Nimbi : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_MOC_INCLUDE("shell/ViewNavigatorCustom.h")
     Q_MOC_INCLUDE("platform/ui/TabbedNavigator.h")
     Q_MOC_INCLUDE("platform/ui/ButtonBarHost.h")
@@ -182,9 +184,9 @@ private:
     std::unique_ptr<container::Container> m_container;
 };
 
-// Registers the shell's QML types under "Nimbi.Shell" 1.0: Nimbi,
-// ViewNavigatorCustom, and MenuBarItemVO and the navigation controller as
-// uncreatable types.
+// Registers the module "Nimbi.Shell" 1.0 as its headers declare it: Nimbi,
+// ViewNavigatorCustom, the singleton AppEvents, and MenuBarItemVO (ShellQmlTypes.h)
+// and the navigation controller as uncreatable types.
 void registerShellQmlTypes();
 
 }  // namespace nimbi::shell

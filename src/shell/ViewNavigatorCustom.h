@@ -2,17 +2,20 @@
 
 #include "platform/ui/ViewNavigator.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace nimbi::shell {
 
 // One tab of the main application: a stack of screens that changes without
 // transitions, and whether the tab has a tutorial page (the tutorial paging
 // stops only on such tabs).
-class ViewNavigatorCustom : public ui::ViewNavigator {
+class ViewNavigatorCustom : public nimbi::ui::ViewNavigator {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool hasTuto READ hasTuto WRITE setHasTuto NOTIFY hasTutoChanged)
 
 public:
-    explicit ViewNavigatorCustom(QQuickItem* parent = nullptr) : ui::ViewNavigator(parent) {}
+    explicit ViewNavigatorCustom(QQuickItem* parent = nullptr) : nimbi::ui::ViewNavigator(parent) {}
 
     bool hasTuto() const { return m_hasTuto; }
     void setHasTuto(bool hasTuto) {

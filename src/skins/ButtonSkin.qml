@@ -7,6 +7,8 @@ import Nimbi.Theme
 // label in the theme's roll-over and pressed text colours.
 Skin {
     id: skin
+    // The host as its class: this skin is a push button's.
+    readonly property SkinButton host: hostComponent as SkinButton
 
     property real cornerRadius: Device.byDensity(12, 6, 6)
     property alias labelDisplay: label
@@ -41,7 +43,7 @@ Skin {
         textFormat: Text.PlainText
         anchors.centerIn: parent
         width: Math.min(implicitWidth, Math.max(0, skin.width - 2 * skin.padding))
-        text: skin.hostComponent ? skin.hostComponent.label : ""
+        text: skin.host ? skin.host.label : ""
         color: "#333333"
         font.pixelSize: Device.byDensity(28, 21, 14)
         horizontalAlignment: Text.AlignHCenter

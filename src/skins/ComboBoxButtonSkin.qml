@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Nimbi.Platform.Ui
 
@@ -8,6 +9,8 @@ import Nimbi.Platform.Ui
 // width of the button. Greys are the same for every brand.
 Skin {
     id: skin
+    // The host as its class: this skin is a push button's.
+    readonly property SkinButton host: hostComponent as SkinButton
 
     readonly property real cornerRadius: Device.byDensity(12, 6, 6)
     // The base skin's label margins.
@@ -98,7 +101,7 @@ Skin {
     Column {
         id: label
         objectName: "labelDisplay"
-        property string text: skin.hostComponent ? skin.hostComponent.label : ""
+        property string text: skin.host ? skin.host.label : ""
         x: skin.baseMargin
         width: Math.max(0, skin.width - x - skin.labelRightMargin)
         anchors.verticalCenter: parent.verticalCenter

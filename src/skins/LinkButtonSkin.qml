@@ -7,6 +7,8 @@ import Nimbi.Theme
 // pressed.
 Skin {
     id: skin
+    // The host as its class: this skin is a push button's.
+    readonly property SkinButton host: hostComponent as SkinButton
 
     property alias labelDisplay: label
 
@@ -28,7 +30,7 @@ Skin {
         textFormat: Text.PlainText
         anchors.centerIn: parent
         width: Math.min(implicitWidth, Math.max(0, skin.width - 2 * skin.padding))
-        text: skin.hostComponent ? skin.hostComponent.label : ""
+        text: skin.host ? skin.host.label : ""
         color: NimbiColorUtils.mainColor
         font.pixelSize: Device.byDensity(26, 20, 13)
         horizontalAlignment: Text.AlignHCenter

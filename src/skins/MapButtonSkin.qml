@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Nimbi.Platform.Ui
 import "Tint.js" as Tint
@@ -9,6 +10,8 @@ import "Tint.js" as Tint
 // the tint (and not shown). The corners follow the host's cornerRadius.
 Skin {
     id: skin
+    // The host as its class: this skin is a push button's.
+    readonly property SkinButton host: hostComponent as SkinButton
 
     property alias labelDisplay: label
     // Parts that the tint leaves alone.
@@ -164,7 +167,7 @@ Skin {
         objectName: "labelDisplay"
         textFormat: Text.PlainText
         visible: false
-        text: skin.hostComponent ? skin.hostComponent.label : ""
+        text: skin.host ? skin.host.label : ""
     }
     states: [
         State { name: "up" },

@@ -7,6 +7,8 @@ import Nimbi.Platform.Ui
 // disabled, the whole button is drawn at half opacity.
 Skin {
     id: skin
+    // The host as its class: this skin is a push button's.
+    readonly property SkinButton host: hostComponent as SkinButton
 
     // The corner ellipse of the face: each corner is the quarter of an ellipse
     // this wide and high.
@@ -70,7 +72,7 @@ Skin {
         textFormat: Text.PlainText
         anchors.centerIn: parent
         width: Math.min(implicitWidth, Math.max(0, skin.width - 2 * skin.padding))
-        text: skin.hostComponent ? skin.hostComponent.label : ""
+        text: skin.host ? skin.host.label : ""
         color: skin.labelColor
         font.pixelSize: Device.byDensity(30, 22, 15)
         font.bold: true

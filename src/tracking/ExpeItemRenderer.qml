@@ -4,6 +4,7 @@ import Nimbi.Theme
 import Nimbi.Events
 import Nimbi.Components
 import Nimbi.Tracking
+import Nimbi.Shell
 
 // One shipment of a shipment list: receipt number, state, consignee (or the
 // relay point's contact), parcel status, town, receipt date and reference, the
@@ -25,8 +26,8 @@ Item {
     property int itemIndex: 0
     default property alias content: extra.data
 
-    readonly property string goToExpeNotifEvent: "goToExpeNotif"
-    readonly property string detailAnoEvent: "DETAIL_ANO"
+    readonly property string goToExpeNotifEvent: AppEvents.goToExpeNotif
+    readonly property string detailAnoEvent: AppEvents.detailAno
     readonly property color anomalyColor: "#f28920"
     readonly property color validColor: "#199300"
     readonly property color plainColor: "#000000"

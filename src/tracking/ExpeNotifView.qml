@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Skins

@@ -7,6 +7,7 @@ import Nimbi.Events
 import Nimbi.Components
 import Nimbi.Tracking
 import Nimbi.Skins
+import Nimbi.Shell
 
 // The search results: the model's shipments, one row each, under a title that
 // counts them; refreshed by the model's timer. The gear's callout chooses the
@@ -34,7 +35,7 @@ NimbiView {
     Component.onCompleted: {
         inject()
         refreshTitle()
-        EventFlow.addEventListener(screen, "goToExpeNotif", _onGoToExpeNotif, false, 0, screen)
+        EventFlow.addEventListener(screen, AppEvents.goToExpeNotif, _onGoToExpeNotif, false, 0, screen)
     }
     Connections {
         target: Injection
@@ -70,10 +71,10 @@ NimbiView {
         model.currentRefuniexp = expe.refuniexp
         model.listSuiviNotif = []
         model.findSuiviExpeNotif()
-        EventFlow.dispatchEvent(screen, "goToExpeResultNotif", {}, true)
+        EventFlow.dispatchEvent(screen, AppEvents.goToExpeResultNotif, {}, true)
     }
 
-    function back() { dispatchApplicationEvent("backFromResultExpe") }
+    function back() { dispatchApplicationEvent(AppEvents.backFromResultExpe) }
     function backKeyPressed(event) { back() }
 
     function toggleSettings() {

@@ -1,5 +1,6 @@
 import QtQuick
 import Nimbi.Tracking
+import Nimbi.Shell
 
 // The consignee notices of one shipment of the search results.
 ExpeNotifView {
@@ -8,7 +9,7 @@ ExpeNotifView {
     listModelName: "listSuiviNotifModel"
     runningName: "isRunningExpeResultNotif"
     failedName: "listSuiviNotifFailed"
-    backEvent: "backFromResultExpe"
+    backEvent: AppEvents.backFromResultExpe
     settingsMenu: Component { ExpeResultNotifSettingMenu {} }
     headerTexts: [qsTrId("NOTIF_HEADER_RESULT")]
 }

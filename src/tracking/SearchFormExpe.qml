@@ -5,6 +5,7 @@ import Nimbi.I18n
 import Nimbi.Events
 import Nimbi.Components
 import Nimbi.Tracking
+import Nimbi.Shell
 
 // The shipment search: the search form, checked and sent to the search model;
 // a busy overlay while the search runs, the results screen when they arrive,
@@ -62,7 +63,7 @@ NimbiView {
         // next search.
         if (!isActive) return
         if (next === "result") {
-            dispatchApplicationEvent("gotoExpeResult")
+            dispatchApplicationEvent(AppEvents.gotoExpeResult)
             model.startTimer()
             model.currentSearchState = "normal"
         } else if (next === "error") {
@@ -79,7 +80,7 @@ NimbiView {
     }
     Component.onCompleted: {
         inject()
-        EventFlow.addEventListener(searchForm, "proceedSearch", function (event) { screen.search() },
+        EventFlow.addEventListener(searchForm, AppEvents.proceedSearch, function (event) { screen.search() },
                                    false, 0, screen)
     }
     Connections {
@@ -105,13 +106,13 @@ NimbiView {
     }
 
     function back() {
-        if (!Device.isMobile) EventFlow.dispatchEvent(screen, "goToSuiviExpe", {}, true)
+        if (!Device.isMobile) EventFlow.dispatchEvent(screen, AppEvents.goToSuiviExpe, {}, true)
         const from = searchForm.skinItem ? searchForm.skinItem.dateFrom : null
         const to = searchForm.skinItem ? searchForm.skinItem.dateTo : null
         const accounts = searchForm.skinItem ? searchForm.skinItem.lstCompte : null
         if ((from && from.datePickerShown) || (to && to.datePickerShown) || (accounts && accounts.listShown))
             return
-        dispatchApplicationEvent("backFromSearchExpe")
+        dispatchApplicationEvent(AppEvents.backFromSearchExpe)
     }
     function backKeyPressed(event) { back() }
     function reset() { searchForm.reset() }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Components
@@ -9,6 +10,8 @@ import Nimbi.Skins
 // consultation kinds and follows them.
 Skin {
     id: skin
+    // The host as its class, which this skin is the default skin of.
+    readonly property SearchForm host: hostComponent as SearchForm
 
     property alias dateFrom: dateFromField
     property alias dateTo: dateToField
@@ -70,7 +73,7 @@ Skin {
             width: column.width
             height: skin.fieldHeight
             prompt: qsTrId("SEARCH_KIND")
-            dataProvider: skin.hostComponent ? skin.hostComponent.expeditionKindList : []
+            dataProvider: skin.host ? skin.host.expeditionKindList : []
         }
         Caption { text: qsTrId("SEARCH_PRESTA") }
         VersatileComboBox {

@@ -6,6 +6,7 @@ import Nimbi.I18n
 import Nimbi.Events
 import Nimbi.Components
 import Nimbi.Tracking
+import Nimbi.Shell
 
 // The first screen of the tracking tab: the current shipments of the chosen
 // kind, one row each, under a title that names the kind and counts them. The
@@ -44,7 +45,7 @@ NimbiView {
     Component.onCompleted: {
         inject()
         _refreshTitle()
-        EventFlow.addEventListener(list, "goToExpeNotif", _onGoToSuiviExpeNotif, false, 0, screen)
+        EventFlow.addEventListener(list, AppEvents.goToExpeNotif, _onGoToSuiviExpeNotif, false, 0, screen)
     }
     Connections {
         target: Injection
@@ -71,7 +72,7 @@ NimbiView {
         // A list that a failed request left empty has no count to show: not 0.
         const count = shipments.length === 0 && model.listExpeEnCoursFailed ? "\u2026" : String(shipments.length)
         title = ResourceManager.getString(titleKey(model.currentAffineValue), [count])
-        EventFlow.dispatchEvent(screen, "refreshTitle", {}, false)
+        EventFlow.dispatchEvent(screen, AppEvents.refreshTitle, {}, false)
         refreshTitle()
     }
 
@@ -87,7 +88,7 @@ NimbiView {
         model.currentRefuniexp = expe.refuniexp
         model.listSuiviNotif = []
         model.findSuiviExpeNotif()
-        EventFlow.dispatchEvent(screen, "goToSuiviExpeNotif", {}, true)
+        EventFlow.dispatchEvent(screen, AppEvents.goToSuiviExpeNotif, {}, true)
     }
 
     // The gear opens the panel; it stands first so that the search and tutorial
@@ -108,13 +109,13 @@ NimbiView {
         SearchButton {
             id: searchButton
             objectName: "searchButtonContainer"
-            onClicked: screen.dispatchApplicationEvent("gotoSearch")
+            onClicked: screen.dispatchApplicationEvent(AppEvents.gotoSearch)
         },
         Item { width: Device.byDensity(16, 12, 8); height: 1 },
         TutoButton {
             id: tutoButton
             objectName: "tutoButton"
-            onClicked: screen.dispatchApplicationEvent("tutorial")
+            onClicked: screen.dispatchApplicationEvent(AppEvents.tutorial)
         }
     ]
 

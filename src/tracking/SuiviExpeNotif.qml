@@ -1,5 +1,6 @@
 import QtQuick
 import Nimbi.Tracking
+import Nimbi.Shell
 
 // The consignee notices of one current shipment.
 ExpeNotifView {
@@ -8,7 +9,7 @@ ExpeNotifView {
     listModelName: "listSuiviNotifModel"
     runningName: "isRunningSearchExpeNotif"
     failedName: "listSuiviNotifFailed"
-    backEvent: "backFromSearchExpe"
+    backEvent: AppEvents.backFromSearchExpe
     settingsMenu: Component { SuiviExpeNotifSettingMenu {} }
     headerTexts: [qsTrId("NOTIF_HEADER_CURRENT"), qsTrId("NOTIF_HEADER_TYPES")]
 }

@@ -1,6 +1,7 @@
 #include "tracking/TrackingModule.h"
 
 #include "components/ComponentsModule.h"
+#include "shell/Nimbi.h"
 
 void qml_register_types_Nimbi_Tracking();
 
@@ -11,6 +12,8 @@ void registerQmlTypes() {
     if (done) return;
     done = true;
     components::registerQmlTypes();
+    // The event names (AppEvents of Nimbi.Shell).
+    shell::registerShellQmlTypes();
     qml_register_types_Nimbi_Tracking();
 }
 

@@ -3,6 +3,7 @@ import Nimbi.Platform.Ui
 import Nimbi.Components
 import Nimbi.Skins
 import Nimbi.Information
+import Nimbi.Shell
 
 // The anomaly of one shipment, pushed with that shipment as the screen data:
 // its receipt number as the title, the date, the status and the state in the
@@ -73,7 +74,7 @@ NimbiView {
     onViewDataChanged: take(viewData)
     Component.onCompleted: take(viewData)
 
-    function goBack() { dispatchApplicationEvent("backFromSearchExpe") }
+    function goBack() { dispatchApplicationEvent(AppEvents.backFromSearchExpe) }
     function backKeyPressed(event) { goBack() }
     // The map in the browser; when no browser opens it, the user is told.
     function openMap() {

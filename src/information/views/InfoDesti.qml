@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Components
 import Nimbi.Information
+import Nimbi.Shell
 
 // The consignee notices tab: the notices of the last seven days, of the type
 // the bar (or the settings panel) chooses, refreshed by pulling down on
@@ -13,7 +14,7 @@ NimbiView {
     objectName: "infoDestiView"
 
     readonly property string viewID: "infoDestiView"
-    property QtObject model: null
+    property InfoDestiPM model: null
 
     property alias buttonBar: bar
     property alias mainGroup: list
@@ -67,7 +68,7 @@ NimbiView {
         TutoButton {
             id: tuto
             objectName: "tutoButton"
-            onClicked: screen.dispatchApplicationEvent("tutorial")
+            onClicked: screen.dispatchApplicationEvent(AppEvents.tutorial)
         },
         Item { width: 8; height: 1 },
         // Its "settings" request shows and hides the settings panel.

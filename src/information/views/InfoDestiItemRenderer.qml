@@ -3,6 +3,7 @@ import Nimbi.Platform.Ui
 import Nimbi.Events
 import Nimbi.I18n
 import Nimbi.Information
+import Nimbi.Shell
 
 // One consignee notice (an InformationDestinataire) of a notice list: a status
 // icon, the date it went out, the sentence of its notice code and channel
@@ -126,7 +127,7 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
-        onClicked: EventFlow.dispatchEvent(row, "INFO_DESTI_ITEM_CLICK", { infoDesti: row.notice }, true)
+        onClicked: EventFlow.dispatchEvent(row, AppEvents.infoDestiItemClick, { infoDesti: row.notice }, true)
     }
     Item { id: extra }
 }

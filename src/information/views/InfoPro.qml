@@ -6,6 +6,7 @@ import Nimbi.Events
 import Nimbi.Components
 import Nimbi.Tracking
 import Nimbi.Information
+import Nimbi.Shell
 
 // The info pro tab: the signed-in user's shipments with direct anomalies, one
 // shipment row each, refreshed by pulling down on mobile. A row's notice
@@ -18,7 +19,7 @@ NimbiView {
     objectName: "infoPro"
 
     readonly property string viewID: "infoProView"
-    property QtObject model: null
+    property InfoProPM model: null
 
     property alias mainGroup: list
     property alias btnLeftIcon: gear
@@ -45,7 +46,7 @@ NimbiView {
     function getID() { return viewID }
     function refreshData() { if (model) model.refreshInfoPro() }
     // Nothing hears it: BACK leaves the screen as it is.
-    function backKeyPressed(event) { dispatchApplicationEvent("backFromActiveInfo") }
+    function backKeyPressed(event) { dispatchApplicationEvent(AppEvents.backFromActiveInfo) }
 
     function toggleSettings() {
         if (settingsMenuMobile.isOpen) settingsMenuMobile.close()
@@ -62,7 +63,7 @@ NimbiView {
         model.currentRefuniexp = expe.refuniexp
         model.listInfoProNotif = []
         model.findInfoProNotif()
-        EventFlow.dispatchEvent(screen, "gotoInfoProExpeNotif", {}, true)
+        EventFlow.dispatchEvent(screen, AppEvents.gotoInfoProExpeNotif, {}, true)
     }
 
     function inject() {
@@ -70,7 +71,7 @@ NimbiView {
     }
     Component.onCompleted: {
         inject()
-        EventFlow.addEventListener(list, "goToExpeNotif", _onGoToInfoProNotif, false, 0, screen)
+        EventFlow.addEventListener(list, AppEvents.goToExpeNotif, _onGoToInfoProNotif, false, 0, screen)
     }
     Connections {
         target: Injection
@@ -89,7 +90,7 @@ NimbiView {
         TutoButton {
             id: tuto
             objectName: "tutoButton"
-            onClicked: screen.dispatchApplicationEvent("tutorial")
+            onClicked: screen.dispatchApplicationEvent(AppEvents.tutorial)
         },
         Item { width: Device.byDensity(16, 12, 8); height: 1 },
         SettingsButton {

@@ -1,6 +1,7 @@
 import QtQuick
 import Nimbi.Tracking
 import Nimbi.Information
+import Nimbi.Shell
 
 // The consignee notices of one shipment of the info pro list, over the info pro
 // model (its type is "DEST" when the program starts). The back button and BACK
@@ -11,7 +12,7 @@ ExpeNotifView {
     listModelName: "listInfoProNotifModel"
     runningName: "isRunningInfoProNotif"
     failedName: "listInfoProNotifFailed"
-    backEvent: "backFromResultExpe"
+    backEvent: AppEvents.backFromResultExpe
     settingsMenu: Component { InfoProNotifSettingMenu {} }
     headerTexts: [qsTrId("INFO_PRO_NOTIF_HEADER")]
     itemRenderer: Component { InfoDestiItemRenderer {} }

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
 import Nimbi.Components
 import Nimbi.Information
+import Nimbi.Shell
 
 // The network information tab: the firm's news of the signed-in language, one
 // row per message, refreshed by pulling down on mobile. The gear opens a small
@@ -12,7 +13,7 @@ NimbiView {
     objectName: "infoReseauView"
 
     readonly property string viewID: "infoNetworkView"
-    property QtObject model: null
+    property InfoReseauPM model: null
 
     property alias mainGroup: list
     property alias btnLeftIcon: gear
@@ -39,7 +40,7 @@ NimbiView {
     function getID() { return viewID }
     function refreshData() { if (model) model.refreshInfoReseau() }
     // Nothing hears it: BACK leaves the screen as it is.
-    function backKeyPressed(event) { dispatchApplicationEvent("backFromActiveInfo") }
+    function backKeyPressed(event) { dispatchApplicationEvent(AppEvents.backFromActiveInfo) }
 
     function toggleSettings() {
         if (settingsMenuMobile.isOpen) settingsMenuMobile.close()
@@ -66,7 +67,7 @@ NimbiView {
         TutoButton {
             id: tuto
             objectName: "tutoButton"
-            onClicked: screen.dispatchApplicationEvent("tutorial")
+            onClicked: screen.dispatchApplicationEvent(AppEvents.tutorial)
         },
         Item { width: 8; height: 1 },
         SettingsButton {

@@ -1,6 +1,7 @@
 #include "information/views/InformationModule.h"
 
 #include "components/ComponentsModule.h"
+#include "shell/Nimbi.h"
 
 void qml_register_types_Nimbi_Information();
 
@@ -11,6 +12,8 @@ void registerQmlTypes() {
     if (done) return;
     done = true;
     components::registerQmlTypes();
+    // The event names (AppEvents of Nimbi.Shell).
+    shell::registerShellQmlTypes();
     qml_register_types_Nimbi_Information();
 }
 

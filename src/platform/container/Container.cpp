@@ -11,6 +11,8 @@
 
 #include <exception>
 
+void qml_register_types_Nimbi_Container();
+
 namespace nimbi::container {
 
 Q_LOGGING_CATEGORY(lcContainer, "nimbi.container")
@@ -308,8 +310,8 @@ void Container::exposeToQml() {
         return;
     }
     registered = true;
-    auto* access = new ContainerAccess(this);
-    qmlRegisterSingletonInstance("Nimbi.Container", 1, 0, "Container", access);
+    ContainerAccess::expose(new ContainerAccess(this));
+    qml_register_types_Nimbi_Container();
 }
 
 // --- messages
@@ -444,6 +446,23 @@ void Container::subscribe(const QString& id, QObject* owner,
 
 ContainerAccess::ContainerAccess(Container* container)
     : QObject(container), container_(container) {}
+
+namespace {
+QPointer<ContainerAccess>& exposedAccess() {
+    static QPointer<ContainerAccess> access;
+    return access;
+}
+}  // namespace
+
+void ContainerAccess::expose(ContainerAccess* access) {
+    exposedAccess() = access;
+}
+
+ContainerAccess* ContainerAccess::create(QQmlEngine*, QJSEngine*) {
+    ContainerAccess* access = exposedAccess();
+    if (access) QQmlEngine::setObjectOwnership(access, QQmlEngine::CppOwnership);
+    return access;
+}
 
 QObject* ContainerAccess::keep(QObject* object) const {
     // The container owns its objects: QML must never collect them.

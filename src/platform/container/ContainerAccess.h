@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace nimbi::container {
 
@@ -14,8 +18,15 @@ class Container;
 // presentation model and other shared objects by the types of its properties.
 class ContainerAccess : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Container)
+    QML_SINGLETON
 public:
     explicit ContainerAccess(Container* container);
+
+    // The access of the container that Container::exposeToQml() made reachable; the
+    // container keeps it, so QML never owns it.
+    static ContainerAccess* create(QQmlEngine*, QJSEngine*);
+    static void expose(ContainerAccess* access);
 
     // The one shared object of that class (with or without namespaces), or null.
     Q_INVOKABLE QObject* getObject(const QString& className) const;

@@ -3,6 +3,8 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 
+void qml_register_types_Nimbi_Events();
+
 namespace nimbi::events {
 
 EventFlow::EventFlow(QJSEngine* engine, QObject* parent) : QObject(parent), engine_(engine) {}
@@ -79,11 +81,10 @@ void EventFlow::call(const QJSValue& function, Event& event) {
 }
 
 void registerQmlTypes() {
-    qmlRegisterSingletonType<EventFlow>(
-        "Nimbi.Events", 1, 0, "EventFlow",
-        [](QQmlEngine*, QJSEngine* js) -> QObject* { return new EventFlow(js); });
-    qmlRegisterUncreatableType<JsEvent>("Nimbi.Events", 1, 0, "JsEvent",
-                                        QStringLiteral("Events come from EventFlow"));
+    static bool done = false;
+    if (done) return;
+    done = true;
+    qml_register_types_Nimbi_Events();
 }
 
 }  // namespace nimbi::events

@@ -2,12 +2,14 @@
 
 #include "platform/events/EventDispatcher.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
 
 class QJSEngine;
+class QQmlEngine;
 
 namespace nimbi::events {
 
@@ -15,6 +17,8 @@ namespace nimbi::events {
 // the listener runs; kept beyond that, it answers with empty values.
 class JsEvent : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Events come from EventFlow")
     Q_PROPERTY(QString type READ type CONSTANT)
     Q_PROPERTY(bool bubbles READ bubbles CONSTANT)
     Q_PROPERTY(bool cancelable READ cancelable CONSTANT)
@@ -63,6 +67,8 @@ private:
 // A listener that throws is logged and the dispatch goes on.
 class EventFlow : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 
 public:
     enum Phase {
@@ -75,6 +81,8 @@ public:
 
     explicit EventFlow(QJSEngine* engine, QObject* parent = nullptr);
     ~EventFlow() override;
+    // One event flow per engine, owned by it.
+    static EventFlow* create(QQmlEngine*, QJSEngine* engine) { return new EventFlow(engine); }
 
     // With an `owner` (typically the screen that registers), the listener goes
     // when the owner is destroyed; otherwise when the target is, or when removed.
@@ -105,7 +113,8 @@ private:
     QList<JsListener> listeners_;
 };
 
-// Registers the module Nimbi.Events 1.0 (the EventFlow singleton, JsEvent).
+// Registers the module Nimbi.Events 1.0 (the EventFlow singleton, JsEvent), as
+// declared above.
 void registerQmlTypes();
 
 }  // namespace nimbi::events

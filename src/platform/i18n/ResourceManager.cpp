@@ -4,6 +4,8 @@
 #include <QQmlEngine>
 #include <QTranslator>
 
+void qml_register_types_Nimbi_I18n();
+
 namespace nimbi::i18n {
 
 Q_LOGGING_CATEGORY(lcI18n, "nimbi.i18n")
@@ -161,8 +163,10 @@ ResourceManager* ResourceManager::create(QQmlEngine* engine, QJSEngine*) {
 }
 
 void ResourceManager::registerQmlTypes() {
-    qmlRegisterSingletonType<ResourceManager>("Nimbi.I18n", 1, 0, "ResourceManager",
-                                              &ResourceManager::create);
+    static bool done = false;
+    if (done) return;
+    done = true;
+    qml_register_types_Nimbi_I18n();
 }
 
 }  // namespace nimbi::i18n

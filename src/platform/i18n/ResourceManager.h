@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QHash>
 #include <QList>
 #include <QLoggingCategory>
@@ -30,6 +31,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcI18n)
 // so that the binding also depends on the locale and follows a switch.
 class ResourceManager : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(
         QStringList localeChain READ localeChain WRITE setLocaleChain NOTIFY localeChainChanged)
     Q_PROPERTY(QString locale READ locale NOTIFY localeChainChanged)
@@ -70,7 +73,8 @@ public:
     // singleton attaches the engine that creates it.
     void attachEngine(QQmlEngine* engine);
 
-    // Registers the QML singleton "ResourceManager" in the module "Nimbi.I18n" 1.0.
+    // Registers the module "Nimbi.I18n" 1.0 with its singleton "ResourceManager", the
+    // one instance (create() below).
     static void registerQmlTypes();
     static ResourceManager* create(QQmlEngine* engine, QJSEngine*);
 

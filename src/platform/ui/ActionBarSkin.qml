@@ -4,6 +4,8 @@ import Nimbi.Platform.Ui
 // The plain look of a navigator's action bar: navigation controls, title, actions.
 Skin {
     id: skin
+    // The host as its class, which this skin is the default skin of.
+    readonly property ActionBar host: hostComponent as ActionBar
     implicitHeight: Device.byDensity(88, 66, 44)
 
     property alias titleDisplay: titleText
@@ -28,7 +30,7 @@ Skin {
         anchors.right: actionRow.left
         anchors.margins: 8
         anchors.verticalCenter: parent.verticalCenter
-        text: skin.hostComponent ? skin.hostComponent.title : ""
+        text: skin.host ? skin.host.title : ""
         color: "#ffffff"
         font.bold: true
         font.pixelSize: skin.height * 0.4

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The toolkit's busy indicator: a ring of dots turning while `running`. It

@@ -4,6 +4,8 @@ import Nimbi.Platform.Ui
 // The plain look of a skinnable button, for hosts whose own skin is not there.
 Skin {
     id: skin
+    // The host as its class, which this skin is the default skin of.
+    readonly property SkinButton host: hostComponent as SkinButton
     implicitWidth: labelText.implicitWidth + 24
     implicitHeight: labelText.implicitHeight + 12
 
@@ -20,7 +22,7 @@ Skin {
         id: labelText
         textFormat: Text.PlainText
         anchors.centerIn: parent
-        text: skin.hostComponent.label
+        text: skin.host.label
     }
     states: [
         State { name: "up" },

@@ -1,10 +1,6 @@
 #include "shell/theme/ThemeQmlTypes.h"
 
-#include <QQmlEngine>
-
-#include "shell/theme/NimbiColorUtils.h"
-#include "shell/theme/NimbiFilterUtils.h"
-#include "shell/theme/NimbiIconFactory.h"
+void qml_register_types_Nimbi_Theme();
 
 namespace nimbi::shell {
 
@@ -12,13 +8,7 @@ void registerThemeQmlTypes() {
     static bool done = false;
     if (done) return;
     done = true;
-    qmlRegisterSingletonType<NimbiColorUtils>("Nimbi.Theme", 1, 0, "NimbiColorUtils",
-                                              &NimbiColorUtils::create);
-    qmlRegisterSingletonType<NimbiIconFactory>("Nimbi.Theme", 1, 0, "NimbiIconFactory",
-                                               &NimbiIconFactory::create);
-    qmlRegisterSingletonType<NimbiFilterUtils>(
-        "Nimbi.Theme", 1, 0, "NimbiFilterUtils",
-        [](QQmlEngine*, QJSEngine*) -> QObject* { return new NimbiFilterUtils(); });
+    qml_register_types_Nimbi_Theme();
 }
 
 }  // namespace nimbi::shell

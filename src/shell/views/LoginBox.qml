@@ -1,6 +1,7 @@
 import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Events
+import Nimbi.Shell
 
 // The sign-in form: user name, password, remember-me and auto-login boxes,
 // the submit button, the language bar (kept hidden: it still decides the
@@ -14,8 +15,8 @@ import Nimbi.Events
 SkinContainer {
     id: box
 
-    readonly property string loginEvent: "login"
-    readonly property string changeLangueEvent: "changeLangue"
+    readonly property string loginEvent: AppEvents.login
+    readonly property string changeLangueEvent: AppEvents.changeLangue
     // The labels of the language bar, by index.
     readonly property var locales: ["fr_FR", "en_US", "it_IT", "es_ES"]
     readonly property string forgottenIdPath: "/agence/client/webservices/recuperationInfo.do"

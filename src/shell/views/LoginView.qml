@@ -4,6 +4,8 @@ import Nimbi.Events
 import Nimbi.I18n
 import Nimbi.Theme
 import Nimbi.Components
+import Nimbi.Views
+import Nimbi.Shell
 
 // The sign-in screen, first screen of the first tab. It picks the interface
 // language, fills the form with what the device remembers, signs in by itself
@@ -178,9 +180,9 @@ NimbiView {
     // browser opened.
     property MessagePopUp linkErrorPopup: LinkErrorPopUp {}
 
-    EventListener { type: "login"; onHeard: (event) => screen.signIn() }
+    EventListener { type: AppEvents.login; onHeard: (event) => screen.signIn() }
     EventListener {
-        type: "changeLangue"
+        type: AppEvents.changeLangue
         onHeard: (event) => ResourceManager.setLocale(event.field("changeLanguage"))
     }
     KeyListener {
@@ -238,7 +240,7 @@ NimbiView {
                 title: qsTrId("LOGIN_BOX_TITLE")
                 langageIndex: screen._langageIndex
                 isLogging: screen.model ? screen.model.isRunningLogin : false
-                portalHost: typeof nimbiPortalHost !== "undefined" ? nimbiPortalHost : ""
+                portalHost: UiSettings.portalHost
                 onLinkFailed: (page) => screen.linkErrorPopup.show(screen, page)
             }
         }

@@ -12,6 +12,8 @@ import Nimbi.Views
 // and "...Action..." for the two groups.
 Skin {
     id: skin
+    // The host as its class: this skin is the action bars' skin.
+    readonly property ActionBar host: hostComponent as ActionBar
 
     // The style values of the bar.
     property color chromeColor: "#cfd8e0"
@@ -108,7 +110,7 @@ Skin {
     Item {
         id: titleBox
         objectName: "titleDisplay"
-        readonly property string text: skin.hostComponent ? skin.hostComponent.title : ""
+        readonly property string text: skin.host ? skin.host.title : ""
         readonly property bool isTruncated: titleText.truncated
         // The height of the text's own lines, plus 1.
         readonly property real realTextHeight: titleText.implicitHeight + 1

@@ -2,6 +2,7 @@ import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Theme
 import Nimbi.Components
+import Nimbi.Shell
 
 // The home screen after sign-in: the brand's and the portal's logos, the news
 // line, one large tile for the current shipments and a row of three for the
@@ -15,10 +16,10 @@ NimbiView {
     readonly property string viewID: "homeView"
     // The areas: view id, tile, application event of a tap.
     readonly property var areas: [
-        { id: "suiviExpeView", event: "goToSuiviExpe" },
-        { id: "infoNetworkView", event: "goToInfoReseau" },
-        { id: "infoDestiView", event: "goToInfoDesti" },
-        { id: "infoProView", event: "goToInfoPro" }
+        { id: "suiviExpeView", event: AppEvents.goToSuiviExpe },
+        { id: "infoNetworkView", event: AppEvents.goToInfoReseau },
+        { id: "infoDestiView", event: AppEvents.goToInfoDesti },
+        { id: "infoProView", event: AppEvents.goToInfoPro }
     ]
 
     property QtObject model: null
@@ -193,7 +194,7 @@ NimbiView {
                     height: Math.max(group.height - headerBand.height - news.height - row.height - 24, 80)
                     labelButton: qsTrId("HOME_MY_EXPEDITIONS")
                     iconButton: NimbiIconFactory.getMobileIcon("suiviIcon")
-                    onClicked: screen.dispatchApplicationEvent("goToSuiviExpe")
+                    onClicked: screen.dispatchApplicationEvent(AppEvents.goToSuiviExpe)
                 }
                 Row {
                     id: row
@@ -210,7 +211,7 @@ NimbiView {
                         height: row.height
                         labelButton: qsTrId("HOME_INFO_NETWORK")
                         iconButton: NimbiIconFactory.getMobileIcon("infoReseauIcon")
-                        onClicked: screen.dispatchApplicationEvent("goToInfoReseau")
+                        onClicked: screen.dispatchApplicationEvent(AppEvents.goToInfoReseau)
                     }
                     HomeButton {
                         id: destiTile
@@ -219,7 +220,7 @@ NimbiView {
                         height: row.height
                         labelButton: qsTrId("HOME_INFO_DESTI")
                         iconButton: NimbiIconFactory.getMobileIcon("infoDestinataireIcon")
-                        onClicked: screen.dispatchApplicationEvent("goToInfoDesti")
+                        onClicked: screen.dispatchApplicationEvent(AppEvents.goToInfoDesti)
                     }
                     HomeButton {
                         id: proTile
@@ -229,7 +230,7 @@ NimbiView {
                         height: row.height
                         labelButton: qsTrId("HOME_INFO_PRO")
                         iconButton: NimbiIconFactory.getMobileIcon("infoProIcon")
-                        onClicked: screen.dispatchApplicationEvent("goToInfoPro")
+                        onClicked: screen.dispatchApplicationEvent(AppEvents.goToInfoPro)
                     }
                 }
             }
