@@ -34,16 +34,16 @@ public:
 // the channel would when the server's answer arrives.
 class LocalUserDelegate : public UserServiceDelegate {
 public:
-    remoting::AsyncTokenPtr doRun(const QString& operation,
-                                  const QVariantList& arguments) override {
+    remoting::PendingCallPtr doRun(const QString& operation,
+                                   const QVariantList& arguments) override {
         remoting::RemotingMessage message;
         message.destination = QStringLiteral("userService");
         message.operation = operation;
         message.body = arguments;
-        last = remoting::AsyncTokenPtr::create(message);
+        last = remoting::PendingCallPtr::create(message);
         return last;
     }
-    remoting::AsyncTokenPtr last;
+    remoting::PendingCallPtr last;
 
 protected:
     void _initialize() override {}  // no channel: nothing travels

@@ -1,7 +1,7 @@
 #include "app/AppModule.h"
 
 #include "information/views/InformationModule.h"
-#include "shell/views/ShellViews.h"
+#include "shell/views/ViewsModule.h"
 #include "tracking/TrackingModule.h"
 
 void qml_register_types_Nimbi_App();

@@ -1,9 +1,9 @@
 #include "app/AppRunner.h"
 
 #include "app/AppModule.h"
-#include "app/ListModelObjects.h"
-#include "app/NavigationObjects.h"
-#include "app/SessionObjects.h"
+#include "app/ListModelsConfig.h"
+#include "app/NavigationConfig.h"
+#include "app/SessionConfig.h"
 #include "components/Injection.h"
 #include "domain/model/RecordClasses.h"
 #include "platform/amf/ClassRegistry.h"
@@ -21,8 +21,8 @@
 #include "shell/Nimbi.h"
 #include "shell/application/SharedObjectManager.h"
 #include "shell/util/Brand.h"
-#include "shell/views/ShellViews.h"
 #include "shell/views/UiSettings.h"
+#include "shell/views/ViewsModule.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -28,7 +28,7 @@ signals:
     void textChanged();
 
 protected:
-    QList<PartSpec> skinParts() const override {
+    QList<PartDeclaration> skinParts() const override {
         auto parts = ui::SkinContainer::skinParts();
         parts.append({"chrome", false, PartKind::Item});
         parts.append({"titleDisplay", false, PartKind::Item});

@@ -35,7 +35,7 @@ signals:
     void autoCenterChanged();
 
 protected:
-    QList<PartSpec> skinParts() const override {
+    QList<PartDeclaration> skinParts() const override {
         auto parts = ui::PopupHost::skinParts();
         parts.append({"titleDisplay", false, PartKind::Item});
         return parts;

@@ -45,7 +45,7 @@ void NimbiButtonBar::setOrientation(const QString& orientation) {
     if (orientation_ == orientation) return;
     orientation_ = orientation;
     emit orientationChanged();
-    invalidateSkinState();
+    updateSkinState();
 }
 
 void NimbiButtonBar::setInputEnabled(bool on) {
@@ -58,10 +58,10 @@ void NimbiButtonBar::setOvered(bool on) {
     if (overed_ == on) return;
     overed_ = on;
     emit overedChanged();
-    invalidateSkinState();
+    updateSkinState();
 }
 
-QList<ui::SkinHost::PartSpec> NimbiButtonBar::skinParts() const {
+QList<ui::SkinHost::PartDeclaration> NimbiButtonBar::skinParts() const {
     auto parts = ui::ButtonBarHost::skinParts();
     parts.append({"topScrollButton", false, PartKind::Item});
     parts.append({"bottomScrollButton", false, PartKind::Item});
@@ -69,8 +69,8 @@ QList<ui::SkinHost::PartSpec> NimbiButtonBar::skinParts() const {
     return parts;
 }
 
-void NimbiButtonBar::partAdded(const QByteArray& name, QObject* part) {
-    ui::ButtonBarHost::partAdded(name, part);
+void NimbiButtonBar::attachPart(const QByteArray& name, QObject* part) {
+    ui::ButtonBarHost::attachPart(name, part);
     if (name == "vScrollBar") {
         vScrollBar_ = qobject_cast<QQuickItem*>(part);
         if (vScrollBar_) {
@@ -94,11 +94,11 @@ void NimbiButtonBar::partAdded(const QByteArray& name, QObject* part) {
     } else {
         return;
     }
-    invalidateSkinState();
+    updateSkinState();
 }
 
-void NimbiButtonBar::partRemoved(const QByteArray& name, QObject* part) {
-    ui::ButtonBarHost::partRemoved(name, part);
+void NimbiButtonBar::detachPart(const QByteArray& name, QObject* part) {
+    ui::ButtonBarHost::detachPart(name, part);
     if (name == "vScrollBar") {
         if (vScrollBar_) disconnect(vScrollBar_, nullptr, this, nullptr);
         vScrollBar_ = nullptr;
@@ -113,7 +113,7 @@ void NimbiButtonBar::partRemoved(const QByteArray& name, QObject* part) {
     } else {
         return;
     }
-    invalidateSkinState();
+    updateSkinState();
 }
 
 void NimbiButtonBar::watchDataGroup() {
@@ -125,7 +125,7 @@ void NimbiButtonBar::watchDataGroup() {
 
 void NimbiButtonBar::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     ui::ButtonBarHost::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.height() != oldGeometry.height()) invalidateSkinState();
+    if (newGeometry.height() != oldGeometry.height()) updateSkinState();
 }
 
 bool NimbiButtonBar::overflows() const {

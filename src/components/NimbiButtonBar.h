@@ -51,9 +51,9 @@ signals:
     void overedChanged();
 
 protected:
-    QList<PartSpec> skinParts() const override;
-    void partAdded(const QByteArray& name, QObject* part) override;
-    void partRemoved(const QByteArray& name, QObject* part) override;
+    QList<PartDeclaration> skinParts() const override;
+    void attachPart(const QByteArray& name, QObject* part) override;
+    void detachPart(const QByteArray& name, QObject* part) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     QString currentSkinState() const override;
     bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
@@ -62,7 +62,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
-    void chooseState() { invalidateSkinState(); }
+    void chooseState() { updateSkinState(); }
     void watchWindow(QQuickWindow* window);
 
 private:

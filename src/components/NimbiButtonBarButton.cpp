@@ -12,7 +12,7 @@ namespace nimbi::components {
 
 NimbiButtonBarButton::NimbiButtonBarButton(QQuickItem* parent) : ui::SkinButton(parent) {}
 
-QList<ui::SkinHost::PartSpec> NimbiButtonBarButton::skinParts() const {
+QList<ui::SkinHost::PartDeclaration> NimbiButtonBarButton::skinParts() const {
     auto parts = ui::SkinButton::skinParts();
     parts.append({"iconContainer", false, PartKind::Item});
     parts.append({"selectedIconContainer", false, PartKind::Item});
@@ -56,8 +56,8 @@ void NimbiButtonBarButton::applyVisibility() {
     polish();
 }
 
-void NimbiButtonBarButton::partAdded(const QByteArray& name, QObject* part) {
-    ui::SkinButton::partAdded(name, part);
+void NimbiButtonBarButton::attachPart(const QByteArray& name, QObject* part) {
+    ui::SkinButton::attachPart(name, part);
     if (name == "iconContainer") {
         iconContainer_ = qobject_cast<QQuickItem*>(part);
         placeIcons();
@@ -67,8 +67,8 @@ void NimbiButtonBarButton::partAdded(const QByteArray& name, QObject* part) {
     }
 }
 
-void NimbiButtonBarButton::partRemoved(const QByteArray& name, QObject* part) {
-    ui::SkinButton::partRemoved(name, part);
+void NimbiButtonBarButton::detachPart(const QByteArray& name, QObject* part) {
+    ui::SkinButton::detachPart(name, part);
     if (name == "iconContainer") iconContainer_ = nullptr;
     if (name == "selectedIconContainer") selectedIconContainer_ = nullptr;
 }

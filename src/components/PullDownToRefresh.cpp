@@ -142,7 +142,7 @@ void PullDownToRefresh::onDraggingChanged() {
 
 void PullDownToRefresh::changed(PullDownTracker::State before) {
     if (tracker_.state() == before) return;
-    invalidateSkinState();
+    updateSkinState();
     emit gestureStateChanged();
 }
 

@@ -11,14 +11,14 @@ SettingsMenu::SettingsMenu(QQuickItem* parent) : ui::SkinContainer(parent) {
     setVisible(false);
 }
 
-QList<ui::SkinHost::PartSpec> SettingsMenu::skinParts() const {
+QList<ui::SkinHost::PartDeclaration> SettingsMenu::skinParts() const {
     auto parts = ui::SkinContainer::skinParts();
     parts.append({"closeGroup", false, PartKind::Item});
     return parts;
 }
 
-void SettingsMenu::partAdded(const QByteArray& name, QObject* part) {
-    ui::SkinContainer::partAdded(name, part);
+void SettingsMenu::attachPart(const QByteArray& name, QObject* part) {
+    ui::SkinContainer::attachPart(name, part);
     if (name != "closeGroup") return;
     closeGroup_ = qobject_cast<QQuickItem*>(part);
     if (!ui::connectClicked(part, this, SLOT(onCloseClicked())))
@@ -26,8 +26,8 @@ void SettingsMenu::partAdded(const QByteArray& name, QObject* part) {
     emit closeGroupChanged();
 }
 
-void SettingsMenu::partRemoved(const QByteArray& name, QObject* part) {
-    ui::SkinContainer::partRemoved(name, part);
+void SettingsMenu::detachPart(const QByteArray& name, QObject* part) {
+    ui::SkinContainer::detachPart(name, part);
     if (name != "closeGroup") return;
     ui::disconnectClicked(part, this);
     closeGroup_ = nullptr;

@@ -31,22 +31,22 @@ TutorialViewBase::~TutorialViewBase() {
     if (swipes_ && swipeTarget_) swipes_->removeTarget(swipeTarget_);
 }
 
-QList<ui::SkinHost::PartSpec> TutorialViewBase::skinParts() const {
+QList<ui::SkinHost::PartDeclaration> TutorialViewBase::skinParts() const {
     auto parts = ui::SkinContainer::skinParts();
     parts.append({"quitButton", true, PartKind::Item});
     return parts;
 }
 
-void TutorialViewBase::partAdded(const QByteArray& name, QObject* part) {
-    ui::SkinContainer::partAdded(name, part);
+void TutorialViewBase::attachPart(const QByteArray& name, QObject* part) {
+    ui::SkinContainer::attachPart(name, part);
     if (name == "quitButton" && part) {
         quitButton_ = part;
         ui::connectClicked(part, this, SLOT(onQuitClicked()));
     }
 }
 
-void TutorialViewBase::partRemoved(const QByteArray& name, QObject* part) {
-    ui::SkinContainer::partRemoved(name, part);
+void TutorialViewBase::detachPart(const QByteArray& name, QObject* part) {
+    ui::SkinContainer::detachPart(name, part);
     if (name == "quitButton" && part) {
         ui::disconnectClicked(part, this);
         quitButton_ = nullptr;
@@ -64,7 +64,7 @@ QString TutorialViewBase::getCurrentSkinState() const {
 
 void TutorialViewBase::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     ui::SkinContainer::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) invalidateSkinState();
+    if (newGeometry.size() != oldGeometry.size()) updateSkinState();
 }
 
 void TutorialViewBase::itemChange(ItemChange change, const ItemChangeData& value) {

@@ -92,7 +92,7 @@ public:
 
     // The state the skin takes now; the frame asks for it again at each pass.
     Q_INVOKABLE QString getCurrentSkinState() const;
-    Q_INVOKABLE void refreshSkinState() { invalidateSkinState(); }
+    Q_INVOKABLE void refreshSkinState() { updateSkinState(); }
 
     // Replaces whatever the overlay holds by `page` (nullptr: empties it).
     Q_INVOKABLE void setPage(QQuickItem* page);
@@ -117,10 +117,10 @@ signals:
     void menuItemRectChanged();
 
 protected:
-    QList<PartSpec> skinParts() const override;
+    QList<PartDeclaration> skinParts() const override;
     QString currentSkinState() const override { return getCurrentSkinState(); }
-    void partAdded(const QByteArray& name, QObject* part) override;
-    void partRemoved(const QByteArray& name, QObject* part) override;
+    void attachPart(const QByteArray& name, QObject* part) override;
+    void detachPart(const QByteArray& name, QObject* part) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 

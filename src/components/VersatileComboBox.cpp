@@ -152,7 +152,7 @@ VersatileComboBox::~VersatileComboBox() {
     stageWatch_.stop();
 }
 
-QList<ui::SkinHost::PartSpec> VersatileComboBox::skinParts() const {
+QList<ui::SkinHost::PartDeclaration> VersatileComboBox::skinParts() const {
     auto parts = SkinHost::skinParts();
     parts.append({"btnSelect", true, PartKind::Item});
     parts.append({"myAlert", true, PartKind::Item});
@@ -161,8 +161,8 @@ QList<ui::SkinHost::PartSpec> VersatileComboBox::skinParts() const {
     return parts;
 }
 
-void VersatileComboBox::partAdded(const QByteArray& name, QObject* part) {
-    SkinHost::partAdded(name, part);
+void VersatileComboBox::attachPart(const QByteArray& name, QObject* part) {
+    SkinHost::attachPart(name, part);
     if (name == "btnSelect") {
         ui::connectClicked(part, this, SLOT(onSelectPressed()));
     } else if (name == "closeButton") {
@@ -176,8 +176,8 @@ void VersatileComboBox::partAdded(const QByteArray& name, QObject* part) {
     }
 }
 
-void VersatileComboBox::partRemoved(const QByteArray& name, QObject* part) {
-    SkinHost::partRemoved(name, part);
+void VersatileComboBox::detachPart(const QByteArray& name, QObject* part) {
+    SkinHost::detachPart(name, part);
     if (name == "btnSelect" || name == "closeButton") {
         ui::disconnectClicked(part, this);
     } else if (name == "myAlert") {

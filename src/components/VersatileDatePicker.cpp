@@ -19,7 +19,7 @@ VersatileDatePicker::~VersatileDatePicker() {
     stageWatch_.stop();
 }
 
-QList<ui::SkinHost::PartSpec> VersatileDatePicker::skinParts() const {
+QList<ui::SkinHost::PartDeclaration> VersatileDatePicker::skinParts() const {
     auto parts = SkinHost::skinParts();
     parts.append({"txtDate", true, PartKind::Item});
     parts.append({"bmp", true, PartKind::Item});
@@ -27,8 +27,8 @@ QList<ui::SkinHost::PartSpec> VersatileDatePicker::skinParts() const {
     return parts;
 }
 
-void VersatileDatePicker::partAdded(const QByteArray& name, QObject* part) {
-    SkinHost::partAdded(name, part);
+void VersatileDatePicker::attachPart(const QByteArray& name, QObject* part) {
+    SkinHost::attachPart(name, part);
     if (name == "bmp") {
         ui::connectClicked(part, this, SLOT(onButtonPressed()));
     } else if (name == "datePicker") {
@@ -41,8 +41,8 @@ void VersatileDatePicker::partAdded(const QByteArray& name, QObject* part) {
     }
 }
 
-void VersatileDatePicker::partRemoved(const QByteArray& name, QObject* part) {
-    SkinHost::partRemoved(name, part);
+void VersatileDatePicker::detachPart(const QByteArray& name, QObject* part) {
+    SkinHost::detachPart(name, part);
     if (name == "bmp") {
         ui::disconnectClicked(part, this);
     } else if (name == "datePicker") {

@@ -68,7 +68,7 @@ SearchForm::SearchForm(QQuickItem* parent)
 
 SearchForm::~SearchForm() = default;
 
-QList<ui::SkinHost::PartSpec> SearchForm::skinParts() const {
+QList<ui::SkinHost::PartDeclaration> SearchForm::skinParts() const {
     auto parts = SkinContainer::skinParts();
     for (const auto& list : {LIST_PARTS, DATE_PARTS, TEXT_PARTS, LABEL_PARTS})
         for (const QByteArray& name : list) parts.append({name, true, PartKind::Item});
@@ -76,8 +76,8 @@ QList<ui::SkinHost::PartSpec> SearchForm::skinParts() const {
     return parts;
 }
 
-void SearchForm::partAdded(const QByteArray& name, QObject* p) {
-    SkinContainer::partAdded(name, p);
+void SearchForm::attachPart(const QByteArray& name, QObject* p) {
+    SkinContainer::attachPart(name, p);
     if (name == "btnSearch") {
         disconnect(searchConnection_);
         if (p->metaObject()->indexOfSignal("clicked()") >= 0)
@@ -89,9 +89,9 @@ void SearchForm::partAdded(const QByteArray& name, QObject* p) {
     }
 }
 
-void SearchForm::partRemoved(const QByteArray& name, QObject* p) {
+void SearchForm::detachPart(const QByteArray& name, QObject* p) {
     if (name == "btnSearch") disconnect(searchConnection_);
-    SkinContainer::partRemoved(name, p);
+    SkinContainer::detachPart(name, p);
 }
 
 QString SearchForm::currentSkinState() const {
@@ -100,7 +100,7 @@ QString SearchForm::currentSkinState() const {
 
 void SearchForm::itemChange(ItemChange change, const ItemChangeData& value) {
     SkinContainer::itemChange(change, value);
-    if (change == ItemEnabledHasChanged) invalidateSkinState();
+    if (change == ItemEnabledHasChanged) updateSkinState();
 }
 
 void SearchForm::onSearchClicked() {

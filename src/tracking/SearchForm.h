@@ -89,9 +89,9 @@ signals:
     void expeditionKindListChanged();
 
 protected:
-    QList<PartSpec> skinParts() const override;
-    void partAdded(const QByteArray& name, QObject* part) override;
-    void partRemoved(const QByteArray& name, QObject* part) override;
+    QList<PartDeclaration> skinParts() const override;
+    void attachPart(const QByteArray& name, QObject* part) override;
+    void detachPart(const QByteArray& name, QObject* part) override;
     QString currentSkinState() const override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 

@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(bar->selectedIndex(), 0);
 
         bar->setOrientation(NimbiButtonBar::ORIENTATION_HORIZONTAL);
-        bar->validateNow();
+        bar->applySkinNow();
         QCOMPARE(bar->skinState(), QStringLiteral("normal"));
         QTRY_VERIFY(button(bar, 1)->x() > button(bar, 0)->x());
         QCOMPARE(button(bar, 1)->y(), button(bar, 0)->y());
@@ -104,7 +104,7 @@ private slots:
         bar->setOrientation(NimbiButtonBar::ORIENTATION_VERTICAL);
         bar->setWidth(80);
         bar->setHeight(480);
-        bar->validateNow();
+        bar->applySkinNow();
         // The desktop keeps "normal" (its other states are the scroll states);
         // its skin still lays the left strip as a column.
         QCOMPARE(bar->skinState(), platform.startsWith(u"AND") ? QStringLiteral("vertical")
@@ -174,7 +174,7 @@ private slots:
         QQuickItem* scrollBar = skinPart(skin, "vScrollBar");
         QVERIFY(down && up && scrollBar);
         auto value = [scrollBar] { return scrollBar->property("value").toReal(); };
-        bar->validateNow();
+        bar->applySkinNow();
         QCOMPARE(bar->skinState(), QStringLiteral("normal"));
         QVERIFY(!down->isVisible());
 
@@ -206,7 +206,7 @@ private slots:
         bar->setDataProvider(makeItems(bar, 2));  // fits
         QTest::mouseMove(&scene.view, QPoint(40, 60));
         QTest::qWait(50);
-        bar->validateNow();
+        bar->applySkinNow();
         QCOMPARE(bar->skinState(), QStringLiteral("normal"));
     }
 
@@ -410,10 +410,10 @@ private slots:
             overlay->setPage(page);
         }
         overlay->refreshSkinState();
-        overlay->validateNow();
+        overlay->applySkinNow();
         QCOMPARE(overlay->skinState(), state);
         overlay->setEnabled(false);
-        overlay->validateNow();
+        overlay->applySkinNow();
         QCOMPARE(overlay->skinState(), state);  // never "disabled"
         overlay->setEnabled(true);
         auto* quit = qobject_cast<QQuickItem*>(overlay->part(QStringLiteral("quitButton")));

@@ -15,8 +15,8 @@
 #endif
 
 #include "platform/remoting/AMFChannel.h"
-#include "platform/remoting/AsyncToken.h"
-#include "platform/remoting/ChannelSet.h"
+#include "platform/remoting/ChannelGroup.h"
+#include "platform/remoting/PendingCall.h"
 #include "platform/remoting/RemoteObject.h"
 
 namespace e2e {
@@ -89,7 +89,7 @@ public:
     // A remote object on its own channel to this portal.
     nimbi::remoting::RemoteObject* service(const QString& destination, QObject* owner) const {
         auto* object = new nimbi::remoting::RemoteObject(destination, owner);
-        auto* set = new nimbi::remoting::ChannelSet;
+        auto* set = new nimbi::remoting::ChannelGroup;
         set->addChannel(new nimbi::remoting::AMFChannel(QStringLiteral("my-amf"), url_));
         object->setChannelSet(set);
         return object;
@@ -104,13 +104,13 @@ private:
 // Counts every completion of every call, so a second one would show.
 struct Tracker {
     struct Entry {
-        nimbi::remoting::AsyncTokenPtr token;
+        nimbi::remoting::PendingCallPtr token;
         int completions = 0;
         QVariant event;
     };
     QList<std::shared_ptr<Entry>> entries;
 
-    std::shared_ptr<Entry> track(const nimbi::remoting::AsyncTokenPtr& token) {
+    std::shared_ptr<Entry> track(const nimbi::remoting::PendingCallPtr& token) {
         auto entry = std::make_shared<Entry>();
         entry->token = token;
         Entry* raw = entry.get();

@@ -11,7 +11,7 @@
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Value.h"
 #include "platform/remoting/AMFChannel.h"
-#include "platform/remoting/ChannelSet.h"
+#include "platform/remoting/ChannelGroup.h"
 #include "platform/remoting/HttpTransport.h"
 #include "platform/remoting/RemoteObject.h"
 
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(event.canConvert<FaultEvent>());
         const Fault fault = event.value<FaultEvent>().fault;
         QVERIFY(fault.isChannelFault());
-        const NetStatusInfo cause = fault.channelFault().cause();
+        const TransportStatus cause = fault.channelFault().cause();
         QVERIFY(cause.description.contains(QLatin1String("502")));
         QVERIFY(cause.details.contains(QLatin1String("jsessionid")));
         // Signing in again brings a new session; the search works again.
@@ -182,7 +182,7 @@ private slots:
         const QVariant event = call(expedition_, QStringLiteral("findAllByFilterDTO"),
                                     {QVariant::fromValue(filter())});
         QVERIFY(event.canConvert<FaultEvent>());
-        const NetStatusInfo cause = event.value<FaultEvent>().fault.channelFault().cause();
+        const TransportStatus cause = event.value<FaultEvent>().fault.channelFault().cause();
         QVERIFY(cause.description.contains(QLatin1String("503")));
         QCOMPARE(cause.code, QStringLiteral("NetConnection.Call.Failed"));
         // The reconnect ping fails too, with the connect shape.
@@ -201,7 +201,7 @@ private slots:
                                     {QVariant::fromValue(filter())});
         HttpTransport::instance().setCallDeadline(HttpTransport::DEFAULT_TIMEOUT);
         QVERIFY(event.canConvert<FaultEvent>());
-        const NetStatusInfo cause = event.value<FaultEvent>().fault.channelFault().cause();
+        const TransportStatus cause = event.value<FaultEvent>().fault.channelFault().cause();
         QCOMPARE(cause.description, QStringLiteral("HTTP: Failed"));
         QCOMPARE(cause.code, QStringLiteral("NetConnection.Call.Failed"));
     }

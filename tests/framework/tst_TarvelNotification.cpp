@@ -4,10 +4,10 @@
 #include <QtTest>
 
 using namespace nimbi::framework;
-using nimbi::remoting::AsyncToken;
-using nimbi::remoting::AsyncTokenPtr;
 using nimbi::remoting::Fault;
 using nimbi::remoting::FaultEvent;
+using nimbi::remoting::PendingCall;
+using nimbi::remoting::PendingCallPtr;
 using nimbi::remoting::RemotingMessage;
 using nimbi::remoting::ResultEvent;
 
@@ -403,13 +403,13 @@ private slots:
     }
 
     void asyncTokenRegistersOnce() {
-        auto token = AsyncTokenPtr::create(RemotingMessage{});
+        auto token = PendingCallPtr::create(RemotingMessage{});
         auto r = request();
         r->setAsyncToken(token);
         r->setAsyncToken(token);
         QCOMPARE(token->responderCount(), 1);
         QCOMPARE(r->asyncToken(), token);
-        auto other = AsyncTokenPtr::create(RemotingMessage{});
+        auto other = PendingCallPtr::create(RemotingMessage{});
         other->addResponder(QSharedPointer<LoggingRequest>(request()));
         r->setAsyncToken(other);  // a call that has responders, but not this request
         QCOMPARE(other->responderCount(), 2);

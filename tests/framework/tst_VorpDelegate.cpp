@@ -1,7 +1,7 @@
 #include "framework/vorp/application/ServiceConfiguration.h"
 #include "framework/vorp/delegate/TarvelDelegateToken.h"
 #include "framework/vorp/delegate/VorpDelegate.h"
-#include "platform/remoting/ChannelSet.h"
+#include "platform/remoting/ChannelGroup.h"
 #include "platform/remoting/HttpTransport.h"
 #include "platform/remoting/Operation.h"
 #include "platform/remoting/RemoteObject.h"
@@ -10,9 +10,9 @@
 #include <QtTest>
 
 using namespace nimbi::framework;
-using nimbi::remoting::AsyncTokenPtr;
 using nimbi::remoting::Channel;
 using nimbi::remoting::IResponder;
+using nimbi::remoting::PendingCallPtr;
 using nimbi::remoting::RemoteObject;
 
 namespace {
@@ -22,7 +22,7 @@ class ServiceDelegate : public VorpDelegate {
 public:
     using VorpDelegate::VorpDelegate;
     void initialize() { _initialize(); }
-    nimbi::remoting::ChannelSet* builtChannelSet() const { return channelSet; }
+    nimbi::remoting::ChannelGroup* builtChannelGroup() const { return channelSet; }
 };
 
 class Recorder : public IResponder {
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(delegate.isInitialized());
         Channel* channel = channelOf(object);
         QVERIFY(channel);
-        QCOMPARE(object.channelSet(), delegate.builtChannelSet());
+        QCOMPARE(object.channelSet(), delegate.builtChannelGroup());
         QCOMPARE(channel->uri(), url);
         QCOMPARE(channel->id(), QStringLiteral("my-amf"));
         QCOMPARE(channel->isStreaming(), streaming);
@@ -153,7 +153,7 @@ private slots:
         ServiceDelegate delegate;
         delegate.service = &remote;
         delegate.setRemotingConfiguration(&config);
-        const AsyncTokenPtr first = delegate.doRun(QStringLiteral("logoff"), {});
+        const PendingCallPtr first = delegate.doRun(QStringLiteral("logoff"), {});
         QVERIFY(first);
         const Channel* channel = channelOf(remote);
         config.setContext(QStringLiteral("changed"));
@@ -172,7 +172,7 @@ private slots:
         delegate.setRemotingConfiguration(&config);
         const QVariantList arguments{QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("fr"),
                                      true};
-        const AsyncTokenPtr pending = delegate.doRun(QStringLiteral("login"), arguments);
+        const PendingCallPtr pending = delegate.doRun(QStringLiteral("login"), arguments);
         QVERIFY(pending);
         QCOMPARE(pending->message().operation, QStringLiteral("login"));
         QCOMPARE(pending->message().destination, QStringLiteral("userService"));
@@ -210,7 +210,7 @@ private slots:
         delegate.service = &remote;
         delegate.setRemotingConfiguration(&config);
         const auto started = delegate.run(QStringLiteral("logoff"), {});
-        const AsyncTokenPtr pending = static_cast<TarvelDelegateToken*>(started.data())->token();
+        const PendingCallPtr pending = static_cast<TarvelDelegateToken*>(started.data())->token();
         started->resultTo([&](const QVariant&) { log << QStringLiteral("token result"); });
         // What the command and the container add afterwards.
         auto message = QSharedPointer<LoggingMessage>::create(&log);
@@ -294,7 +294,7 @@ private slots:
         delegate.setRemotingConfiguration(&config);
         const auto started = delegate.run(QStringLiteral("logoff"), {});
         auto* token = static_cast<TarvelDelegateToken*>(started.data());
-        const AsyncTokenPtr pending = token->token();
+        const PendingCallPtr pending = token->token();
         QCOMPARE(pending->responderCount(), 1);
         token->setAsyncToken(pending);
         token->setAsyncToken(pending);

@@ -21,7 +21,7 @@
 #include <QTcpServer>
 #include <QUrlQuery>
 
-#include "information/views/InfoUtils.h"
+#include "information/views/InfoFormat.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
@@ -491,14 +491,14 @@ Item {
     void mapNeedsAnAddressAndAWebBase() {
         runtime::AppSettings::instance().setValue(QStringLiteral("map"), QStringLiteral("host"),
                                                   QStringLiteral("https://maps.example"));
-        QCOMPARE(information::InfoUtils::mapUrl(QString()), QString());
-        QCOMPARE(information::InfoUtils::mapUrl(QStringLiteral("a b")),
+        QCOMPARE(information::InfoFormat::mapUrl(QString()), QString());
+        QCOMPARE(information::InfoFormat::mapUrl(QStringLiteral("a b")),
                  QStringLiteral("https://maps.example/maps?q=a%20b"));
         for (const char* base : {"file:///tmp", "javascript:alert(1)", "maps.example", ""}) {
             runtime::AppSettings::instance().setValue(QStringLiteral("map"), QStringLiteral("host"),
                                                       QString::fromLatin1(base));
-            QCOMPARE(information::InfoUtils::mapUrl(QStringLiteral("a b")), QString());
-            QVERIFY(!information::InfoUtils::openMap(QStringLiteral("a b")));
+            QCOMPARE(information::InfoFormat::mapUrl(QStringLiteral("a b")), QString());
+            QVERIFY(!information::InfoFormat::openMap(QStringLiteral("a b")));
         }
         runtime::AppSettings::instance().setValue(QStringLiteral("map"), QStringLiteral("host"),
                                                   QStringLiteral("https://maps.example"));

@@ -1,7 +1,7 @@
 // The navigation controller on a real main application object and container:
 // navigation events dispatched on the application, application messages and
 // remote faults given to the handlers, screens made from components.
-#include "app/NavigationObjects.h"
+#include "app/NavigationConfig.h"
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/messages/UserServiceMessage.h"
 #include "domain/model/Expedition.h"

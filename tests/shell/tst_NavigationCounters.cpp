@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/ListModelObjects.h"
-#include "app/NavigationObjects.h"
-#include "app/SessionObjects.h"
+#include "app/ListModelsConfig.h"
+#include "app/NavigationConfig.h"
+#include "app/SessionConfig.h"
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/model/RecordClasses.h"
 #include "e2e/PortalProcess.h"

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/NavigationObjects.h"
-#include "app/SessionObjects.h"
+#include "app/NavigationConfig.h"
+#include "app/SessionConfig.h"
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/model/RecordClasses.h"
 #include "e2e/PortalProcess.h"

@@ -1,7 +1,7 @@
 // The main application object on its own: brand pre-initialisation, the
 // deferred tab selection, the BACK key, the iOS portrait lock and a container
 // that cannot be built.
-#include "app/NavigationObjects.h"
+#include "app/NavigationConfig.h"
 #include "platform/container/Configuration.h"
 #include "platform/runtime/AppSettings.h"
 #include "platform/runtime/Platform.h"

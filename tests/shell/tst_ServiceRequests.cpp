@@ -47,9 +47,9 @@ QSharedPointer<QObject> record(QObject* object) {
     return QSharedPointer<QObject>(object);
 }
 
-remoting::AsyncTokenPtr callOf(const ITarvelNotificationPtr& sent) {
+remoting::PendingCallPtr callOf(const ITarvelNotificationPtr& sent) {
     const auto message = sent.dynamicCast<TarvelNotification>();
-    return message ? message->asyncToken() : remoting::AsyncTokenPtr();
+    return message ? message->asyncToken() : remoting::PendingCallPtr();
 }
 
 }  // namespace
@@ -289,7 +289,7 @@ private slots:
             const auto message = sent.dynamicCast<CG3Event>();
             QVERIFY2(message, testCase.name);
             selectors.insert(message->type());
-            const remoting::AsyncTokenPtr call = callOf(sent);
+            const remoting::PendingCallPtr call = callOf(sent);
             QVERIFY2(call, testCase.name);
             QCOMPARE(call->message().destination, testCase.destination);
             QCOMPARE(call->message().operation, testCase.operation);

@@ -13,7 +13,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
 #include "shell/views/ActionBarLayout.h"
-#include "shell/views/ShellViews.h"
+#include "shell/views/ViewsModule.h"
 
 #include <QKeyEvent>
 
@@ -173,7 +173,7 @@ Item {
         ui::ActionBar* bar = nav->actionBar();
         auto push = [&](const char* which) {
             nav->pushView(scene.root->property(which));
-            bar->validateNow();
+            bar->applySkinNow();
         };
         push("plain");
         QCOMPARE(bar->skinState(), QStringLiteral("title"));
@@ -206,7 +206,7 @@ Item {
         QCOMPARE(skin->implicitHeight(), 43.0);
 
         nav->popView();
-        bar->validateNow();
+        bar->applySkinNow();
         QCOMPARE(bar->skinState(), QStringLiteral("titleWithAction"));
         QVERIFY(part("titleDisplay")->isVisible());
     }

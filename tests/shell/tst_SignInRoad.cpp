@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/SessionObjects.h"
+#include "app/SessionConfig.h"
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/model/RecordClasses.h"
 #include "domain/model/user/UserSession.h"

@@ -10,7 +10,7 @@
 
 #include "support/SceneHelpers.h"
 
-#include "app/NavigationObjects.h"
+#include "app/NavigationConfig.h"
 #include "components/NimbiButtonBar.h"
 #include "components/NimbiButtonBarButton.h"
 #include "components/TutorialViewBase.h"
@@ -28,7 +28,7 @@
 #include "shell/NavigationController.h"
 #include "shell/Nimbi.h"
 #include "shell/nimbiutils/UserInfos.h"
-#include "shell/views/ShellViews.h"
+#include "shell/views/ViewsModule.h"
 
 #include <QKeyEvent>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "platform/ui/PopupHost.h"
 #include "platform/ui/SkinButton.h"
 #include "platform/ui/SkinHost.h"
-#include "shell/views/ShellViews.h"
+#include "shell/views/ViewsModule.h"
 
 #include <QSignalSpy>
 

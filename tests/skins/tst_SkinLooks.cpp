@@ -12,7 +12,7 @@
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/SkinButton.h"
 #include "shell/theme/NimbiColorUtils.h"
-#include "shell/views/ShellViews.h"
+#include "shell/views/ViewsModule.h"
 
 #include <QImage>
 
@@ -143,7 +143,7 @@ private slots:
             }
         }
         bar->setEnabled(false);
-        bar->validateNow();
+        bar->applySkinNow();
         QCOMPARE(bar->skinItem()->opacity(), 0.5);
     }
 

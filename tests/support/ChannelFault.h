@@ -11,7 +11,7 @@ namespace nimbi::test {
 inline remoting::Fault channelFault(
     const QString& description, const QString& details,
     const QString& code = QStringLiteral("NetConnection.Call.Failed")) {
-    remoting::NetStatusInfo cause{code, description, details, QStringLiteral("error")};
+    remoting::TransportStatus cause{code, description, details, QStringLiteral("error")};
     remoting::ChannelFaultEvent channel;
     channel.faultCode = QStringLiteral("Channel.Call.Failed");
     channel.rootCause = QVariant::fromValue(cause);

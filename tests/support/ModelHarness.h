@@ -6,8 +6,8 @@
 // gives back a call that the test completes when and in whatever order it likes; without
 // it, the real commands, delegates and channels run against the configured portal.
 
-#include "app/ListModelObjects.h"
-#include "app/SessionObjects.h"
+#include "app/ListModelsConfig.h"
+#include "app/SessionConfig.h"
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/messages/ExpeditionServiceMessage.h"
 #include "domain/messages/InformationServiceMessage.h"
@@ -23,8 +23,8 @@
 #include "domain/model/user/UserSession.h"
 #include "platform/container/Container.h"
 #include "platform/container/RemotingPendingCall.h"
-#include "platform/remoting/AsyncToken.h"
 #include "platform/remoting/Fault.h"
+#include "platform/remoting/PendingCall.h"
 #include "platform/runtime/AppSettings.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/MemorySecureStore.h"
@@ -51,7 +51,7 @@ struct Call {
     QString selector;
     QVariantMap filter;  // the filter's fields when the request was sent
     QVariant context;
-    remoting::AsyncTokenPtr token;
+    remoting::PendingCallPtr token;
     QPointer<QObject> filterObject;  // the filter itself, while it lives
 
     void answer(const QVariant& result) const { token->applyResult(result, QVariant()); }
@@ -92,14 +92,14 @@ inline bool& refuseNextRequest() {
 
 template <class Message>
 struct FakeCommand {
-    remoting::AsyncTokenPtr execute(const QSharedPointer<Message>& message) {
+    remoting::PendingCallPtr execute(const QSharedPointer<Message>& message) {
         if (refuseNextRequest()) {
             refuseNextRequest() = false;
             throw std::runtime_error("the fake remote layer refused the request");
         }
         remoting::RemotingMessage remote;
         remote.operation = message->type();
-        auto token = remoting::AsyncTokenPtr::create(remote);
+        auto token = remoting::PendingCallPtr::create(remote);
         const QVariantList parameters = message->parameters().toList();
         QObject* filter = parameters.isEmpty() ? nullptr : parameters.first().value<QObject*>();
         calls().append(Call{message->type(), fieldsOf(filter), message->context(), token, filter});

@@ -4,7 +4,7 @@
 // list as it was, flagged, never as an empty answer; a sign-off leaves no credentials
 // in the filters the models still keep.
 
-#include "app/NavigationObjects.h"
+#include "app/NavigationConfig.h"
 #include "domain/model/filters/ExpeditionFilter.h"
 #include "information/pms/InfoDestiPM.h"
 #include "information/pms/InfoProPM.h"

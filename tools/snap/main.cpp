@@ -12,7 +12,7 @@
 // renderer draws it.
 
 #include "app/AppModule.h"
-#include "app/NavigationObjects.h"
+#include "app/NavigationConfig.h"
 #include "components/ComponentsModule.h"
 #include "domain/messages/ApplicationMessage.h"
 #include "domain/model/Expedition.h"
@@ -33,7 +33,7 @@
 #include "shell/Nimbi.h"
 #include "shell/nimbiutils/UserInfos.h"
 #include "shell/theme/NimbiColorUtils.h"
-#include "shell/views/ShellViews.h"
+#include "shell/views/ViewsModule.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "domain/commands/EmailServiceFindByIdEnvoiAlerteCommand.h"
 
-#include "domain/commands/CommandSupport.h"
+#include "domain/commands/CommandParameters.h"
 
 namespace nimbi::domain {
 
 using namespace detail;
 
-remoting::AsyncTokenPtr EmailServiceFindByIdEnvoiAlerteCommand::execute(
+remoting::PendingCallPtr EmailServiceFindByIdEnvoiAlerteCommand::execute(
     const QSharedPointer<EmailServiceMessage>& message) {
     const QVariantList p = message->parameterList();
     return pendingCallOf(delegateOf(delegate, *message).findByIdEnvoiAlerte(noticeIdAt(p, 0)),

@@ -1,13 +1,13 @@
 #include "domain/commands/ExpeditionServiceCountInfoProCommand.h"
 
-#include "domain/commands/CommandSupport.h"
+#include "domain/commands/CommandParameters.h"
 #include "domain/model/filters/ExpeditionFilter.h"
 
 namespace nimbi::domain {
 
 using namespace detail;
 
-remoting::AsyncTokenPtr ExpeditionServiceCountInfoProCommand::execute(
+remoting::PendingCallPtr ExpeditionServiceCountInfoProCommand::execute(
     const QSharedPointer<ExpeditionServiceMessage>& message) {
     const QVariantList p = message->parameterList();
     return pendingCallOf(

@@ -16,7 +16,7 @@ public:
     ExpeditionServiceDelegate* delegate = nullptr;
 
     // Starts the call and returns its pending call, of which the message is a responder.
-    remoting::AsyncTokenPtr execute(const QSharedPointer<ExpeditionServiceMessage>& message);
+    remoting::PendingCallPtr execute(const QSharedPointer<ExpeditionServiceMessage>& message);
     // A fault needs nothing of the command: it goes on to the error handlers as it is.
     void error(const QVariant& fault);
 };

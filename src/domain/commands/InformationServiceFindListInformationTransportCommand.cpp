@@ -1,13 +1,13 @@
 #include "domain/commands/InformationServiceFindListInformationTransportCommand.h"
 
-#include "domain/commands/CommandSupport.h"
+#include "domain/commands/CommandParameters.h"
 #include "domain/model/filters/InformationFilter.h"
 
 namespace nimbi::domain {
 
 using namespace detail;
 
-remoting::AsyncTokenPtr InformationServiceFindListInformationTransportCommand::execute(
+remoting::PendingCallPtr InformationServiceFindListInformationTransportCommand::execute(
     const QSharedPointer<InformationServiceMessage>& message) {
     const QVariantList p = message->parameterList();
     return pendingCallOf(delegateOf(delegate, *message)

@@ -1,13 +1,13 @@
 #include "domain/commands/SuiviExpeditionServiceFindInfoProCommand.h"
 
-#include "domain/commands/CommandSupport.h"
+#include "domain/commands/CommandParameters.h"
 #include "domain/model/filters/SuiviExpeditionFilter.h"
 
 namespace nimbi::domain {
 
 using namespace detail;
 
-remoting::AsyncTokenPtr SuiviExpeditionServiceFindInfoProCommand::execute(
+remoting::PendingCallPtr SuiviExpeditionServiceFindInfoProCommand::execute(
     const QSharedPointer<SuiviExpeditionServiceMessage>& message) {
     const QVariantList p = message->parameterList();
     return pendingCallOf(

@@ -1,12 +1,12 @@
 #include "domain/commands/UserServiceLoginCommand.h"
 
-#include "domain/commands/CommandSupport.h"
+#include "domain/commands/CommandParameters.h"
 
 namespace nimbi::domain {
 
 using namespace detail;
 
-remoting::AsyncTokenPtr UserServiceLoginCommand::execute(
+remoting::PendingCallPtr UserServiceLoginCommand::execute(
     const QSharedPointer<UserServiceMessage>& message) {
     const QVariantList p = message->parameterList();
     return pendingCallOf(delegateOf(delegate, *message)

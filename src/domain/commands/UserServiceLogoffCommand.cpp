@@ -1,12 +1,12 @@
 #include "domain/commands/UserServiceLogoffCommand.h"
 
-#include "domain/commands/CommandSupport.h"
+#include "domain/commands/CommandParameters.h"
 
 namespace nimbi::domain {
 
 using namespace detail;
 
-remoting::AsyncTokenPtr UserServiceLogoffCommand::execute(
+remoting::PendingCallPtr UserServiceLogoffCommand::execute(
     const QSharedPointer<UserServiceMessage>& message) {
     return pendingCallOf(delegateOf(delegate, *message).logoff(), *message);
 }

@@ -1,7 +1,7 @@
 # The service facades and the commands that run each request.
 list(APPEND NIMBI_DOMAIN_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/CommandSupport.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CommandSupport.h
+  ${CMAKE_CURRENT_LIST_DIR}/CommandParameters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CommandParameters.h
   ${CMAKE_CURRENT_LIST_DIR}/EmailServiceFacade.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EmailServiceFacade.h
   ${CMAKE_CURRENT_LIST_DIR}/EmailServiceFindByIdEnvoiAlerteCommand.cpp

@@ -317,7 +317,7 @@ qint32 TarvelNotification::elapsed() const {
     return static_cast<qint32>(static_cast<qint64>(m_endTime) - m_startTime);
 }
 
-void TarvelNotification::setAsyncToken(const remoting::AsyncTokenPtr& token) {
+void TarvelNotification::setAsyncToken(const remoting::PendingCallPtr& token) {
     m_asyncToken = token;
     // The call's own list tells: the request may have become a responder without
     // passing here (a call token adds itself when it starts its call).

@@ -2,7 +2,7 @@
 
 #include "framework/notification/ITarvelNotification.h"
 #include "platform/events/Event.h"
-#include "platform/remoting/AsyncToken.h"
+#include "platform/remoting/PendingCall.h"
 
 #include <QEnableSharedFromThis>
 #include <QHash>
@@ -111,9 +111,9 @@ public:
     // The pending call this request answers, while someone (the channel, the container)
     // still holds it: the request does not keep its call alive, since the call keeps the
     // request alive until it completes.
-    remoting::AsyncTokenPtr asyncToken() const { return m_asyncToken.toStrongRef(); }
+    remoting::PendingCallPtr asyncToken() const { return m_asyncToken.toStrongRef(); }
     // Refers to the pending call and becomes one of its responders, unless it is one already.
-    void setAsyncToken(const remoting::AsyncTokenPtr& token);
+    void setAsyncToken(const remoting::PendingCallPtr& token);
 
     // Forgets parameters, data, context, result and fault events, send values, command
     // responder and callbacks; keeps the name, key-value data, pending call, times and
@@ -160,7 +160,7 @@ private:
     QSharedPointer<remoting::IResponder> m_command;
     qint32 m_endTime = 0;
     QVariant m_parameters;
-    QWeakPointer<remoting::AsyncToken> m_asyncToken;
+    QWeakPointer<remoting::PendingCall> m_asyncToken;
     std::optional<remoting::FaultEvent> m_faultEvent;
     std::optional<remoting::ResultEvent> m_resultEvent;
     QVariant m_filteringContext;

@@ -9,7 +9,7 @@
 #include "shell/application/SharedObjectManager.h"
 #include "shell/nimbiutils/ArrayUtil.h"
 #include "shell/nimbiutils/DateUtils.h"
-#include "shell/pms/ModelSupport.h"
+#include "shell/pms/ListModelRules.h"
 #include "shell/pms/RecordIdentity.h"
 
 #include <QSet>

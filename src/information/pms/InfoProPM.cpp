@@ -18,7 +18,7 @@
 #include "platform/container/HandlerArguments.h"
 #include "shell/application/SharedObjectManager.h"
 #include "shell/nimbiutils/ArrayUtil.h"
-#include "shell/pms/ModelSupport.h"
+#include "shell/pms/ListModelRules.h"
 #include "shell/pms/RecordIdentity.h"
 #include "shell/pms/ShipmentMerge.h"
 

@@ -11,7 +11,7 @@
 #include "shell/nimbiutils/ArrayUtil.h"
 #include "shell/nimbiutils/DateUtils.h"
 #include "shell/nimbiutils/UserInfos.h"
-#include "shell/pms/ModelSupport.h"
+#include "shell/pms/ListModelRules.h"
 #include "shell/pms/RecordIdentity.h"
 
 #include <utility>

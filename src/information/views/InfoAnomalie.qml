@@ -34,7 +34,7 @@ NimbiView {
     property string address: ""
     readonly property bool hasObservation: observation.trim().length > 0
     // Where the map button leads: empty without an address.
-    readonly property string mapUrl: InfoUtils.mapUrl(address)
+    readonly property string mapUrl: InfoFormat.mapUrl(address)
 
     property alias btnBack: back
     property alias mainGroup: group
@@ -53,7 +53,7 @@ NimbiView {
     title: taken ? "Récépissé n°" + recepisse : ""
 
     function take(value) {
-        if (!InfoUtils.isExpedition(value)) return
+        if (!InfoFormat.isExpedition(value)) return
         _data = value
         commit()
     }
@@ -62,11 +62,11 @@ NimbiView {
     function commit() {
         if (!_data) return
         recepisse = _data.recepisse
-        receiptDate = "Le " + InfoUtils.formatDate(_data.datrcp, dfDate)
+        receiptDate = "Le " + InfoFormat.formatDate(_data.datrcp, dfDate)
         libelleEtat = _data.libelleEtat
         etatText = _data.etat
         observation = _data.observation ? _data.observation : ""
-        dateRetour = InfoUtils.formatDate(_data.dateRetour, dfDate)
+        dateRetour = InfoFormat.formatDate(_data.dateRetour, dfDate)
         consignee = _data.isTopRelais() ? _data.nomdes : _data.nomctc
         address = _data.adressDA
         taken = true
@@ -78,7 +78,7 @@ NimbiView {
     function backKeyPressed(event) { goBack() }
     // The map in the browser; when no browser opens it, the user is told.
     function openMap() {
-        if (taken && !InfoUtils.openMap(address)) linkErrorPopup.show(screen, mapUrl)
+        if (taken && !InfoFormat.openMap(address)) linkErrorPopup.show(screen, mapUrl)
     }
     // Drawn when it first opens.
     property MessagePopUp linkErrorPopup: LinkErrorPopUp {}

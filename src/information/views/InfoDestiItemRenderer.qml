@@ -23,7 +23,7 @@ Rectangle {
     // Children declared below go into the row itself; `data` is the item.
     default property alias content: extra.data
 
-    readonly property QtObject notice: InfoUtils.isInformationDestinataire(data) ? data : null
+    readonly property QtObject notice: InfoFormat.isInformationDestinataire(data) ? data : null
     readonly property string channel: notice ? notice.typeEnvoi.trim() : ""
     readonly property string code: notice ? notice.typeNotification.trim() : ""
     readonly property bool sent: notice ? notice.isSent : false
@@ -47,7 +47,7 @@ Rectangle {
         if (!n || key === "") return ""
         const params = [n.nomClientDepart]
         if (code === "PID" || code === "POD" || code === "POR")
-            params.push(n.recepisse, InfoUtils.formatDate(n.dateDepart, dfcDate))
+            params.push(n.recepisse, InfoFormat.formatDate(n.dateDepart, dfcDate))
         return ResourceManager.getString(key, params)
     }
 
@@ -90,7 +90,7 @@ Rectangle {
         font.pixelSize: Device.byDensity(26, 20, 13)
         text: {
             if (!row.notice) return ""
-            const when = InfoUtils.formatDate(row.notice.date, row.dfDate)
+            const when = InfoFormat.formatDate(row.notice.date, row.dfDate)
             if (row.sent) return when
             return [when, qsTrId("INFO_DESTI_NON_SENT")].filter((s) => s.length > 0).join(" - ")
         }

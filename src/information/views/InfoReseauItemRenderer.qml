@@ -20,7 +20,7 @@ Rectangle {
     // The row's index in the list.
     property int itemIndex: 0
 
-    readonly property QtObject message: InfoUtils.isInformationReseau(data) ? data : null
+    readonly property QtObject message: InfoFormat.isInformationReseau(data) ? data : null
     readonly property bool isPlaceholder: message !== null && message.codeInformation === -1
     readonly property string rawText: message && !isPlaceholder ? message.texte : ""
 

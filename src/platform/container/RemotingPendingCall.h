@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/container/PendingCallTraits.h"
-#include "platform/remoting/AsyncToken.h"
 #include "platform/remoting/FaultEvent.h"
+#include "platform/remoting/PendingCall.h"
 #include "platform/remoting/ResultEvent.h"
 
 namespace nimbi::container {
@@ -10,9 +10,9 @@ namespace nimbi::container {
 // The remoting client's pending call: result handlers receive the operation's answer
 // (the result event's `result`), error handlers the call's Fault.
 template <>
-struct PendingCallTraits<remoting::AsyncTokenPtr> {
-    static bool isNull(const remoting::AsyncTokenPtr& call) { return !call; }
-    static void addResponder(const remoting::AsyncTokenPtr& call,
+struct PendingCallTraits<remoting::PendingCallPtr> {
+    static bool isNull(const remoting::PendingCallPtr& call) { return !call; }
+    static void addResponder(const remoting::PendingCallPtr& call,
                              QSharedPointer<remoting::IResponder> responder) {
         call->addResponder(std::move(responder));
     }

@@ -204,7 +204,7 @@ bool EventDispatcher::hasEventListener(const QObject* target, const QString& typ
     return false;
 }
 
-bool EventDispatcher::willTrigger(const QObject* target, const QString& type) {
+bool EventDispatcher::canReachListener(const QObject* target, const QString& type) {
     for (const QObject* o = target; o; o = parentInFlow(o))
         if (hasEventListener(o, type)) return true;
     return false;

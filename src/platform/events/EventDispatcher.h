@@ -73,7 +73,7 @@ public:
     static bool hasEventListener(const QObject* target, const QString& type);
     // Whether dispatching `type` on `target` could reach a listener: one on the
     // target or on any object of its parent chain.
-    static bool willTrigger(const QObject* target, const QString& type);
+    static bool canReachListener(const QObject* target, const QString& type);
 
     // Dispatches `event` on `target`; an event that was dispatched before goes as
     // a fresh clone. Returns false when a listener prevented the default action.

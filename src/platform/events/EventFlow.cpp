@@ -64,8 +64,8 @@ bool EventFlow::hasEventListener(QObject* target, const QString& type) const {
     return EventDispatcher::hasEventListener(target, type);
 }
 
-bool EventFlow::willTrigger(QObject* target, const QString& type) const {
-    return EventDispatcher::willTrigger(target, type);
+bool EventFlow::canReachListener(QObject* target, const QString& type) const {
+    return EventDispatcher::canReachListener(target, type);
 }
 
 void EventFlow::call(const QJSValue& function, Event& event) {

@@ -96,7 +96,7 @@ public:
                                    const QVariantMap& fields = {}, bool bubbles = false,
                                    bool cancelable = false);
     Q_INVOKABLE bool hasEventListener(QObject* target, const QString& type) const;
-    Q_INVOKABLE bool willTrigger(QObject* target, const QString& type) const;
+    Q_INVOKABLE bool canReachListener(QObject* target, const QString& type) const;
 
 private:
     struct JsListener {

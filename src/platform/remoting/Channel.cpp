@@ -26,11 +26,11 @@ const QString REQUEST_PERSISTENT_HEADER = QStringLiteral("RequestPersistentHeade
 // Completes tokens from a later event-loop turn: used where no reply signal is
 // there to carry the completion (a channel going away, a call that could not
 // be encoded).
-void faultLater(QList<AsyncTokenPtr> tokens, const Fault& fault) {
+void faultLater(QList<PendingCallPtr> tokens, const Fault& fault) {
     // Without an application object there is no later turn: the program ends.
     if (tokens.isEmpty() || !QCoreApplication::instance()) return;
     QTimer::singleShot(0, QCoreApplication::instance(), [tokens = std::move(tokens), fault] {
-        for (const AsyncTokenPtr& token : tokens) token->applyFault(fault);
+        for (const PendingCallPtr& token : tokens) token->applyFault(fault);
     });
 }
 
@@ -87,7 +87,7 @@ Channel::Channel(const QString& id, const QString& uri, QObject* parent)
 
 Channel::~Channel() {
     // No call may stay pending forever: what this channel still holds fails.
-    const QList<AsyncTokenPtr> tokens = tokensOf(inFlight_.calls) + tokensOf(queue_);
+    const QList<PendingCallPtr> tokens = tokensOf(inFlight_.calls) + tokensOf(queue_);
     if (inFlight_.reply) {
         inFlight_.reply->disconnect(this);
         inFlight_.reply->abort();
@@ -126,7 +126,7 @@ void Channel::setPersistentHeader(const detail::PersistentHeader& header) {
     persistentHeaders_.append(header);
 }
 
-void Channel::enqueue(const AsyncTokenPtr& token, const QByteArray& encodedCall,
+void Channel::enqueue(const PendingCallPtr& token, const QByteArray& encodedCall,
                       RemoteObject* remoteObject) {
     queue_.append(Call{token, encodedCall, remoteObject, {}});
     scheduleFlush();
@@ -168,7 +168,7 @@ void Channel::flush() {
         body = detail::encodePacket(persistentHeaders_, messages);
     } catch (const std::exception& e) {
         qCWarning(lcRemoting).noquote() << "channel" << id_ << "cannot build packet:" << e.what();
-        QList<AsyncTokenPtr> tokens;
+        QList<PendingCallPtr> tokens;
         for (const Call& call : std::as_const(inFlight_.calls)) tokens.append(call.token);
         if (inFlight_.isPing)
             for (const Call& call : std::as_const(queue_)) tokens.append(call.token);
@@ -270,7 +270,7 @@ void Channel::onSessionEnding() {
     // The calls made until now belong to the session that ends: the request in
     // flight is dropped, and what is queued is not sent into the next session.
     // They fail a turn later, once whoever ends the session has done so.
-    const QList<AsyncTokenPtr> tokens = tokensOf(inFlight_.calls) + tokensOf(queue_);
+    const QList<PendingCallPtr> tokens = tokensOf(inFlight_.calls) + tokensOf(queue_);
     const QString url = inFlight_.url.isEmpty() ? endpointUrl() : inFlight_.url;
     const Phase phase = connected_ ? Phase::Call : Phase::Connect;
     if (inFlight_.reply) {
@@ -317,8 +317,8 @@ void Channel::faultEach(const QList<Call>& calls, const Fault& fault, const QVar
     }
 }
 
-QList<AsyncTokenPtr> Channel::tokensOf(const QList<Call>& calls) {
-    QList<AsyncTokenPtr> tokens;
+QList<PendingCallPtr> Channel::tokensOf(const QList<Call>& calls) {
+    QList<PendingCallPtr> tokens;
     for (const Call& call : calls) tokens.append(call.token);
     return tokens;
 }

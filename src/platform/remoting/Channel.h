@@ -7,9 +7,9 @@
 #include <QString>
 #include <QTimer>
 
-#include "platform/remoting/AsyncToken.h"
 #include "platform/remoting/ChannelFaults.h"
 #include "platform/remoting/MessageCodec.h"
+#include "platform/remoting/PendingCall.h"
 
 class QNetworkReply;
 
@@ -50,7 +50,7 @@ public:
     QString endpointUrl() const;
 
     // Queues an encoded remote call; the channel completes `token` later.
-    void enqueue(const AsyncTokenPtr& token, const QByteArray& encodedCall,
+    void enqueue(const PendingCallPtr& token, const QByteArray& encodedCall,
                  RemoteObject* remoteObject);
 
     // Sent with every later packet; a header of the same name replaces the earlier.
@@ -65,7 +65,7 @@ protected:
 
 private:
     struct Call {
-        AsyncTokenPtr token;
+        PendingCallPtr token;
         QByteArray value;
         QPointer<RemoteObject> remoteObject;
         QString responseUri;
@@ -91,7 +91,7 @@ private:
     void failQueued(const Fault& fault);
     // Fails each call with `fault` (and the answer's `message`, when one came).
     void faultEach(const QList<Call>& calls, const Fault& fault, const QVariant& message = {});
-    static QList<AsyncTokenPtr> tokensOf(const QList<Call>& calls);
+    static QList<PendingCallPtr> tokensOf(const QList<Call>& calls);
     // Reads the answer packet of the request in flight and completes its calls (or, for
     // the connect ping, connects the channel).
     void handlePacket(const QByteArray& bytes);

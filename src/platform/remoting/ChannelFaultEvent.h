@@ -4,13 +4,13 @@
 #include <QString>
 #include <QVariant>
 
-#include "platform/remoting/NetStatusInfo.h"
+#include "platform/remoting/TransportStatus.h"
 
 namespace nimbi::remoting {
 
 // A failure of the channel itself (connect or call phase): the root cause of a
 // Fault when the server could not be reached or its answer was unusable.
-// `rootCause` holds a NetStatusInfo.
+// `rootCause` holds a TransportStatus.
 struct ChannelFaultEvent {
     Q_GADGET
     Q_PROPERTY(QString faultCode MEMBER faultCode)
@@ -24,7 +24,7 @@ public:
     QVariant rootCause;
 
     // The nested connection status, or an empty one when there is none.
-    NetStatusInfo cause() const;
+    TransportStatus cause() const;
 
     friend bool operator==(const ChannelFaultEvent&, const ChannelFaultEvent&) = default;
 };

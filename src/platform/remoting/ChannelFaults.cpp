@@ -2,15 +2,15 @@
 
 namespace nimbi::remoting {
 
-NetStatusInfo ChannelFaultEvent::cause() const {
-    return rootCause.value<NetStatusInfo>();
+TransportStatus ChannelFaultEvent::cause() const {
+    return rootCause.value<TransportStatus>();
 }
 
 namespace detail {
 
 Fault transportFault(Phase phase, const QString& statusCode, const QString& description,
                      const QString& url) {
-    NetStatusInfo info;
+    TransportStatus info;
     info.code = statusCode;
     info.description = description;
     info.details = url;

@@ -8,7 +8,7 @@
 
 namespace nimbi::remoting {
 
-class AsyncToken;
+class PendingCall;
 
 // The completion of a failed call: its Fault, the pending call it completes and
 // the error message as decoded (null for transport failures).
@@ -18,7 +18,7 @@ struct FaultEvent {
     Q_PROPERTY(QVariant message MEMBER message)
 public:
     Fault fault;
-    QSharedPointer<AsyncToken> token;
+    QSharedPointer<PendingCall> token;
     QVariant message;
 };
 

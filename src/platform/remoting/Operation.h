@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVariantList>
 
-#include "platform/remoting/AsyncToken.h"
+#include "platform/remoting/PendingCall.h"
 
 namespace nimbi::remoting {
 
@@ -25,8 +25,8 @@ public:
     const QVariantList& arguments() const { return arguments_; }
     void setArguments(const QVariantList& arguments) { arguments_ = arguments; }
 
-    AsyncTokenPtr send();
-    AsyncTokenPtr send(const QVariantList& arguments);
+    PendingCallPtr send();
+    PendingCallPtr send(const QVariantList& arguments);
 
 private:
     QPointer<RemoteObject> service_;

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "platform/remoting/ChannelFaults.h"
-#include "platform/remoting/ChannelSet.h"
+#include "platform/remoting/ChannelGroup.h"
 #include "platform/remoting/HttpTransport.h"
 #include "platform/remoting/MessageCodec.h"
 #include "platform/remoting/Operation.h"
@@ -14,7 +14,7 @@
 namespace nimbi::remoting {
 
 namespace {
-void faultLater(const AsyncTokenPtr& token, const Fault& fault) {
+void faultLater(const PendingCallPtr& token, const Fault& fault) {
     if (!QCoreApplication::instance()) return;
     QTimer::singleShot(0, QCoreApplication::instance(),
                        [token, fault] { token->applyFault(fault); });
@@ -24,11 +24,11 @@ void faultLater(const AsyncTokenPtr& token, const Fault& fault) {
 Operation::Operation(RemoteObject* service, const QString& name)
     : QObject(service), service_(service), name_(name) {}
 
-AsyncTokenPtr Operation::send() {
+PendingCallPtr Operation::send() {
     return send(arguments_);
 }
 
-AsyncTokenPtr Operation::send(const QVariantList& arguments) {
+PendingCallPtr Operation::send(const QVariantList& arguments) {
     arguments_ = arguments;
     if (!service_) return {};
     return service_->call(name_, arguments_);
@@ -51,7 +51,7 @@ void RemoteObject::setClientId(const QString& clientId) {
     emit clientIdChanged();
 }
 
-void RemoteObject::setChannelSet(ChannelSet* channelSet) {
+void RemoteObject::setChannelSet(ChannelGroup* channelSet) {
     if (channelSet_ == channelSet) return;
     if (channelSet_ && channelSet_->parent() == this) channelSet_->deleteLater();
     channelSet_ = channelSet;
@@ -64,14 +64,14 @@ Operation* RemoteObject::operation(const QString& name) {
     return op;
 }
 
-AsyncTokenPtr RemoteObject::call(const QString& name, const QVariantList& arguments) {
+PendingCallPtr RemoteObject::call(const QString& name, const QVariantList& arguments) {
     RemotingMessage message;
     message.messageId = detail::newMessageId();
     message.destination = destination_;
     message.operation = name;
     message.clientId = clientId_;
     message.body = arguments;
-    auto token = AsyncTokenPtr::create(message);
+    auto token = PendingCallPtr::create(message);
 
     Channel* channel = channelSet_ ? channelSet_->currentChannel() : nullptr;
     if (!channel) {

@@ -6,12 +6,12 @@
 #include <QString>
 #include <QVariantList>
 
-#include "platform/remoting/AsyncToken.h"
-#include "platform/remoting/ChannelSet.h"
+#include "platform/remoting/ChannelGroup.h"
+#include "platform/remoting/PendingCall.h"
 
 namespace nimbi::remoting {
 
-class ChannelSet;
+class ChannelGroup;
 class Operation;
 
 // The client side of one remote service: its destination, the channel set its
@@ -31,10 +31,10 @@ public:
     const QString& clientId() const { return clientId_; }
     void setClientId(const QString& clientId);
 
-    ChannelSet* channelSet() const { return channelSet_; }
+    ChannelGroup* channelSet() const { return channelSet_; }
     // Takes ownership. A set replaced here is released once control returns
     // to the event loop; the calls still on its channels then fail.
-    void setChannelSet(ChannelSet* channelSet);
+    void setChannelSet(ChannelGroup* channelSet);
 
     // Owned by the remote object; the same name gives the same operation.
     Operation* operation(const QString& name);
@@ -42,7 +42,7 @@ public:
     // Starts `name` with `arguments`. The arguments are encoded at once, so a
     // later change of a filter object does not change what travels. Never
     // completes the call before returning.
-    AsyncTokenPtr call(const QString& name, const QVariantList& arguments);
+    PendingCallPtr call(const QString& name, const QVariantList& arguments);
 
 signals:
     void destinationChanged();
@@ -51,7 +51,7 @@ signals:
 private:
     QString destination_;
     QString clientId_;
-    QPointer<ChannelSet> channelSet_;
+    QPointer<ChannelGroup> channelSet_;
     QHash<QString, Operation*> operations_;
 };
 

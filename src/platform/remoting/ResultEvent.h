@@ -6,7 +6,7 @@
 
 namespace nimbi::remoting {
 
-class AsyncToken;
+class PendingCall;
 
 // The completion of a successful call: the operation's answer, the pending call
 // it completes and the acknowledgement message as decoded.
@@ -16,7 +16,7 @@ struct ResultEvent {
     Q_PROPERTY(QVariant message MEMBER message)
 public:
     QVariant result;
-    QSharedPointer<AsyncToken> token;
+    QSharedPointer<PendingCall> token;
     QVariant message;
 };
 

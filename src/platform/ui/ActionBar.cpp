@@ -12,7 +12,7 @@ void ActionBar::setTitle(const QString& title) {
     emit titleChanged();
 }
 
-QList<SkinHost::PartSpec> ActionBar::skinParts() const {
+QList<SkinHost::PartDeclaration> ActionBar::skinParts() const {
     auto parts = SkinHost::skinParts();
     parts.append({"titleDisplay", false, PartKind::Item});
     parts.append({"titleGroup", false, PartKind::Item});
@@ -21,8 +21,8 @@ QList<SkinHost::PartSpec> ActionBar::skinParts() const {
     return parts;
 }
 
-void ActionBar::partAdded(const QByteArray& name, QObject* part) {
-    SkinHost::partAdded(name, part);
+void ActionBar::attachPart(const QByteArray& name, QObject* part) {
+    SkinHost::attachPart(name, part);
     if (name == "actionGroup")
         actionGroup_ = qobject_cast<QQuickItem*>(part);
     else if (name == "navigationGroup")
@@ -35,8 +35,8 @@ void ActionBar::partAdded(const QByteArray& name, QObject* part) {
     place();
 }
 
-void ActionBar::partRemoved(const QByteArray& name, QObject* part) {
-    SkinHost::partRemoved(name, part);
+void ActionBar::detachPart(const QByteArray& name, QObject* part) {
+    SkinHost::detachPart(name, part);
     if (name == "actionGroup")
         actionGroup_ = nullptr;
     else if (name == "navigationGroup")
@@ -61,7 +61,7 @@ void ActionBar::setContent(const QList<QQuickItem*>& navigation, const QList<QQu
     actions_ = {actions.begin(), actions.end()};
     titleContent_ = {title.begin(), title.end()};
     place();
-    invalidateSkinState();
+    updateSkinState();
 }
 
 QString ActionBar::currentSkinState() const {

@@ -41,9 +41,9 @@ signals:
     void groupsChanged();
 
 protected:
-    QList<PartSpec> skinParts() const override;
-    void partAdded(const QByteArray& name, QObject* part) override;
-    void partRemoved(const QByteArray& name, QObject* part) override;
+    QList<PartDeclaration> skinParts() const override;
+    void attachPart(const QByteArray& name, QObject* part) override;
+    void detachPart(const QByteArray& name, QObject* part) override;
     QString currentSkinState() const override;
 
 private:

@@ -9,7 +9,7 @@ namespace nimbi::ui {
 
 ButtonBarHost::ButtonBarHost(QQuickItem* parent) : SkinHost(parent) {}
 
-QList<SkinHost::PartSpec> ButtonBarHost::skinParts() const {
+QList<SkinHost::PartDeclaration> ButtonBarHost::skinParts() const {
     auto parts = SkinHost::skinParts();
     parts.append({"dataGroup", false, PartKind::Item});
     parts.append({"firstButton", false, PartKind::Component});
@@ -18,8 +18,8 @@ QList<SkinHost::PartSpec> ButtonBarHost::skinParts() const {
     return parts;
 }
 
-void ButtonBarHost::partAdded(const QByteArray& name, QObject* part) {
-    SkinHost::partAdded(name, part);
+void ButtonBarHost::attachPart(const QByteArray& name, QObject* part) {
+    SkinHost::attachPart(name, part);
     if (name == "dataGroup") {
         dataGroup_ = qobject_cast<QQuickItem*>(part);
         for (const auto& b : buttons_)
@@ -45,8 +45,8 @@ void ButtonBarHost::skinAttached() {
     rebuild();
 }
 
-void ButtonBarHost::partRemoved(const QByteArray& name, QObject* part) {
-    SkinHost::partRemoved(name, part);
+void ButtonBarHost::detachPart(const QByteArray& name, QObject* part) {
+    SkinHost::detachPart(name, part);
     if (name == "dataGroup") {
         dataGroup_ = nullptr;
         for (const auto& b : buttons_)

@@ -53,9 +53,9 @@ signals:
     void change();
 
 protected:
-    QList<PartSpec> skinParts() const override;
-    void partAdded(const QByteArray& name, QObject* part) override;
-    void partRemoved(const QByteArray& name, QObject* part) override;
+    QList<PartDeclaration> skinParts() const override;
+    void attachPart(const QByteArray& name, QObject* part) override;
+    void detachPart(const QByteArray& name, QObject* part) override;
     void skinAttached() override;
     // Gives a new button its item; subclasses add their own (icons, counters).
     virtual void assignItem(QQuickItem* button, const QVariant& item, int index);

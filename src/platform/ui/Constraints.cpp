@@ -16,7 +16,7 @@ bool same(qreal a, qreal b) {
 }
 }  // namespace
 
-QRectF Constraints::resolve(const Spec& s, const QSizeF& parent, const QRectF& declared) {
+QRectF Constraints::resolve(const Values& s, const QSizeF& parent, const QRectF& declared) {
     qreal w = declared.width(), h = declared.height();
     if (isSet(s.percentWidth))
         w = parent.width() * s.percentWidth / 100.0;
@@ -43,23 +43,23 @@ QRectF Constraints::resolve(const Spec& s, const QSizeF& parent, const QRectF& d
     return QRectF(x, y, w, h);
 }
 
-Constraints::Constraints(QObject* item) : QObject(item), item_(qobject_cast<QQuickItem*>(item)) {
-    if (!item_) return;
-    connect(item_, &QQuickItem::parentChanged, this, [this] {
+Constraints::Constraints(QObject* item) : QObject(item), m_item(qobject_cast<QQuickItem*>(item)) {
+    if (!m_item) return;
+    connect(m_item, &QQuickItem::parentChanged, this, [this] {
         watchParent();
         apply();
     });
     // A size or place the layout declares is kept as the starting point.
     auto remember = [this] {
-        if (applying_ || !item_) return;
-        declared_ = QRectF(item_->position(), item_->size());
+        if (m_applying || !m_item) return;
+        m_declared = QRectF(m_item->position(), m_item->size());
         apply();
     };
-    connect(item_, &QQuickItem::widthChanged, this, remember);
-    connect(item_, &QQuickItem::heightChanged, this, remember);
-    connect(item_, &QQuickItem::xChanged, this, remember);
-    connect(item_, &QQuickItem::yChanged, this, remember);
-    declared_ = QRectF(item_->position(), item_->size());
+    connect(m_item, &QQuickItem::widthChanged, this, remember);
+    connect(m_item, &QQuickItem::heightChanged, this, remember);
+    connect(m_item, &QQuickItem::xChanged, this, remember);
+    connect(m_item, &QQuickItem::yChanged, this, remember);
+    m_declared = QRectF(m_item->position(), m_item->size());
     watchParent();
 }
 
@@ -71,22 +71,22 @@ void Constraints::set(qreal& field, qreal value) {
 }
 
 void Constraints::watchParent() {
-    for (const auto& c : parentWatch_) disconnect(c);
-    parentWatch_.clear();
-    parent_ = item_ ? item_->parentItem() : nullptr;
-    if (!parent_) return;
-    parentWatch_ << connect(parent_, &QQuickItem::widthChanged, this, &Constraints::apply)
-                 << connect(parent_, &QQuickItem::heightChanged, this, &Constraints::apply);
+    for (const auto& c : m_parentWatch) disconnect(c);
+    m_parentWatch.clear();
+    m_parent = m_item ? m_item->parentItem() : nullptr;
+    if (!m_parent) return;
+    m_parentWatch << connect(m_parent, &QQuickItem::widthChanged, this, &Constraints::apply)
+                  << connect(m_parent, &QQuickItem::heightChanged, this, &Constraints::apply);
 }
 
 void Constraints::apply() {
-    if (!item_ || !parent_ || applying_) return;
-    const QRectF r = resolve(spec_, parent_->size(), declared_);
-    applying_ = true;
-    if (r.width() != item_->width()) item_->setWidth(r.width());
-    if (r.height() != item_->height()) item_->setHeight(r.height());
-    if (r.topLeft() != item_->position()) item_->setPosition(r.topLeft());
-    applying_ = false;
+    if (!m_item || !m_parent || m_applying) return;
+    const QRectF r = resolve(m_values, m_parent->size(), m_declared);
+    m_applying = true;
+    if (r.width() != m_item->width()) m_item->setWidth(r.width());
+    if (r.height() != m_item->height()) m_item->setHeight(r.height());
+    if (r.topLeft() != m_item->position()) m_item->setPosition(r.topLeft());
+    m_applying = false;
 }
 
 }  // namespace nimbi::ui

@@ -34,34 +34,34 @@ class Constraints : public QObject {
 public:
     static constexpr qreal UNSET = std::numeric_limits<qreal>::quiet_NaN();
 
-    struct Spec {
+    struct Values {
         qreal left = UNSET, right = UNSET, top = UNSET, bottom = UNSET;
         qreal horizontalCenter = UNSET, verticalCenter = UNSET;
         qreal percentWidth = UNSET, percentHeight = UNSET;
     };
     // The geometry of an item declared at `declared` inside a parent of `parent` size.
-    static QRectF resolve(const Spec& spec, const QSizeF& parent, const QRectF& declared);
+    static QRectF resolve(const Values& values, const QSizeF& parent, const QRectF& declared);
 
     explicit Constraints(QObject* item);
     static Constraints* qmlAttachedProperties(QObject* object) { return new Constraints(object); }
 
-    const Spec& spec() const { return spec_; }
-    qreal left() const { return spec_.left; }
-    void setLeft(qreal v) { set(spec_.left, v); }
-    qreal right() const { return spec_.right; }
-    void setRight(qreal v) { set(spec_.right, v); }
-    qreal top() const { return spec_.top; }
-    void setTop(qreal v) { set(spec_.top, v); }
-    qreal bottom() const { return spec_.bottom; }
-    void setBottom(qreal v) { set(spec_.bottom, v); }
-    qreal horizontalCenter() const { return spec_.horizontalCenter; }
-    void setHorizontalCenter(qreal v) { set(spec_.horizontalCenter, v); }
-    qreal verticalCenter() const { return spec_.verticalCenter; }
-    void setVerticalCenter(qreal v) { set(spec_.verticalCenter, v); }
-    qreal percentWidth() const { return spec_.percentWidth; }
-    void setPercentWidth(qreal v) { set(spec_.percentWidth, v); }
-    qreal percentHeight() const { return spec_.percentHeight; }
-    void setPercentHeight(qreal v) { set(spec_.percentHeight, v); }
+    const Values& values() const { return m_values; }
+    qreal left() const { return m_values.left; }
+    void setLeft(qreal v) { set(m_values.left, v); }
+    qreal right() const { return m_values.right; }
+    void setRight(qreal v) { set(m_values.right, v); }
+    qreal top() const { return m_values.top; }
+    void setTop(qreal v) { set(m_values.top, v); }
+    qreal bottom() const { return m_values.bottom; }
+    void setBottom(qreal v) { set(m_values.bottom, v); }
+    qreal horizontalCenter() const { return m_values.horizontalCenter; }
+    void setHorizontalCenter(qreal v) { set(m_values.horizontalCenter, v); }
+    qreal verticalCenter() const { return m_values.verticalCenter; }
+    void setVerticalCenter(qreal v) { set(m_values.verticalCenter, v); }
+    qreal percentWidth() const { return m_values.percentWidth; }
+    void setPercentWidth(qreal v) { set(m_values.percentWidth, v); }
+    qreal percentHeight() const { return m_values.percentHeight; }
+    void setPercentHeight(qreal v) { set(m_values.percentHeight, v); }
 
     // Lays the item out now.
     Q_INVOKABLE void apply();
@@ -73,12 +73,12 @@ private:
     void set(qreal& field, qreal value);
     void watchParent();
 
-    QPointer<QQuickItem> item_;
-    QPointer<QQuickItem> parent_;
-    Spec spec_;
-    QRectF declared_;
-    bool applying_ = false;
-    QList<QMetaObject::Connection> parentWatch_;
+    QPointer<QQuickItem> m_item;
+    QPointer<QQuickItem> m_parent;
+    Values m_values;
+    QRectF m_declared;
+    bool m_applying = false;
+    QList<QMetaObject::Connection> m_parentWatch;
 };
 
 }  // namespace nimbi::ui

@@ -22,7 +22,7 @@ PopupHost::~PopupHost() {
         if (PopupLayer* layer = PopupLayer::of(stage_)) layer->remove(this);
 }
 
-QList<SkinHost::PartSpec> PopupHost::skinParts() const {
+QList<SkinHost::PartDeclaration> PopupHost::skinParts() const {
     auto parts = SkinContainer::skinParts();
     parts.append({"chrome", true, PartKind::Item});
     return parts;
@@ -33,16 +33,16 @@ QString PopupHost::currentSkinState() const {
     return isEnabled() ? QStringLiteral("closed") : QStringLiteral("disabledAndClosed");
 }
 
-void PopupHost::partAdded(const QByteArray& name, QObject* part) {
-    SkinContainer::partAdded(name, part);
+void PopupHost::attachPart(const QByteArray& name, QObject* part) {
+    SkinContainer::attachPart(name, part);
     if (name != "chrome") return;
     chrome_ = qobject_cast<QQuickItem*>(part);
     emit chromeChanged();
     chromeReady();
 }
 
-void PopupHost::partRemoved(const QByteArray& name, QObject* part) {
-    SkinContainer::partRemoved(name, part);
+void PopupHost::detachPart(const QByteArray& name, QObject* part) {
+    SkinContainer::detachPart(name, part);
     if (name != "chrome") return;
     chrome_ = nullptr;
     emit chromeChanged();
@@ -87,7 +87,7 @@ void PopupHost::open(QQuickItem* owner, bool modal) {
         owner_ = owner;
         emit ownerChanged();
     }
-    validateNow();
+    applySkinNow();
     PopupLayer* layer = PopupLayer::of(window);
     const bool entering = stage_ != window || !layer->holds(this);
     if (entering && stage_ && stage_ != window) leaveStage();
@@ -134,7 +134,7 @@ void PopupHost::close(bool commit, const QVariant& data) {
             // while the closing transition runs.
             layer->add(this, false);
         }
-    invalidateSkinState();
+    updateSkinState();
     emit isOpenChanged();
     emit closed(commit, data);
     if (!skinTransitionRunning(true)) finishCloseIfIdle();

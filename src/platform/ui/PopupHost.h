@@ -60,10 +60,10 @@ signals:
     void closed(bool commit, const QVariant& data);
 
 protected:
-    QList<PartSpec> skinParts() const override;
+    QList<PartDeclaration> skinParts() const override;
     QString currentSkinState() const override;
-    void partAdded(const QByteArray& name, QObject* part) override;
-    void partRemoved(const QByteArray& name, QObject* part) override;
+    void attachPart(const QByteArray& name, QObject* part) override;
+    void detachPart(const QByteArray& name, QObject* part) override;
     void componentComplete() override;
     void mousePressEvent(QMouseEvent* event) override;
     void touchEvent(QTouchEvent* event) override;

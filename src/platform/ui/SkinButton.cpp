@@ -29,7 +29,7 @@ void SkinButton::setSelected(bool selected) {
     if (selected_ == selected) return;
     selected_ = selected;
     emit selectedChanged();
-    invalidateSkinState();
+    updateSkinState();
 }
 
 QString SkinButton::currentSkinState() const {
@@ -49,14 +49,14 @@ void SkinButton::setPressed(bool pressed) {
     if (pressed_ == pressed) return;
     pressed_ = pressed;
     emit pressedChanged();
-    invalidateSkinState();
+    updateSkinState();
 }
 
 void SkinButton::setHovered(bool hovered) {
     if (hovered_ == hovered) return;
     hovered_ = hovered;
     emit hoveredChanged();
-    invalidateSkinState();
+    updateSkinState();
 }
 
 void SkinButton::click() {

@@ -17,14 +17,14 @@ QList<QObject*> SkinContainer::contentObjects() const {
     return out;
 }
 
-QList<SkinHost::PartSpec> SkinContainer::skinParts() const {
+QList<SkinHost::PartDeclaration> SkinContainer::skinParts() const {
     auto parts = SkinHost::skinParts();
     parts.append({"contentGroup", false, PartKind::Item});
     return parts;
 }
 
-void SkinContainer::partAdded(const QByteArray& name, QObject* part) {
-    SkinHost::partAdded(name, part);
+void SkinContainer::attachPart(const QByteArray& name, QObject* part) {
+    SkinHost::attachPart(name, part);
     if (name != "contentGroup") return;
     contentGroup_ = qobject_cast<QQuickItem*>(part);
     for (const auto& o : content_)
@@ -32,8 +32,8 @@ void SkinContainer::partAdded(const QByteArray& name, QObject* part) {
     emit contentGroupChanged();
 }
 
-void SkinContainer::partRemoved(const QByteArray& name, QObject* part) {
-    SkinHost::partRemoved(name, part);
+void SkinContainer::detachPart(const QByteArray& name, QObject* part) {
+    SkinHost::detachPart(name, part);
     if (name != "contentGroup") return;
     contentGroup_ = nullptr;
     for (const auto& o : content_)

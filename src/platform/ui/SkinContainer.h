@@ -27,9 +27,9 @@ signals:
     void contentGroupChanged();
 
 protected:
-    QList<PartSpec> skinParts() const override;
-    void partAdded(const QByteArray& name, QObject* part) override;
-    void partRemoved(const QByteArray& name, QObject* part) override;
+    QList<PartDeclaration> skinParts() const override;
+    void attachPart(const QByteArray& name, QObject* part) override;
+    void detachPart(const QByteArray& name, QObject* part) override;
 
 private:
     static void appendContent(QQmlListProperty<QObject>* list, QObject* object);

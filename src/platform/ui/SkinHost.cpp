@@ -12,7 +12,7 @@
 namespace nimbi::ui {
 
 SkinHost::SkinHost(QQuickItem* parent) : QQuickItem(parent) {
-    connect(this, &QQuickItem::enabledChanged, this, &SkinHost::invalidateSkinState);
+    connect(this, &QQuickItem::enabledChanged, this, &SkinHost::updateSkinState);
 }
 
 SkinHost::~SkinHost() = default;
@@ -41,7 +41,7 @@ void SkinHost::setRequestedSkinState(const QString& state) {
     if (requestedSkinState_ == state) return;
     requestedSkinState_ = state;
     emit requestedSkinStateChanged();
-    invalidateSkinState();
+    updateSkinState();
 }
 
 void SkinHost::setStyleName(const QString& name) {
@@ -58,7 +58,7 @@ QObject* SkinHost::part(const QString& name) const {
     return parts_.value(name.toUtf8());
 }
 
-void SkinHost::validateNow() {
+void SkinHost::applySkinNow() {
     if (!complete_ || skinPending_) {
         complete_ = true;
         skinPending_ = false;
@@ -80,10 +80,10 @@ QString SkinHost::currentSkinState() const {
     return isEnabled() ? QStringLiteral("normal") : QStringLiteral("disabled");
 }
 
-void SkinHost::partAdded(const QByteArray&, QObject*) {}
-void SkinHost::partRemoved(const QByteArray&, QObject*) {}
+void SkinHost::attachPart(const QByteArray&, QObject*) {}
+void SkinHost::detachPart(const QByteArray&, QObject*) {}
 
-void SkinHost::invalidateSkinState() {
+void SkinHost::updateSkinState() {
     applySkinState();
 }
 
@@ -168,7 +168,7 @@ void SkinHost::attachSkin() {
     connect(item, &QQuickItem::implicitHeightChanged, this, followImplicit);
     followImplicit();
 
-    for (const PartSpec& spec : skinParts()) {
+    for (const PartDeclaration& spec : skinParts()) {
         QQmlProperty property(item, QString::fromUtf8(spec.name));
         if (!property.isValid()) {
             if (spec.required && !warnedMissing_.contains(spec.name)) {
@@ -186,7 +186,7 @@ void SkinHost::attachSkin() {
     skinArriving_ = true;
     refreshParts();
     skinArriving_ = false;
-    for (const PartSpec& spec : skinParts()) {
+    for (const PartDeclaration& spec : skinParts()) {
         if (spec.required && !parts_.value(spec.name) && !warnedMissing_.contains(spec.name)) {
             warnedMissing_.append(spec.name);
             qmlWarning(this) << "skin " << component->url().toString()
@@ -205,8 +205,8 @@ void SkinHost::detachSkin() {
     skinItem_ = nullptr;
     const auto parts = parts_;
     parts_.clear();
-    for (const PartSpec& spec : skinParts())
-        if (QObject* part = parts.value(spec.name)) partRemoved(spec.name, part);
+    for (const PartDeclaration& spec : skinParts())
+        if (QObject* part = parts.value(spec.name)) detachPart(spec.name, part);
     old->disconnect(this);
     old->setParentItem(nullptr);
     old->deleteLater();
@@ -215,18 +215,18 @@ void SkinHost::detachSkin() {
 
 void SkinHost::refreshParts() {
     if (!skinItem_ || attaching_) return;
-    for (const PartSpec& spec : skinParts()) {
+    for (const PartDeclaration& spec : skinParts()) {
         QQmlProperty property(skinItem_, QString::fromUtf8(spec.name));
         QObject* now = property.isValid() ? property.read().value<QObject*>() : nullptr;
         QObject* before = parts_.value(spec.name);
         if (now == before) continue;
         if (before) {
             parts_.remove(spec.name);
-            partRemoved(spec.name, before);
+            detachPart(spec.name, before);
         }
         if (now) {
             parts_.insert(spec.name, now);
-            partAdded(spec.name, now);
+            attachPart(spec.name, now);
         }
     }
 }

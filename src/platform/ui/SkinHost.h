@@ -20,14 +20,14 @@ namespace nimbi::ui {
 // Host and skin meet in named skin parts: properties of the skin's root, such as
 // `property alias closeGroup: closeArea` for an item or `property Component
 // middleButton: Component {...}` for a factory. The host follows each declared
-// part as the skin makes, replaces or drops it (partAdded / partRemoved). A
+// part as the skin makes, replaces or drops it (attachPart / detachPart). A
 // required part the skin lacks is a warning; the host then leaves what depends on
 // it undone.
 //
 // The host chooses the skin state (currentSkinState) and writes it to the skin
 // root's `state`, where QML states and transitions do the drawing. It chooses
 // again when its enabled flag changes and whenever a subclass calls
-// invalidateSkinState(). The default rule is "normal" or "disabled".
+// updateSkinState(). The default rule is "normal" or "disabled".
 class SkinHost : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -48,7 +48,7 @@ class SkinHost : public QQuickItem {
 
 public:
     enum class PartKind { Item, Component };
-    struct PartSpec {
+    struct PartDeclaration {
         QByteArray name;
         bool required = false;
         PartKind kind = PartKind::Item;
@@ -72,7 +72,7 @@ public:
     Q_INVOKABLE QObject* part(const QString& name) const;
     // Makes the skin now if it is due, a skin held back until the host shows
     // included, and applies the skin state at once.
-    Q_INVOKABLE void validateNow();
+    Q_INVOKABLE void applySkinNow();
 
     // For hosts made from C++: gives them `context` (their QML context when they
     // have none) and completes them, which makes their skin (when they show,
@@ -89,10 +89,10 @@ signals:
 
 protected:
     // The parts of this class, its base's included (append to the base's list).
-    virtual QList<PartSpec> skinParts() const { return {}; }
+    virtual QList<PartDeclaration> skinParts() const { return {}; }
     virtual QString currentSkinState() const;
-    virtual void partAdded(const QByteArray& name, QObject* part);
-    virtual void partRemoved(const QByteArray& name, QObject* part);
+    virtual void attachPart(const QByteArray& name, QObject* part);
+    virtual void detachPart(const QByteArray& name, QObject* part);
     // Called once the skin item is made and its parts are in place.
     virtual void skinAttached() {}
     // True while a new skin hands over its parts, before skinAttached(): work
@@ -100,7 +100,7 @@ protected:
     bool skinArriving() const { return skinArriving_; }
 
     // Chooses the skin state again.
-    void invalidateSkinState();
+    void updateSkinState();
 
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;

@@ -76,8 +76,8 @@ ErrorManager::ServerState ErrorManager::serverState(const QVariant& fault, QStri
     const remoting::Fault f = fault.value<remoting::Fault>();
     if (!f.isChannelFault()) return ServerState::Other;
     const remoting::ChannelFaultEvent channel = f.channelFault();
-    if (!channel.rootCause.canConvert<remoting::NetStatusInfo>()) return ServerState::Other;
-    const remoting::NetStatusInfo cause = channel.cause();
+    if (!channel.rootCause.canConvert<remoting::TransportStatus>()) return ServerState::Other;
+    const remoting::TransportStatus cause = channel.cause();
     if (details) *details = cause.details;
     if (cause.description.contains(QStringLiteral("502")) &&
         cause.details.contains(QStringLiteral("jsessionid")))

@@ -1,7 +1,7 @@
 #include "shell/pms/RefreshTimer.h"
 
 #include "domain/model/user/UserSession.h"
-#include "shell/pms/ModelSupport.h"
+#include "shell/pms/ListModelRules.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 #include "domain/model/user/UserSession.h"
 #include "shell/application/SharedObjectManager.h"
 #include "shell/nimbiutils/UserInfos.h"
-#include "shell/pms/ModelSupport.h"
+#include "shell/pms/ListModelRules.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include "domain/model/user/UserSession.h"
 #include "shell/nimbiutils/ArrayUtil.h"
 #include "shell/nimbiutils/MobileUtil.h"
-#include "shell/pms/ModelSupport.h"
+#include "shell/pms/ListModelRules.h"
 
 #include <QHash>
 #include <QSet>

@@ -11,7 +11,7 @@
 #include "domain/model/user/UserSession.h"
 #include "shell/nimbiutils/ArrayUtil.h"
 #include "shell/nimbiutils/ErrorManager.h"
-#include "shell/pms/ModelSupport.h"
+#include "shell/pms/ListModelRules.h"
 #include "shell/pms/RecordIdentity.h"
 #include "shell/pms/ShipmentMerge.h"
 #include "shell/util/DravonConstants.h"

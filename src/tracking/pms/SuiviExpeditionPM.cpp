@@ -15,7 +15,7 @@
 #include "shell/nimbiutils/ArrayUtil.h"
 #include "shell/nimbiutils/DateUtils.h"
 #include "shell/nimbiutils/MobileUtil.h"
-#include "shell/pms/ModelSupport.h"
+#include "shell/pms/ListModelRules.h"
 #include "shell/pms/RecordIdentity.h"
 #include "shell/pms/ShipmentMerge.h"
 #include "shell/util/DravonConstants.h"

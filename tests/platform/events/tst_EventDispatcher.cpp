@@ -153,7 +153,7 @@ private slots:
                                           [&](Event&) { ++viaItem; });
         EventDispatcher::addEventListener(&objectParent, "settings", nullptr,
                                           [&](Event&) { ++viaObject; });
-        QVERIFY(EventDispatcher::willTrigger(item, "settings"));
+        QVERIFY(EventDispatcher::canReachListener(item, "settings"));
         QVERIFY(!EventDispatcher::hasEventListener(item, "settings"));
         EventDispatcher::dispatchEvent(item, "settings", {}, true);
         QCOMPARE(viaItem, 1);
@@ -175,9 +175,9 @@ private slots:
         QVERIFY(EventDispatcher::removeEventListener(tree.mid, "x", &r, &Receiver::onEvent, true));
         QVERIFY(!EventDispatcher::removeEventListener(tree.mid, "x", &r, &Receiver::onEvent, true));
         QVERIFY(EventDispatcher::hasEventListener(tree.leaf, "x"));
-        QVERIFY(!EventDispatcher::willTrigger(tree.mid, "x"));
+        QVERIFY(!EventDispatcher::canReachListener(tree.mid, "x"));
         QVERIFY(EventDispatcher::removeEventListener(id));
-        QVERIFY(!EventDispatcher::willTrigger(tree.leaf, "x"));
+        QVERIFY(!EventDispatcher::canReachListener(tree.leaf, "x"));
     }
 
     void changesDuringDispatchTakeEffectAsExpected() {

@@ -17,7 +17,7 @@
 #include "FakeGateway.h"
 #include "StreamingGateway.h"
 #include "platform/remoting/AMFChannel.h"
-#include "platform/remoting/ChannelSet.h"
+#include "platform/remoting/ChannelGroup.h"
 #include "platform/remoting/HttpTransport.h"
 #include "platform/remoting/Operation.h"
 #include "platform/remoting/RemoteObject.h"
@@ -35,7 +35,7 @@ struct Completions {
     QList<QVariant> events;
     QStringList log;
 
-    void watch(const AsyncTokenPtr& token, const QString& name) {
+    void watch(const PendingCallPtr& token, const QString& name) {
         token->addResponder(
             [this, name](const ResultEvent& e) {
                 events.append(QVariant::fromValue(e));
@@ -56,7 +56,7 @@ struct Completions {
 RemoteObject* remoteObject(const QString& url, QObject* parent,
                            const QString& destination = QStringLiteral("userService")) {
     auto* object = new RemoteObject(destination, parent);
-    auto* set = new ChannelSet;
+    auto* set = new ChannelGroup;
     set->addChannel(new AMFChannel(QStringLiteral("my-amf"), url));
     object->setChannelSet(set);
     return object;
@@ -216,7 +216,7 @@ private slots:
         QObject owner;
         RemoteObject* service = remoteObject(gateway.url(), &owner);
         QStringList order;
-        AsyncTokenPtr token = service->call(QStringLiteral("x"), {});
+        PendingCallPtr token = service->call(QStringLiteral("x"), {});
         token->addResponder([&](const ResultEvent&) { order << "first"; }, {});
         token->addResponder(
             [&](const ResultEvent&) {
@@ -332,7 +332,7 @@ private slots:
         const Fault f = done.fault(0);
         QVERIFY(f.isChannelFault());
         const ChannelFaultEvent channel = f.channelFault();
-        const NetStatusInfo cause = channel.cause();
+        const TransportStatus cause = channel.cause();
         QCOMPARE(cause.code, code);
         QCOMPARE(cause.description, description);
         QCOMPARE(cause.level, QStringLiteral("error"));
@@ -391,7 +391,7 @@ private slots:
         done.watch(service->call(QStringLiteral("a"), {}), QStringLiteral("a"));
         QVERIFY(done.waitFor(1));
         QCOMPARE(done.log, QStringList{QStringLiteral("a:fault")});
-        const NetStatusInfo cause = done.fault(0).channelFault().cause();
+        const TransportStatus cause = done.fault(0).channelFault().cause();
         QCOMPARE(cause.code, QStringLiteral("NetConnection.Call.Failed"));
         QCOMPARE(cause.description, QStringLiteral("HTTP: Failed"));
         QCOMPARE(cause.details, url);
@@ -700,7 +700,7 @@ private slots:
         QVERIFY(done.waitFor(3, 1000));
         QCOMPARE(done.log.mid(1), (QStringList{"slow:fault", "queued:fault"}));
         for (int i : {1, 2}) {
-            const NetStatusInfo cause = done.fault(i).channelFault().cause();
+            const TransportStatus cause = done.fault(i).channelFault().cause();
             QCOMPARE(cause.code, QStringLiteral("NetConnection.Call.Failed"));
             QCOMPARE(cause.description, QStringLiteral("HTTP: Failed"));
         }
@@ -848,7 +848,7 @@ private slots:
         done.watch(service->call(QStringLiteral("b"), {}), QStringLiteral("pending"));
         QTest::qWait(50);
         // A new channel set replaces the old one; the pending call fails.
-        auto* set = new ChannelSet;
+        auto* set = new ChannelGroup;
         set->addChannel(new StreamingAMFChannel(QStringLiteral("my-amf"), gateway.url()));
         service->setChannelSet(set);
         QVERIFY(done.waitFor(2));
@@ -861,7 +861,7 @@ private slots:
         QObject owner;
         RemoteObject* service = remoteObject(gateway.url(), &owner);
         Completions done;
-        AsyncTokenPtr first = service->call(QStringLiteral("a"), {});
+        PendingCallPtr first = service->call(QStringLiteral("a"), {});
         first->addResponder([service](const ResultEvent&) { delete service; }, {});
         done.watch(first, QStringLiteral("a"));
         done.watch(service->call(QStringLiteral("b"), {}), QStringLiteral("b"));

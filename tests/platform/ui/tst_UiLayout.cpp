@@ -38,7 +38,8 @@ private slots:
     void resolve() {
         QFETCH(QList<qreal>, spec);
         QFETCH(QRectF, expected);
-        Constraints::Spec s{spec[0], spec[1], spec[2], spec[3], spec[4], spec[5], spec[6], spec[7]};
+        Constraints::Values s{spec[0], spec[1], spec[2], spec[3],
+                              spec[4], spec[5], spec[6], spec[7]};
         QCOMPARE(Constraints::resolve(s, QSizeF(400, 300), QRectF(5, 6, 50, 40)), expected);
     }
 

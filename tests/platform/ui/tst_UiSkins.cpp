@@ -25,11 +25,11 @@ public:
 
     Q_INVOKABLE void setBusy(bool b) {
         busy = b;
-        invalidateSkinState();
+        updateSkinState();
     }
 
 protected:
-    QList<PartSpec> skinParts() const override {
+    QList<PartDeclaration> skinParts() const override {
         auto parts = SkinContainer::skinParts();
         parts.append({"frame", true, PartKind::Item});
         parts.append({"overlay", false, PartKind::Item});
@@ -39,12 +39,12 @@ protected:
     QString currentSkinState() const override {
         return busy ? QStringLiteral("busy") : SkinContainer::currentSkinState();
     }
-    void partAdded(const QByteArray& name, QObject* part) override {
-        SkinContainer::partAdded(name, part);
+    void attachPart(const QByteArray& name, QObject* part) override {
+        SkinContainer::attachPart(name, part);
         log << QStringLiteral("+") + QString::fromLatin1(name);
     }
-    void partRemoved(const QByteArray& name, QObject* part) override {
-        SkinContainer::partRemoved(name, part);
+    void detachPart(const QByteArray& name, QObject* part) override {
+        SkinContainer::detachPart(name, part);
         log << QStringLiteral("-") + QString::fromLatin1(name);
     }
 };

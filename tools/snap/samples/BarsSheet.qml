@@ -98,7 +98,7 @@ Rectangle {
             for (const repeater of [typeStates, languageStates])
                 for (let i = 0; i < repeater.count; ++i) {
                     const b = repeater.itemAt(i).bar.buttonAt(0)
-                    b.validateNow()
+                    b.applySkinNow()
                     b.skinItem.state = sheet.states[i]
                 }
         }

@@ -103,12 +103,12 @@ Rectangle {
         onTriggered: {
             for (let i = 0; i < single.count; ++i) {
                 const b = single.itemAt(i).bar.buttonAt(0)
-                b.validateNow()
+                b.applySkinNow()
                 b.skinItem.state = sheet.states[i]
             }
             for (let j = 0; j < scrolled.count; ++j) {
                 const bar = scrolled.itemAt(j).bar
-                bar.validateNow()
+                bar.applySkinNow()
                 const scroll = bar.skinItem.vScrollBar
                 if (!scroll) continue
                 scroll.value = j === 0 ? 0 : j === 1 ? scroll.pageSize : scroll.maximum

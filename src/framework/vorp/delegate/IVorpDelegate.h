@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/notification/ITarvelNotification.h"
-#include "platform/remoting/AsyncToken.h"
 #include "platform/remoting/IResponder.h"
+#include "platform/remoting/PendingCall.h"
 
 #include <QSharedPointer>
 #include <QString>
@@ -19,8 +19,8 @@ class IVorpDelegate {
 public:
     virtual ~IVorpDelegate() = default;
 
-    virtual remoting::AsyncTokenPtr doRun(const QString& operation,
-                                          const QVariantList& arguments) = 0;
+    virtual remoting::PendingCallPtr doRun(const QString& operation,
+                                           const QVariantList& arguments) = 0;
     virtual QSharedPointer<remoting::IResponder> responder() const = 0;
     virtual ServiceConfiguration* remotingConfiguration() const = 0;
     virtual void setResponder(QSharedPointer<remoting::IResponder> responder) = 0;

@@ -22,7 +22,7 @@ TarvelDelegateToken& TarvelDelegateToken::send(const QVariantList&) {
             << "Call" << name() << "is not owned by a shared pointer and is not started";
         return *this;
     }
-    const remoting::AsyncTokenPtr token = delegate->doRun(name(), parameters().toList());
+    const remoting::PendingCallPtr token = delegate->doRun(name(), parameters().toList());
     m_token = token;
     if (!token) return *this;  // no call was started: nothing to answer
     token->addResponder(me.staticCast<remoting::IResponder>());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/notification/TarvelNotification.h"
-#include "platform/remoting/AsyncToken.h"
+#include "platform/remoting/PendingCall.h"
 
 namespace nimbi::framework {
 
@@ -21,14 +21,14 @@ public:
     // The pending call; null until send, and when the delegate started none. The token
     // refers to it without keeping it: the call keeps the token alive until it completes,
     // and the channel (then whoever the command hands it to) keeps the call.
-    remoting::AsyncTokenPtr token() const { return m_token.toStrongRef(); }
+    remoting::PendingCallPtr token() const { return m_token.toStrongRef(); }
 
     // Starts the call (the values are ignored) and returns the token. A token not owned
     // by a shared pointer starts nothing: the call could not keep it alive.
     TarvelDelegateToken& send(const QVariantList& values = {}) override;
 
 private:
-    QWeakPointer<remoting::AsyncToken> m_token;
+    QWeakPointer<remoting::PendingCall> m_token;
 };
 
 }  // namespace nimbi::framework

@@ -3,7 +3,7 @@
 #include "framework/vorp/application/ServiceConfiguration.h"
 #include "framework/vorp/delegate/TarvelDelegateToken.h"
 #include "platform/remoting/AMFChannel.h"
-#include "platform/remoting/ChannelSet.h"
+#include "platform/remoting/ChannelGroup.h"
 #include "platform/remoting/Operation.h"
 #include "platform/remoting/RemoteObject.h"
 #include "platform/remoting/StreamingAMFChannel.h"
@@ -33,7 +33,7 @@ bool VorpDelegate::_initializeWithConfig(const ServiceConfiguration* configurati
         qCWarning(lcDelegate) << "A service delegate has no remote object";
         return false;
     }
-    auto* set = new remoting::ChannelSet;
+    auto* set = new remoting::ChannelGroup;
     const QString url = configuration->hostname() + QLatin1Char('/') + configuration->context() +
                         QLatin1Char('/') + configuration->endpoint();
     remoting::Channel* channel = nullptr;
@@ -48,8 +48,8 @@ bool VorpDelegate::_initializeWithConfig(const ServiceConfiguration* configurati
     return true;
 }
 
-remoting::AsyncTokenPtr VorpDelegate::doRun(const QString& operation,
-                                            const QVariantList& arguments) {
+remoting::PendingCallPtr VorpDelegate::doRun(const QString& operation,
+                                             const QVariantList& arguments) {
     if (!m_initialized) _initialize();
     if (!service) {
         qCWarning(lcDelegate).noquote() << "No remote object to call" << operation << "on";
@@ -58,7 +58,7 @@ remoting::AsyncTokenPtr VorpDelegate::doRun(const QString& operation,
     remoting::Operation* op = service->operation(operation);
     if (!op) return {};
     op->setArguments(arguments);
-    remoting::AsyncTokenPtr pending = op->send();
+    remoting::PendingCallPtr pending = op->send();
     if (pending && m_responder) pending->addResponder(m_responder);
     return pending;
 }

@@ -7,7 +7,7 @@
 #include <QPointer>
 
 namespace nimbi::remoting {
-class ChannelSet;
+class ChannelGroup;
 class RemoteObject;
 }  // namespace nimbi::remoting
 
@@ -31,7 +31,8 @@ public:
                           QObject* parent = nullptr);
     ~VorpDelegate() override;
 
-    remoting::AsyncTokenPtr doRun(const QString& operation, const QVariantList& arguments) override;
+    remoting::PendingCallPtr doRun(const QString& operation,
+                                   const QVariantList& arguments) override;
     ITarvelNotificationPtr run(const QString& operation, const QVariantList& arguments) override;
 
     QSharedPointer<remoting::IResponder> responder() const override { return m_responder; }
@@ -59,7 +60,7 @@ protected:
     bool _initializeWithConfig(const ServiceConfiguration* configuration);
 
     // The channel set built at the last set-up; owned by the remote object.
-    QPointer<remoting::ChannelSet> channelSet;
+    QPointer<remoting::ChannelGroup> channelSet;
 
 private:
     QSharedPointer<remoting::IResponder> m_responder;

@@ -9,7 +9,7 @@ namespace nimbi::remoting {
 // nested inside a ChannelFaultEvent. `description` holds the HTTP status
 // ("HTTP: Status 502") and `details` the exact address that was called, session
 // suffix included, so that a lost session can be told from an unavailable server.
-struct NetStatusInfo {
+struct TransportStatus {
     Q_GADGET
     Q_PROPERTY(QString code MEMBER code)
     Q_PROPERTY(QString description MEMBER description)
@@ -21,9 +21,9 @@ public:
     QString details;
     QString level;
 
-    friend bool operator==(const NetStatusInfo&, const NetStatusInfo&) = default;
+    friend bool operator==(const TransportStatus&, const TransportStatus&) = default;
 };
 
 }  // namespace nimbi::remoting
 
-Q_DECLARE_METATYPE(nimbi::remoting::NetStatusInfo)
+Q_DECLARE_METATYPE(nimbi::remoting::TransportStatus)

@@ -1,4 +1,4 @@
-#include "information/views/InfoUtils.h"
+#include "information/views/InfoFormat.h"
 
 #include "domain/model/Expedition.h"
 #include "domain/model/InformationDestinataire.h"
@@ -21,12 +21,12 @@ bool holds(const QVariant& value) {
 }
 }  // namespace
 
-QString InfoUtils::mapHost() {
+QString InfoFormat::mapHost() {
     return runtime::AppSettings::instance().text(QStringLiteral("map"), QStringLiteral("host"),
                                                  QStringLiteral("https://www.google.com"));
 }
 
-QString InfoUtils::mapUrl(const QString& address) {
+QString InfoFormat::mapUrl(const QString& address) {
     if (address.isEmpty()) return {};
     QString host = mapHost().trimmed();
     while (host.endsWith(u'/')) host.chop(1);
@@ -41,25 +41,25 @@ QString InfoUtils::mapUrl(const QString& address) {
            QString::fromLatin1(address.toUtf8().toPercentEncoding());
 }
 
-bool InfoUtils::openMap(const QString& address) {
+bool InfoFormat::openMap(const QString& address) {
     const QString url = mapUrl(address);
     if (url.isEmpty()) return false;
     return runtime::systemServices().openUrl(QUrl(url, QUrl::StrictMode));
 }
 
-bool InfoUtils::isExpedition(const QVariant& value) {
+bool InfoFormat::isExpedition(const QVariant& value) {
     return holds<domain::Expedition>(value);
 }
 
-bool InfoUtils::isInformationDestinataire(const QVariant& value) {
+bool InfoFormat::isInformationDestinataire(const QVariant& value) {
     return holds<domain::InformationDestinataire>(value);
 }
 
-bool InfoUtils::isInformationReseau(const QVariant& value) {
+bool InfoFormat::isInformationReseau(const QVariant& value) {
     return holds<domain::InformationReseau>(value);
 }
 
-QString InfoUtils::formatDate(const QVariant& date, const QString& pattern) {
+QString InfoFormat::formatDate(const QVariant& date, const QString& pattern) {
     const QDateTime when = date.toDateTime();
     if (!date.isValid() || date.isNull() || !when.isValid()) return {};
     return when.toLocalTime().toString(pattern);

@@ -9,13 +9,13 @@ namespace nimbi::information {
 
 // What the information screens ask of C++: the map search address of a delivery address and its
 // opening, the record checks and the date texts of the rows. A QML singleton of Nimbi.Information.
-class InfoUtils : public QObject {
+class InfoFormat : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
 public:
-    explicit InfoUtils(QObject* parent = nullptr) : QObject(parent) {}
+    explicit InfoFormat(QObject* parent = nullptr) : QObject(parent) {}
 
     // The base address of the map service: `[map] host` of the settings.
     static QString mapHost();

@@ -13,22 +13,22 @@
 
 namespace nimbi::remoting {
 
-class AsyncToken;
-using AsyncTokenPtr = QSharedPointer<AsyncToken>;
+class PendingCall;
+using PendingCallPtr = QSharedPointer<PendingCall>;
 
 // The pending call of one remote operation. Responders are called in the order
 // they were added, each with the ResultEvent or the FaultEvent, exactly once and
 // always later than the call that made the token, on the UI thread. Responders
 // added after completion are not called.
-class AsyncToken final : public QEnableSharedFromThis<AsyncToken> {
+class PendingCall final : public QEnableSharedFromThis<PendingCall> {
 public:
-    explicit AsyncToken(RemotingMessage message);
-    ~AsyncToken();
+    explicit PendingCall(RemotingMessage message);
+    ~PendingCall();
 
-    AsyncToken(const AsyncToken&) = delete;
-    AsyncToken& operator=(const AsyncToken&) = delete;
+    PendingCall(const PendingCall&) = delete;
+    PendingCall& operator=(const PendingCall&) = delete;
 
-    const RemotingMessage& message() const { return message_; }
+    const RemotingMessage& message() const { return m_message; }
 
     // Kept alive by the token until completion.
     void addResponder(QSharedPointer<IResponder> responder);
@@ -37,12 +37,12 @@ public:
     void addResponder(std::function<void(const ResultEvent&)> onResult,
                       std::function<void(const FaultEvent&)> onFault);
 
-    bool hasResponder() const { return !responders_.isEmpty(); }
+    bool hasResponder() const { return !m_responders.isEmpty(); }
     // Whether `responder` is among the responders still to be called.
     bool hasResponder(const IResponder* responder) const;
-    qsizetype responderCount() const { return responders_.size(); }
+    qsizetype responderCount() const { return m_responders.size(); }
 
-    bool isCompleted() const { return completed_; }
+    bool isCompleted() const { return m_completed; }
     // The completion value once completed: a ResultEvent or a FaultEvent.
     QVariant completion() const;
 
@@ -58,11 +58,11 @@ private:
     };
     void deliver(bool isResult);
 
-    RemotingMessage message_;
-    QList<Entry> responders_;
+    RemotingMessage m_message;
+    QList<Entry> m_responders;
     // Kept without the event's token, which would otherwise keep itself alive.
-    QVariant completion_;
-    bool completed_ = false;
+    QVariant m_completion;
+    bool m_completed = false;
 };
 
 }  // namespace nimbi::remoting

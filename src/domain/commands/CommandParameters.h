@@ -2,7 +2,7 @@
 
 #include "framework/notification/ITarvelNotification.h"
 #include "framework/vorp/application/CG3Event.h"
-#include "platform/remoting/AsyncToken.h"
+#include "platform/remoting/PendingCall.h"
 
 #include <QObject>
 #include <QString>
@@ -44,7 +44,7 @@ D& delegateOf(D* delegate, const framework::CG3Event& message) {
 
 // The pending call of the request that a delegate method started; the message becomes
 // its responder, after the delegate's own responder and the request object.
-remoting::AsyncTokenPtr pendingCallOf(const framework::ITarvelNotificationPtr& request,
-                                      framework::CG3Event& message);
+remoting::PendingCallPtr pendingCallOf(const framework::ITarvelNotificationPtr& request,
+                                       framework::CG3Event& message);
 
 }  // namespace nimbi::domain::detail

@@ -1,4 +1,4 @@
-#include "domain/commands/CommandSupport.h"
+#include "domain/commands/CommandParameters.h"
 
 #include "framework/vorp/delegate/TarvelDelegateToken.h"
 #include "platform/container/CommandFault.h"
@@ -50,10 +50,10 @@ qint32 noticeIdAt(const QVariantList& parameters, qsizetype index) {
                                   QVariant::fromValue(fault));
 }
 
-remoting::AsyncTokenPtr pendingCallOf(const framework::ITarvelNotificationPtr& request,
-                                      framework::CG3Event& message) {
+remoting::PendingCallPtr pendingCallOf(const framework::ITarvelNotificationPtr& request,
+                                       framework::CG3Event& message) {
     const auto started = request.dynamicCast<framework::TarvelDelegateToken>();
-    const remoting::AsyncTokenPtr call = started ? started->token() : remoting::AsyncTokenPtr();
+    const remoting::PendingCallPtr call = started ? started->token() : remoting::PendingCallPtr();
     if (!call)
         throw std::runtime_error("the delegate started no call for " +
                                  message.type().toStdString());

@@ -1,4 +1,4 @@
-#include "shell/views/ShellViews.h"
+#include "shell/views/ViewsModule.h"
 
 #include "components/ComponentsModule.h"
 #include "platform/ui/ButtonBarHost.h"

@@ -9,18 +9,18 @@ namespace nimbi::remoting {
 
 // The channels a remote object may use, in order of preference; calls go to
 // the first one. The set owns its channels.
-class ChannelSet final : public QObject {
+class ChannelGroup final : public QObject {
     Q_OBJECT
 public:
-    explicit ChannelSet(QObject* parent = nullptr) : QObject(parent) {}
+    explicit ChannelGroup(QObject* parent = nullptr) : QObject(parent) {}
 
     // Takes ownership.
     void addChannel(Channel* channel);
-    const QList<Channel*>& channels() const { return channels_; }
-    Channel* currentChannel() const { return channels_.isEmpty() ? nullptr : channels_.first(); }
+    const QList<Channel*>& channels() const { return m_channels; }
+    Channel* currentChannel() const { return m_channels.isEmpty() ? nullptr : m_channels.first(); }
 
 private:
-    QList<Channel*> channels_;
+    QList<Channel*> m_channels;
 };
 
 }  // namespace nimbi::remoting
