@@ -16,6 +16,7 @@ set(NIMBI_FOLDERS
   framework
   domain
   shell/theme
+  skins
   shell/util
   shell/nimbiutils
   shell/events
@@ -25,7 +26,6 @@ set(NIMBI_FOLDERS
   shell
   components
   shell/views
-  skins
   tracking
   information
   app
