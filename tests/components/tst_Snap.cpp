@@ -1,6 +1,7 @@
 // The snap tool from the command line: pictures of the asked size, the device
 // options taken into account, and clear errors for bad options.
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -53,6 +54,29 @@ private slots:
         const QColor bottom = image.pixelColor(image.width() / 3, barHeight - 2);
         QVERIFY2(top.lightness() > 240, qPrintable(top.name()));
         QVERIFY2(bottom.lightness() < top.lightness() - 10, qPrintable(bottom.name()));
+    }
+
+    // Every sample screen of the tool draws: a screen that comes to refuse its
+    // sample's stand-in model (a property typed more narrowly) fails here.
+    void everySampleDraws_data() {
+        QTest::addColumn<QString>("sample");
+        const QStringList files =
+            QDir(samples()).entryList(QStringList{QStringLiteral("*.qml")}, QDir::Files);
+        for (const QString& f : files) {
+            // The samples' records, which the screens take in.
+            if (f.startsWith(QStringLiteral("Sample"))) continue;
+            QTest::newRow(qPrintable(f)) << f;
+        }
+    }
+    void everySampleDraws() {
+        QFETCH(QString, sample);
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("shot.png"));
+        QByteArray err;
+        const int status =
+            run(QStringList{"--qml", samples() + sample, "--size", "480x800", "-o", out}, &err);
+        QVERIFY2(status == 0, err.constData());
+        QVERIFY(!QImage(out).isNull());
     }
 
     // A component on its own takes its own size.

@@ -14,7 +14,7 @@ NimbiView {
     objectName: "infoDestiView"
 
     readonly property string viewID: "infoDestiView"
-    property InfoDestiPM model: null
+    property QtObject model: null
 
     property alias buttonBar: bar
     property alias mainGroup: list

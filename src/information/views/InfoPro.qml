@@ -19,7 +19,7 @@ NimbiView {
     objectName: "infoPro"
 
     readonly property string viewID: "infoProView"
-    property InfoProPM model: null
+    property QtObject model: null
 
     property alias mainGroup: list
     property alias btnLeftIcon: gear

@@ -13,7 +13,7 @@ NimbiView {
     objectName: "infoReseauView"
 
     readonly property string viewID: "infoNetworkView"
-    property InfoReseauPM model: null
+    property QtObject model: null
 
     property alias mainGroup: list
     property alias btnLeftIcon: gear
