@@ -87,9 +87,16 @@ Item {
 
     // A near row commits once the model's change has been delivered, before the
     // next frame: a row given several records in one change fills itself once.
+    // The row's own timer, not Qt.callLater: a row the view drops meanwhile takes
+    // its pending commit with it.
     onDataChanged: {
         stale = true
-        if (near) Qt.callLater(commit)
+        if (near) commitSoon.restart()
+    }
+    Timer {
+        id: commitSoon
+        interval: 0
+        onTriggered: row.commitIfStale()
     }
     onNearChanged: commitIfStale()
     onItemIndexChanged: sepShown = itemIndex !== 0
