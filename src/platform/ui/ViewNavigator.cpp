@@ -162,6 +162,11 @@ View* ViewNavigator::pushView(const QVariant& spec, const QVariant& data) {
         top->setCovered(true);
         hide(top);
     }
+    stackAndShow(view);
+    return view;
+}
+
+void ViewNavigator::stackAndShow(View* view) {
     stack_.append(view);
     connect(view, &QObject::destroyed, this, [this] {
         stack_.removeAll(nullptr);
@@ -170,18 +175,19 @@ View* ViewNavigator::pushView(const QVariant& spec, const QVariant& data) {
     emit lengthChanged();
     show(view);
     emit activeViewChanged();
-    return view;
+}
+
+void ViewNavigator::discard(View* view) {
+    hide(view);
+    view->setParentItem(nullptr);
+    view->deleteLater();
 }
 
 void ViewNavigator::popView() {
     if (stack_.isEmpty()) return;
     View* top = activeView();
     stack_.removeLast();
-    if (top) {
-        hide(top);
-        top->setParentItem(nullptr);
-        top->deleteLater();
-    }
+    if (top) discard(top);
     emit lengthChanged();
     if (View* next = activeView()) {
         next->setCovered(false);
@@ -195,11 +201,7 @@ void ViewNavigator::popToFirstView() {
     while (stack_.size() > 1) {
         View* top = activeView();
         stack_.removeLast();
-        if (top) {
-            hide(top);
-            top->setParentItem(nullptr);
-            top->deleteLater();
-        }
+        if (top) discard(top);
     }
     emit lengthChanged();
     if (View* first = activeView()) first->setCovered(false);
@@ -215,20 +217,9 @@ View* ViewNavigator::resetToView(const QVariant& spec, const QVariant& data) {
     View* view = make(spec, data);
     if (!view) return nullptr;
     const QList<QPointer<View>> old = std::exchange(stack_, {});
-    for (const auto& v : old) {
-        if (!v) continue;
-        hide(v);
-        v->setParentItem(nullptr);
-        v->deleteLater();
-    }
-    stack_.append(view);
-    connect(view, &QObject::destroyed, this, [this] {
-        stack_.removeAll(nullptr);
-        emit lengthChanged();
-    });
-    emit lengthChanged();
-    show(view);
-    emit activeViewChanged();
+    for (const auto& v : old)
+        if (v) discard(v);
+    stackAndShow(view);
     return view;
 }
 

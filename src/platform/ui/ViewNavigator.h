@@ -80,6 +80,10 @@ private:
     View* make(const QVariant& spec, const QVariant& data);
     void show(View* view);
     void hide(View* view);
+    // Puts a made view on top of the stack and shows it.
+    void stackAndShow(View* view);
+    // Takes a view off the stage and deletes it later.
+    void discard(View* view);
     void layout();
     void syncBar();
     void makeFirstView();
