@@ -7,11 +7,15 @@
 
 #include "support/SceneHelpers.h"
 
+#include "information/pms/InfoProPM.h"
+#include "information/pms/InfoReseauPM.h"
 #include "information/views/InformationModule.h"
 #include "platform/i18n/ResourceManager.h"
 #include "platform/runtime/Platform.h"
 #include "platform/ui/PopupHost.h"
 #include "tracking/TrackingModule.h"
+
+#include <QQmlContext>
 
 using namespace nimbi;
 
@@ -19,11 +23,13 @@ namespace {
 
 // A panel alone on the stage, or a screen in its tab's stack whose callout the
 // test opens.
-QByteArray panelScene(const char* type) {
+// A screen or panel that needs its model names the test's model of the area
+// (`proModel`, `newsModel`) in `settings`.
+QByteArray panelScene(const char* type, const char* settings = "") {
     return QByteArrayLiteral(
                "import QtQuick\nimport Nimbi.Tracking\nimport Nimbi.Information\n"
                "Item { ") +
-           type + " { objectName: \"subject\"; visible: true } }\n";
+           type + " { objectName: \"subject\"; visible: true; " + settings + " } }\n";
 }
 QByteArray screenScene(const char* type, const char* settings = "") {
     return QByteArrayLiteral(
@@ -70,11 +76,18 @@ private slots:
             {"result notices panel", panelScene("ExpeResultNotifSettingMenu"), {}, 3, 0, 0},
             {"info pro notices panel", panelScene("InfoProNotifSettingMenu"), {}, 3, 0, 0},
             {"consignee notices panel", panelScene("InfoDestiSettingsMenu"), {}, 3, 1, 0},
-            {"info pro panel", panelScene("InfoProSettingsMenu"), {}, 0, 1, 0},
-            {"network news panel", panelScene("InfoReseauSettingsMenu"), {}, 0, 1, 0},
+            {"info pro panel", panelScene("InfoProSettingsMenu", "model: proModel"), {}, 0, 1, 0},
+            {"network news panel",
+             panelScene("InfoReseauSettingsMenu", "model: newsModel"),
+             {},
+             0,
+             1,
+             0},
             {"results callout", screenScene("ExpeResult", "model: root.pm"), "callout", 5, 0, 0},
-            {"info pro callout", screenScene("InfoPro"), "settingsMenuMobile", 0, 1, 0},
-            {"network news callout", screenScene("InfoReseau"), "settingsMenuMobile", 0, 1, 0},
+            {"info pro callout", screenScene("InfoPro", "model: proModel"), "settingsMenuMobile", 0,
+             1, 0},
+            {"network news callout", screenScene("InfoReseau", "model: newsModel"),
+             "settingsMenuMobile", 0, 1, 0},
             // Five criteria and the two date fields' texts.
             {"search screen", screenScene("SearchFormExpe"), "screen", 0, 0, 7},
         };
@@ -92,7 +105,13 @@ private slots:
         QFETCH(int, density);
         runtime::Platform::instance().setVersionOverride(QStringLiteral("AND 13"));
         runtime::Platform::instance().setDensityOverride(density);
+        // The areas' models as the container makes them, with nothing to show;
+        // they outlive the scene.
+        information::InfoProPM proModel;
+        information::InfoReseauPM newsModel;
         test::Scene scene(QSize(480, 800));
+        scene.view.rootContext()->setContextProperty(QStringLiteral("proModel"), &proModel);
+        scene.view.rootContext()->setContextProperty(QStringLiteral("newsModel"), &newsModel);
         QVERIFY(scene.load(qml));
         QObject* subject = scene.find<QObject>("subject");
         if (!callout.isEmpty()) {
