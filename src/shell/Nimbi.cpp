@@ -248,6 +248,18 @@ void Nimbi::buildContainer() {
         return;
     }
     m_container = std::move(container);
+    // The screens the tabs make take their models from the container, by the
+    // class their `model` property names.
+    for (ViewNavigatorCustom* navigator : m_navigators)
+        navigator->setModelSource([this](const QMetaObject& type) -> QObject* {
+            QObject* found =
+                m_container
+                    ? m_container->getObjectByClassName(QString::fromLatin1(type.className()))
+                    : nullptr;
+            // The container owns its objects: QML must never collect them.
+            if (found) QQmlEngine::setObjectOwnership(found, QQmlEngine::CppOwnership);
+            return found;
+        });
     INavigationController* controller = nullptr;
     try {
         controller = m_container->get<INavigationController>();

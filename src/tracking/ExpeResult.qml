@@ -20,7 +20,8 @@ NimbiView {
     id: screen
     objectName: "expeResult"
 
-    property QtObject model: null
+    // Handed in by the navigator that makes the screen.
+    required property ExpeditionPM model
     property alias mainGroup: list
     property alias btnBack: backButton
     property alias btnLeftIcon: settingsButton
@@ -28,18 +29,9 @@ NimbiView {
 
     hasBack: true
 
-    function inject() {
-        if (model || !Injection.available) return
-        model = Injection.getObject("ExpeditionPM")
-    }
     Component.onCompleted: {
-        inject()
         refreshTitle()
         EventFlow.addEventListener(screen, AppEvents.goToExpeNotif, _onGoToExpeNotif, false, 0, screen)
-    }
-    Connections {
-        target: Injection
-        function onAvailableChanged() { screen.inject() }
     }
 
     // obsListExp: attached while the screen is active, so a screen coming back

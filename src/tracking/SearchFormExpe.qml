@@ -19,7 +19,8 @@ NimbiView {
     readonly property string viewID: "searchExpeFormView"
     function getID() { return viewID }
 
-    property QtObject model: null
+    // Handed in by the navigator that makes the screen.
+    required property ExpeditionPM model
     property QtObject userInfos: null
     property alias form: searchForm
     property alias mainGroup: group
@@ -41,7 +42,6 @@ NimbiView {
         State { name: "error" }
     ]
     property bool hasTakenState: false
-    onModelChanged: if (model) applySearchState(model.currentSearchState)
     Connections {
         target: screen.model
         function onCurrentSearchStateChanged() { screen.applySearchState(screen.model.currentSearchState) }
@@ -73,13 +73,13 @@ NimbiView {
         }
     }
 
+    // The signed-in user's session holder, which the navigator does not hand in.
     function inject() {
-        if (model || !Injection.available) return
-        model = Injection.getObject("ExpeditionPM")
-        userInfos = Injection.getObject("UserInfos")
+        if (!userInfos && Injection.available) userInfos = Injection.getObject("UserInfos")
     }
     Component.onCompleted: {
         inject()
+        applySearchState(model.currentSearchState)
         EventFlow.addEventListener(searchForm, AppEvents.proceedSearch, function (event) { screen.search() },
                                    false, 0, screen)
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
@@ -21,12 +22,13 @@ NimbiView {
     readonly property string viewID: "suiviExpeView"
     function getID() { return viewID }
 
-    property QtObject model: null
+    // Handed in by the navigator that makes the screen.
+    required property SuiviExpeditionPM model
 
     hasRefresh: true
     hasSearch: true
     hasBack: false
-    settingsMenu: Component { SuiviExpeSettingMenu {} }
+    settingsMenu: Component { SuiviExpeSettingMenu { model: screen.model } }
     tutoSkin: Component { TutorialSuiviExpeView {} }
     tutoskinDesktop: Component { TutorialSuiviExpeDesktopView {} }
     // The pull-to-refresh is ready again once the reload has ended.
@@ -37,19 +39,9 @@ NimbiView {
 
     signal refreshTitle()
 
-    function inject() {
-        if (model || !Injection.available) return
-        model = Injection.getObject("SuiviExpeditionPM")
-        _refreshTitle()
-    }
     Component.onCompleted: {
-        inject()
         _refreshTitle()
         EventFlow.addEventListener(list, AppEvents.goToExpeNotif, _onGoToSuiviExpeNotif, false, 0, screen)
-    }
-    Connections {
-        target: Injection
-        function onAvailableChanged() { screen.inject() }
     }
 
     // obsListExp: every replacement of the model's list.

@@ -7,13 +7,13 @@ import Nimbi.Skins
 
 // The settings panel of the current shipments: the shipment kind (all, off-site
 // pick-ups, own shipments, returns) and whether new shipments are announced.
-// The controls follow the model; a pick writes it.
+// The controls follow the model, which the screen hands in; a pick writes it.
 SettingsMenu {
     id: panel
     objectName: "suiviExpeSettingMenu"
     visible: false
 
-    property QtObject model: Injection.available ? Injection.getObject("SuiviExpeditionPM") : null
+    required property SuiviExpeditionPM model
     readonly property real fontSize: Device.byDensity(28, 21, 14)
 
     // The value of "all shipments": any text that names no kind.

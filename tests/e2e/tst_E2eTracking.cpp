@@ -93,7 +93,6 @@ class TstE2eTracking : public QObject, e2e::AppDriver {
     }
     QObject* model(const char* name) const {
         QObject* found = nullptr;
-        QMetaObject::invokeMethod(screen(), "inject");
         found = screen()->property("model").value<QObject*>();
         return found && QString::fromLatin1(found->metaObject()->className()).endsWith(name)
                    ? found

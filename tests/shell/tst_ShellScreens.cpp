@@ -14,8 +14,10 @@
 #include "platform/ui/ViewNavigator.h"
 #include "shell/views/ActionBarLayout.h"
 #include "shell/views/ViewsModule.h"
+#include "shell/views/pms/WelcomePM.h"
 
 #include <QKeyEvent>
+#include <QQmlContext>
 
 using namespace nimbi;
 using shell::ActionBarLayout;
@@ -59,22 +61,21 @@ import Nimbi.Platform.Ui
 import Nimbi.Views
 Item {
     id: root
-    property int logoffs: 0
     property var heard: []
-    QtObject {
-        id: pm
-        property string labelNews: "News"
-        property bool isDirectAno: false
-        property bool isRunningLogoff: false
-        property var buttonHome: ({})
-        function updateCounterForView(id) {}
-        function logoff() { root.logoffs++ }
-    }
     property alias nav: navigator
     Component { id: screen; WelcomeView { model: pm } }
     Component.onCompleted: navigator.pushView(screen)
     ViewNavigator { id: navigator; anchors.fill: parent }
 })";
+
+// The home screen's model as the container makes it, without a portal: it
+// counts the sign-offs asked of it instead of sending them.
+class CountingWelcomePM : public shell::WelcomePM {
+    Q_OBJECT
+public:
+    int logoffs = 0;
+    Q_INVOKABLE void logoff() { ++logoffs; }
+};
 
 class TstShellScreens : public QObject {
     Q_OBJECT
@@ -361,7 +362,9 @@ Item {
     // phone); the info pro tile shows only with the user's right.
     void homeTilesAndBack() {
         runtime::Platform::instance().setVersionOverride(QStringLiteral("AND 13"));
+        CountingWelcomePM pm;
         test::Scene scene;
+        scene.view.rootContext()->setContextProperty(QStringLiteral("pm"), &pm);
         shell::setupViews(scene.view.engine());
         QQuickItem* root = scene.load(HOME_SCENE);
         QVERIFY(root);
@@ -380,7 +383,7 @@ Item {
         QCOMPARE(heard,
                  (QStringList{QStringLiteral("goToInfoDesti"), QStringLiteral("goToSuiviExpe")}));
         QTest::keyClick(&scene.view, Qt::Key_Back);
-        QCOMPARE(root->property("logoffs").toInt(), 1);
+        QCOMPARE(pm.logoffs, 1);
         ui::Stage::setApplicationObject(nullptr);
     }
 
@@ -404,7 +407,9 @@ Item {
         QFETCH(bool, mobile);
         QFETCH(QSize, stage);
         if (mobile) runtime::Platform::instance().setVersionOverride(QStringLiteral("AND 13"));
+        CountingWelcomePM pm;
         test::Scene scene(stage);
+        scene.view.rootContext()->setContextProperty(QStringLiteral("pm"), &pm);
         shell::setupViews(scene.view.engine());
         QQuickItem* root = scene.load(HOME_SCENE);
         QVERIFY(root);
@@ -458,7 +463,9 @@ Item {
         QFETCH(qreal, large);
         QFETCH(qreal, other);
         QFETCH(int, font);
+        CountingWelcomePM pm;
         test::Scene scene;
+        scene.view.rootContext()->setContextProperty(QStringLiteral("pm"), &pm);
         shell::setupViews(scene.view.engine());
         QQuickItem* root = scene.load(HOME_SCENE);
         QQuickItem* tile = child(active(root), "SuiviExpeIcon");

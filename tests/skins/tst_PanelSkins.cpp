@@ -7,11 +7,17 @@
 
 #include "support/SceneHelpers.h"
 
+#include "information/pms/InfoProPM.h"
+#include "information/pms/InfoReseauPM.h"
 #include "information/views/InformationModule.h"
 #include "platform/i18n/ResourceManager.h"
 #include "platform/runtime/Platform.h"
 #include "platform/ui/PopupHost.h"
 #include "tracking/TrackingModule.h"
+#include "tracking/pms/ExpeditionPM.h"
+#include "tracking/pms/SuiviExpeditionPM.h"
+
+#include <QQmlContext>
 
 using namespace nimbi;
 
@@ -19,19 +25,19 @@ namespace {
 
 // A panel alone on the stage, or a screen in its tab's stack whose callout the
 // test opens.
-QByteArray panelScene(const char* type) {
+// A screen or panel that needs its model names the test's model of the area
+// (`shipmentsModel`, `resultsModel`, `proModel`, `newsModel`) in `settings`.
+QByteArray panelScene(const char* type, const char* settings = "") {
     return QByteArrayLiteral(
                "import QtQuick\nimport Nimbi.Tracking\nimport Nimbi.Information\n"
                "Item { ") +
-           type + " { objectName: \"subject\"; visible: true } }\n";
+           type + " { objectName: \"subject\"; visible: true; " + settings + " } }\n";
 }
 QByteArray screenScene(const char* type, const char* settings = "") {
     return QByteArrayLiteral(
                "import QtQuick\nimport Nimbi.Platform.Ui\nimport Nimbi.Tracking\n"
                "import Nimbi.Information\n"
                "ViewNavigator {\n  id: root\n"
-               "  property QtObject pm: QtObject {\n"
-               "    property var listExpe: []; property var listExpeModel: null }\n"
                "  firstView: Component { ") +
            type + " { objectName: \"screen\"; " + settings + " } }\n}\n";
 }
@@ -65,18 +71,32 @@ private slots:
             QByteArray callout;
             int radios, boxes, inputs;
         } subjects[] = {
-            {"shipments panel", panelScene("SuiviExpeSettingMenu"), {}, 4, 1, 0},
+            {"shipments panel",
+             panelScene("SuiviExpeSettingMenu", "model: shipmentsModel"),
+             {},
+             4,
+             1,
+             0},
             {"shipment notices panel", panelScene("SuiviExpeNotifSettingMenu"), {}, 3, 0, 0},
             {"result notices panel", panelScene("ExpeResultNotifSettingMenu"), {}, 3, 0, 0},
             {"info pro notices panel", panelScene("InfoProNotifSettingMenu"), {}, 3, 0, 0},
             {"consignee notices panel", panelScene("InfoDestiSettingsMenu"), {}, 3, 1, 0},
-            {"info pro panel", panelScene("InfoProSettingsMenu"), {}, 0, 1, 0},
-            {"network news panel", panelScene("InfoReseauSettingsMenu"), {}, 0, 1, 0},
-            {"results callout", screenScene("ExpeResult", "model: root.pm"), "callout", 5, 0, 0},
-            {"info pro callout", screenScene("InfoPro"), "settingsMenuMobile", 0, 1, 0},
-            {"network news callout", screenScene("InfoReseau"), "settingsMenuMobile", 0, 1, 0},
+            {"info pro panel", panelScene("InfoProSettingsMenu", "model: proModel"), {}, 0, 1, 0},
+            {"network news panel",
+             panelScene("InfoReseauSettingsMenu", "model: newsModel"),
+             {},
+             0,
+             1,
+             0},
+            {"results callout", screenScene("ExpeResult", "model: resultsModel"), "callout", 5, 0,
+             0},
+            {"info pro callout", screenScene("InfoPro", "model: proModel"), "settingsMenuMobile", 0,
+             1, 0},
+            {"network news callout", screenScene("InfoReseau", "model: newsModel"),
+             "settingsMenuMobile", 0, 1, 0},
             // Five criteria and the two date fields' texts.
-            {"search screen", screenScene("SearchFormExpe"), "screen", 0, 0, 7},
+            {"search screen", screenScene("SearchFormExpe", "model: resultsModel"), "screen", 0, 0,
+             7},
         };
         for (const auto& s : subjects)
             for (int density : {160, 240, 320})
@@ -92,7 +112,18 @@ private slots:
         QFETCH(int, density);
         runtime::Platform::instance().setVersionOverride(QStringLiteral("AND 13"));
         runtime::Platform::instance().setDensityOverride(density);
+        // The areas' models as the container makes them, with nothing to show;
+        // they outlive the scene.
+        tracking::SuiviExpeditionPM shipmentsModel;
+        tracking::ExpeditionPM resultsModel;
+        information::InfoProPM proModel;
+        information::InfoReseauPM newsModel;
         test::Scene scene(QSize(480, 800));
+        scene.view.rootContext()->setContextProperty(QStringLiteral("shipmentsModel"),
+                                                     &shipmentsModel);
+        scene.view.rootContext()->setContextProperty(QStringLiteral("resultsModel"), &resultsModel);
+        scene.view.rootContext()->setContextProperty(QStringLiteral("proModel"), &proModel);
+        scene.view.rootContext()->setContextProperty(QStringLiteral("newsModel"), &newsModel);
         QVERIFY(scene.load(qml));
         QObject* subject = scene.find<QObject>("subject");
         if (!callout.isEmpty()) {

@@ -19,6 +19,7 @@
 #include "shell/application/SharedObjectManager.h"
 #include "tracking/SearchForm.h"
 #include "tracking/TrackingModule.h"
+#include "tracking/pms/ExpeditionPM.h"
 #include "tracking/pms/SuiviExpeditionPM.h"
 
 #include <QQmlContext>
@@ -53,14 +54,8 @@ import Nimbi.Tracking
 Item {
     id: root
     property alias nav: navigator
-    property QtObject pm: QtObject {
-        property var listExpe: [1, 2]
-        property var listExpeModel: null
-        property string resultSort: "date"
-        property bool resultSortDescending: true
-    }
     ViewNavigator { id: navigator; anchors.fill: parent }
-    property Component results: Component { ExpeResult { model: root.pm } }
+    property Component results: Component { ExpeResult { model: pm } }
     property Component cover: Component { View { objectName: "cover" } }
 }
 )";
@@ -76,7 +71,7 @@ Item {
     property QtObject session: null
     property QtObject infos: QtObject { property QtObject currentUserSession: root.session }
     ViewNavigator { id: navigator; anchors.fill: parent }
-    property Component search: Component { SearchFormExpe { userInfos: root.infos } }
+    property Component search: Component { SearchFormExpe { model: pm; userInfos: root.infos } }
     property Component cover: Component { View { objectName: "cover" } }
 }
 )";
@@ -105,6 +100,19 @@ QSharedPointer<domain::UserSession> sessionOf(const QString& user) {
     presta->setLibelle(QStringLiteral("Messagerie"));
     session->setTypePrestationCommerciale(QVariantList{QVariant::fromValue<RecordPtr>(presta)});
     return session;
+}
+
+// The search model of `h` with the results of a search that found `count`
+// shipments, for the scene's `pm`.
+tracking::ExpeditionPM* foundShipments(harness::Harness& h, int count) {
+    auto* pm = h.get<tracking::ExpeditionPM>();
+    auto filter = QSharedPointer<domain::ExpeditionFilter>::create();
+    filter->setRecepisse(QStringLiteral("R-1"));
+    pm->searchExpeditions(filter);
+    QVariantList found;
+    for (int i = 0; i < count; ++i) found << harness::shipment(3, i);
+    harness::calls().last().answer(harness::page(found));
+    return pm;
 }
 
 }  // namespace
@@ -202,7 +210,10 @@ private slots:
         QFETCH(bool, kept);
         auto store = storage::LocalStore::getLocal(QStringLiteral("NIMBI_VELMAR_SO"));
         store->clear();
+        // The search model as the container makes it; no search is sent here.
+        tracking::ExpeditionPM pm;
         test::Scene scene;
+        scene.view.rootContext()->setContextProperty(QStringLiteral("pm"), &pm);
         QQuickItem* root = scene.load(SEARCH_SCENE);
         QVERIFY(root);
         auto session = sessionOf(QStringLiteral("alice"));
@@ -305,7 +316,11 @@ private slots:
     // The callout's radio buttons choose the model's order of the rows and
     // show the one in force; the order's words follow the key.
     void resultOrderFromTheCallout() {
+        harness::Harness h;
+        h.signIn(harness::session());
+        tracking::ExpeditionPM* pm = foundShipments(h, 2);
         test::Scene scene;
+        scene.view.rootContext()->setContextProperty(QStringLiteral("pm"), pm);
         QQuickItem* root = scene.load(RESULT_SCENE);
         QVERIFY(root);
         auto* nav = root->property("nav").value<ui::ViewNavigator*>();
@@ -321,7 +336,6 @@ private slots:
             return callout->findChild<QQuickItem*>(QString::fromLatin1(name));
         };
         auto checked = [&](const char* name) { return radio(name)->property("checked").toBool(); };
-        QObject* pm = root->property("pm").value<QObject*>();
         auto* bundle = i18n::ResourceManager::getInstance();
         QVERIFY(checked("sortDate") && checked("orderDescending"));
         QCOMPARE(radio("orderDescending")->property("text").toString(),
@@ -347,7 +361,11 @@ private slots:
     // The results screen counts the list as it is when it comes back from a
     // screen that covered it.
     void resultTitleAfterComingBack() {
+        harness::Harness h;
+        h.signIn(harness::session());
+        tracking::ExpeditionPM* pm = foundShipments(h, 2);
         test::Scene scene;
+        scene.view.rootContext()->setContextProperty(QStringLiteral("pm"), pm);
         QQuickItem* root = scene.load(RESULT_SCENE);
         QVERIFY(root);
         auto* nav = root->property("nav").value<ui::ViewNavigator*>();
@@ -359,13 +377,12 @@ private slots:
                                                          {QStringLiteral("2")}));
         nav->pushView(root->property("cover"));
         QVERIFY(!results->isActive());
-        QObject* pm = root->property("pm").value<QObject*>();
-        pm->setProperty("listExpe", QVariantList{1});
+        foundShipments(h, 1);
         nav->popView();
         QTRY_VERIFY(results->isActive());
         QCOMPARE(results->title(),
                  bundle->getString(QStringLiteral("EXPE_RESULT_TITLE"), {QStringLiteral("1")}));
-        pm->setProperty("listExpe", QVariantList{1, 2, 3});
+        foundShipments(h, 3);
         QCOMPARE(results->title(),
                  bundle->getString(QStringLiteral("EXPE_RESULTS_TITLE"), {QStringLiteral("3")}));
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Nimbi.Platform.Ui
@@ -14,7 +15,8 @@ NimbiView {
     objectName: "infoDestiView"
 
     readonly property string viewID: "infoDestiView"
-    property QtObject model: null
+    // Handed in by the navigator that makes the screen.
+    required property InfoDestiPM model
 
     property alias buttonBar: bar
     property alias mainGroup: list
@@ -26,7 +28,7 @@ NimbiView {
     tutoSkin: Component { TutorialInfoDestiView {} }
     tutoskinDesktop: Component { TutorialInfoDestiDesktopView {} }
     refreshing: model ? model.isRunningSearchInfoDesti : false
-    settingsMenu: Component { InfoDestiSettingsMenu {} }
+    settingsMenu: Component { InfoDestiSettingsMenu { model: screen.model } }
 
     function getID() { return viewID }
     function refreshData() { if (model) model.refreshInfoDesti() }
@@ -40,17 +42,10 @@ NimbiView {
         if (Device.isMobile) scrollerTop = Device.byDensity(95, 75, 55)
     }
 
-    function inject() {
-        if (!model && Injection.available) model = Injection.getObject("InfoDestiPM")
-    }
-    Component.onCompleted: { inject(); onTypeInfoChanged(); Qt.callLater(layoutLists) }
+    Component.onCompleted: { onTypeInfoChanged(); Qt.callLater(layoutLists) }
     onModelChanged: onTypeInfoChanged()
     onWidthChanged: layoutLists()
     onHeightChanged: layoutLists()
-    Connections {
-        target: Injection
-        function onAvailableChanged() { screen.inject() }
-    }
     // obsTypeInfo: the bar follows the model's type.
     Connections {
         target: screen.model

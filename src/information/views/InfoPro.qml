@@ -19,7 +19,8 @@ NimbiView {
     objectName: "infoPro"
 
     readonly property string viewID: "infoProView"
-    property QtObject model: null
+    // Handed in by the navigator that makes the screen.
+    required property InfoProPM model
 
     property alias mainGroup: list
     property alias btnLeftIcon: gear
@@ -66,18 +67,9 @@ NimbiView {
         EventFlow.dispatchEvent(screen, AppEvents.gotoInfoProExpeNotif, {}, true)
     }
 
-    function inject() {
-        if (!model && Injection.available) model = Injection.getObject("InfoProPM")
-    }
     Component.onCompleted: {
-        inject()
         EventFlow.addEventListener(list, AppEvents.goToExpeNotif, _onGoToInfoProNotif, false, 0, screen)
     }
-    Connections {
-        target: Injection
-        function onAvailableChanged() { screen.inject() }
-    }
-
     actionContent: [
         ActivityIndicator {
             objectName: "busyIndicator"

@@ -7,7 +7,7 @@ import Nimbi.Information
 SettingsMenu {
     id: panel
     objectName: "infoProSettingsMenu"
-    property QtObject model: null
+    required property InfoProPM model
     property alias notify: notifyBox
 
     NotifyCheckBox {
@@ -15,14 +15,5 @@ SettingsMenu {
         objectName: "notify"
         model: panel.model
         text: qsTrId("INFO_NOTIFY_PRO")
-    }
-
-    function inject() {
-        if (!model && Injection.available) model = Injection.getObject("InfoProPM")
-    }
-    Component.onCompleted: inject()
-    Connections {
-        target: Injection
-        function onAvailableChanged() { panel.inject() }
     }
 }

@@ -13,7 +13,8 @@ NimbiView {
     objectName: "infoReseauView"
 
     readonly property string viewID: "infoNetworkView"
-    property QtObject model: null
+    // Handed in by the navigator that makes the screen.
+    required property InfoReseauPM model
 
     property alias mainGroup: list
     property alias btnLeftIcon: gear
@@ -45,15 +46,6 @@ NimbiView {
     function toggleSettings() {
         if (settingsMenuMobile.isOpen) settingsMenuMobile.close()
         else settingsMenuMobile.open(gear, false)
-    }
-
-    function inject() {
-        if (!model && Injection.available) model = Injection.getObject("InfoReseauPM")
-    }
-    Component.onCompleted: inject()
-    Connections {
-        target: Injection
-        function onAvailableChanged() { screen.inject() }
     }
 
     actionContent: [

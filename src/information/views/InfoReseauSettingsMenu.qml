@@ -6,7 +6,7 @@ import Nimbi.Information
 SettingsMenu {
     id: panel
     objectName: "infoReseauSettingsMenu"
-    property QtObject model: null
+    required property InfoReseauPM model
     property alias notify: notifyBox
 
     NotifyCheckBox {
@@ -14,14 +14,5 @@ SettingsMenu {
         objectName: "notify"
         model: panel.model
         text: qsTrId("INFO_NOTIFY_RESEAU")
-    }
-
-    function inject() {
-        if (!model && Injection.available) model = Injection.getObject("InfoReseauPM")
-    }
-    Component.onCompleted: inject()
-    Connections {
-        target: Injection
-        function onAvailableChanged() { panel.inject() }
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
 
+#include <QMetaProperty>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlInfo>
@@ -151,8 +152,25 @@ View* ViewNavigator::make(const QVariant& spec, const QVariant& data) {
     view->setParentItem(this);
     view->setViewData(data);
     view->setNavigator(this);
+    handModel(component, view);
     component->completeCreate();
     return view;
+}
+
+void ViewNavigator::handModel(QQmlComponent* component, View* view) const {
+    if (!modelSource_) return;
+    const QMetaObject* meta = view->metaObject();
+    const int index = meta->indexOfProperty("model");
+    if (index < 0) return;
+    const QMetaType type = meta->property(index).metaType();
+    // A plain QtObject names no class to look for.
+    if (!(type.flags() & QMetaType::PointerToQObject) || !type.metaObject() ||
+        type.metaObject() == &QObject::staticMetaObject)
+        return;
+    QObject* model = modelSource_(*type.metaObject());
+    if (!model) return;
+    // As an initial property: a screen's `required property` counts it as given.
+    component->setInitialProperties(view, {{QStringLiteral("model"), QVariant::fromValue(model)}});
 }
 
 View* ViewNavigator::pushView(const QVariant& spec, const QVariant& data) {

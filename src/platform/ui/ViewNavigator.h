@@ -6,6 +6,8 @@
 #include <QQuickItem>
 #include <QVariant>
 
+#include <functional>
+
 namespace nimbi::ui {
 
 class ActionBar;
@@ -64,6 +66,15 @@ public:
     Q_INVOKABLE nimbi::ui::View* resetToView(const QVariant& view, const QVariant& data = {});
     QList<View*> views() const;
 
+    // Where the views made here take their model from: a view that declares a
+    // `model` property of a QObject class is handed, as an initial property
+    // before it completes, the object the source gives for that class (the
+    // composition root gives the container's shared objects). Without a source,
+    // or when it has none of that class, a view keeps what its declaration
+    // gives it.
+    using ModelSource = std::function<QObject*(const QMetaObject& type)>;
+    void setModelSource(ModelSource source) { modelSource_ = std::move(source); }
+
 signals:
     void firstViewChanged();
     void firstViewDataChanged();
@@ -78,6 +89,7 @@ protected:
 
 private:
     View* make(const QVariant& spec, const QVariant& data);
+    void handModel(QQmlComponent* component, View* view) const;
     void show(View* view);
     void hide(View* view);
     // Puts a made view on top of the stack and shows it.
@@ -100,6 +112,7 @@ private:
     ActionBar* actionBar_;
     QString label_;
     QList<QMetaObject::Connection> viewWatch_;
+    ModelSource modelSource_;
 };
 
 }  // namespace nimbi::ui

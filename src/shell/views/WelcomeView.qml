@@ -3,6 +3,7 @@ import Nimbi.Platform.Ui
 import Nimbi.Theme
 import Nimbi.Components
 import Nimbi.Shell
+import Nimbi.Views
 
 // The home screen after sign-in: the brand's and the portal's logos, the news
 // line, one large tile for the current shipments and a row of three for the
@@ -22,7 +23,8 @@ NimbiView {
         { id: "infoProView", event: AppEvents.goToInfoPro }
     ]
 
-    property QtObject model: null
+    // Handed in by the navigator that makes the screen.
+    required property WelcomePM model
 
     property alias suiviExpeIcon: suiviTile
     property alias infoReseauIcon: reseauTile
@@ -81,20 +83,11 @@ NimbiView {
     function backKeyPressed(event) { logoff() }
     function swipeToRight() { logoff() }
 
-    // The model comes from the container, as soon as there is one; it takes the
-    // tiles of this screen.
-    function inject() {
-        if (model || !Injection.available) return
-        model = Injection.getObject("WelcomePM")
-        if (!model) return
+    // The model takes the tiles of this screen.
+    Component.onCompleted: {
         const tilesById = {}
         for (const a of areas) tilesById[a.id] = tileFor(a.id)
         model.buttonHome = tilesById
-    }
-    Component.onCompleted: inject()
-    Connections {
-        target: Injection
-        function onAvailableChanged() { screen.inject() }
     }
     // The tiles show the counters kept while the screen was away.
     onViewActivate: {

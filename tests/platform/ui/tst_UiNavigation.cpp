@@ -4,6 +4,7 @@
 #include "support/SceneHelpers.h"
 
 #include "platform/ui/ActionBar.h"
+#include "platform/ui/Callout.h"
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
@@ -196,6 +197,40 @@ Item {
         QVERIFY(!nav->pushView(QStringLiteral("file:///nowhere/Missing.qml")));
         QCOMPARE(nav->length(), 1);
         QVERIFY(take(root).isEmpty());
+    }
+
+    // A view made by a navigator with a model source is handed, before it
+    // completes, the source's object of its `model` property's class (a
+    // required property counts as given); a plain QtObject model names no
+    // class and is left as declared, and so is every model without a source.
+    void modelHandedByItsType() {
+        test::Scene scene;
+        QQuickItem* root = scene.load(R"(
+import QtQuick
+import Nimbi.Platform.Ui
+Item {
+    property Component typed: Component { View { required property Callout model } }
+    property Component plain: Component { View { property QtObject model: null } }
+    ViewNavigator { objectName: "nav"; anchors.fill: parent }
+})");
+        QVERIFY(root);
+        auto* nav = scene.find<ui::ViewNavigator>("nav");
+        ui::Callout given;
+        QList<const QMetaObject*> asked;
+        nav->setModelSource([&](const QMetaObject& type) -> QObject* {
+            asked << &type;
+            return &type == &ui::Callout::staticMetaObject ? &given : nullptr;
+        });
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Required property")));
+        ui::View* typed = nav->pushView(root->property("typed"));
+        QVERIFY(typed);
+        QCOMPARE(typed->property("model").value<QObject*>(), &given);
+        ui::View* plain = nav->pushView(root->property("plain"));
+        QVERIFY(plain);
+        QVERIFY(!plain->property("model").value<QObject*>());
+        QCOMPARE(asked, QList<const QMetaObject*>{&ui::Callout::staticMetaObject});
+        nav->popAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
