@@ -56,8 +56,9 @@ private slots:
         QVERIFY2(bottom.lightness() < top.lightness() - 10, qPrintable(bottom.name()));
     }
 
-    // Every sample screen of the tool draws: a screen that comes to refuse its
-    // sample's stand-in model (a property typed more narrowly) fails here.
+    // Every sample screen of the tool draws, and without a QML warning: a screen
+    // that comes to refuse its sample's model (a property typed more narrowly),
+    // or a sample that gives a model what it cannot take, fails here.
     void everySampleDraws_data() {
         QTest::addColumn<QString>("sample");
         const QStringList files =
@@ -77,6 +78,8 @@ private slots:
             run(QStringList{"--qml", samples() + sample, "--size", "480x800", "-o", out}, &err);
         QVERIFY2(status == 0, err.constData());
         QVERIFY(!QImage(out).isNull());
+        for (const QByteArray& line : err.split('\n'))
+            QVERIFY2(!line.contains("file://") && !line.contains("qrc:/"), line.constData());
     }
 
     // A component on its own takes its own size.

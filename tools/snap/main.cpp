@@ -34,6 +34,7 @@
 #include "shell/nimbiutils/UserInfos.h"
 #include "shell/theme/NimbiColorUtils.h"
 #include "shell/views/ViewsModule.h"
+#include "SampleModels.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -237,6 +238,14 @@ int main(int argc, char** argv) {
     qmlRegisterType<nimbi::domain::InformationDestinataire>("Nimbi.Samples", 1, 0,
                                                             "InformationDestinataire");
     qmlRegisterType<nimbi::domain::InformationReseau>("Nimbi.Samples", 1, 0, "InformationReseau");
+    // The screens' models, filled from those records.
+    qmlRegisterType<nimbi::snap::SampleWelcomePM>("Nimbi.Samples", 1, 0, "SampleWelcomePM");
+    qmlRegisterType<nimbi::snap::SampleSuiviExpeditionPM>("Nimbi.Samples", 1, 0,
+                                                          "SampleSuiviExpeditionPM");
+    qmlRegisterType<nimbi::snap::SampleExpeditionPM>("Nimbi.Samples", 1, 0, "SampleExpeditionPM");
+    qmlRegisterType<nimbi::snap::SampleInfoReseauPM>("Nimbi.Samples", 1, 0, "SampleInfoReseauPM");
+    qmlRegisterType<nimbi::snap::SampleInfoDestiPM>("Nimbi.Samples", 1, 0, "SampleInfoDestiPM");
+    qmlRegisterType<nimbi::snap::SampleInfoProPM>("Nimbi.Samples", 1, 0, "SampleInfoProPM");
     nimbi::shell::setupViews(view.engine());
     if (parser.isSet(brandOpt))
         nimbi::shell::NimbiColorUtils::getInstance()->setCurrentBrand(parser.value(brandOpt));

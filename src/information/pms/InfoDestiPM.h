@@ -102,9 +102,13 @@ protected:
     // Run by the timer while no answer it waits for is awaited.
     void onTimerTick() { refreshInfoDesti(); }
 
+protected:
+    // What an answer installs, as a subclass may install it (the snap tool's
+    // sample models do).
+    void setListDesti(const QVariant& list);
+
 private:
     QSharedPointer<domain::UserSession> session() const { return m_access.session(); }
-    void setListDesti(const QVariant& list);
     void setListDestiFailed(bool value);
     void setIsRunningSearchInfoDesti(bool value);
     void sendCount(int count);

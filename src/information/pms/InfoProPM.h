@@ -149,11 +149,15 @@ protected:
     // Run by the timer while no answer it waits for is awaited.
     void onTimerTick() { refreshInfoPro(); }
 
+protected:
+    // What an answer installs, as a subclass may install it (the snap tool's
+    // sample models do).
+    void setListInfoPro(const QVariant& list);
+
 private:
     QSharedPointer<domain::UserSession> session() const { return m_access.session(); }
     void reset();
     void setLogged(bool value);
-    void setListInfoPro(const QVariant& list);
     void setIsRunningSearchInfoPro(bool value);
     void setIsRunningInfoProNotif(bool value);
     void setListInfoProFailed(bool value);

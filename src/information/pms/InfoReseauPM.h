@@ -94,9 +94,13 @@ protected:
     // Run by the timer while no answer it waits for is awaited.
     void onTimerTick() { refreshInfoReseau(); }
 
+protected:
+    // What an answer installs, as a subclass may install it (the snap tool's
+    // sample models do).
+    void setListReseau(const QVariant& list);
+
 private:
     QSharedPointer<domain::UserSession> session() const { return m_access.session(); }
-    void setListReseau(const QVariant& list);
     void setListReseauFailed(bool value);
     void setIsRunningSearchInformation(bool value);
 

@@ -173,12 +173,16 @@ signals:
     void listExpeFailedChanged();
     void listSuiviNotifFailedChanged();
 
+protected:
+    // What an answer installs, as a subclass may install it (the snap tool's
+    // sample models do).
+    void setListExpe(const QVariant& list);
+
 private:
     QSharedPointer<domain::UserSession> session() const { return m_access.session(); }
     void send(bool refresh);
     void reset();
     void setCurrentExpeState(const QString& state);
-    void setListExpe(const QVariant& list);
     // Gives the rows listExpe in the order chosen.
     void showListExpe();
     void setIsRunningSearchExpeditions(bool value);

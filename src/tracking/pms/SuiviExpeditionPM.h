@@ -167,9 +167,13 @@ signals:
     void listExpeEnCoursFailedChanged();
     void listSuiviNotifFailedChanged();
 
+protected:
+    // What an answer installs, as a subclass may install it (the snap tool's
+    // sample models do).
+    void setListExpeEnCours(const QVariant& list);
+
 private:
     QSharedPointer<domain::UserSession> session() const { return m_access.session(); }
-    void setListExpeEnCours(const QVariant& list);
     void setIsRunningSearchExpeditionsEnCours(bool value);
     void setIsRunningSearchExpeNotif(bool value);
     void setListExpeEnCoursFailed(bool value);

@@ -1,7 +1,8 @@
-// The consignee notices with a stand-in model; --set showSettings=true opens
+// The consignee notices with a sample model; --set showSettings=true opens
 // the settings panel:
 //   snap --qml tools/snap/samples/ConsigneeNoticesScreen.qml --size 480x800 -o notices.png
 import QtQuick
+import Nimbi.Samples
 import Nimbi.Theme
 import Nimbi.Information
 
@@ -13,13 +14,7 @@ InfoDesti {
     Component.onCompleted: NimbiIconFactory.currentBrand = brand
 
     property SampleInformation sample: SampleInformation {}
-    model: QtObject {
-        property string currentTypeInfo: "DEST"
-        property var listDestiModel: screen.sample.noticeRows
-        property bool isRunningSearchInfoDesti: false
-        property bool isNotified: true
-        function refreshInfoDesti() {}
-    }
+    model: SampleInfoDestiPM { records: screen.sample.notices }
     Timer {
         interval: 1; running: true
         onTriggered: {

@@ -1,6 +1,7 @@
-// The notices of an info pro shipment with a stand-in model:
+// The notices of an info pro shipment with a sample model:
 //   snap --qml tools/snap/samples/InfoProNoticesScreen.qml --size 480x800 -o infopro-notices.png
 import QtQuick
+import Nimbi.Samples
 import Nimbi.Theme
 import Nimbi.Information
 
@@ -11,9 +12,5 @@ InfoProNotif {
     Component.onCompleted: NimbiIconFactory.currentBrand = brand
 
     property SampleInformation sample: SampleInformation {}
-    model: QtObject {
-        property string currentTypeInfo: "DEST"
-        property var listInfoProNotifModel: screen.sample.noticeRows
-        property bool isRunningInfoProNotif: false
-    }
+    model: SampleInfoProPM { currentTypeInfo: "DEST"; notices: screen.sample.notices }
 }

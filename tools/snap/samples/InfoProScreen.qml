@@ -1,6 +1,7 @@
-// The info pro list with a stand-in model:
+// The info pro list with a sample model:
 //   snap --qml tools/snap/samples/InfoProScreen.qml --size 480x800 -o infopro.png
 import QtQuick
+import Nimbi.Samples
 import Nimbi.Theme
 import Nimbi.Information
 
@@ -12,12 +13,7 @@ InfoPro {
     Component.onCompleted: NimbiIconFactory.currentBrand = brand
 
     property SampleInformation sample: SampleInformation {}
-    model: QtObject {
-        property var listInfoProModel: screen.sample.anomalyRows
-        property bool isRunningSearchInfoPro: false
-        property bool isNotified: true
-        function refreshInfoPro() {}
-    }
+    model: SampleInfoProPM { records: screen.sample.anomalies }
     Timer {
         interval: 1; running: screen.showSettings
         onTriggered: screen.toggleSettings()

@@ -1,7 +1,8 @@
-// The network news with a stand-in model (the last message carries hostile
+// The network news with a sample model (the last message carries hostile
 // markup, shown without it); --set showSettings=true opens the gear's callout:
 //   snap --qml tools/snap/samples/NetworkNewsScreen.qml --size 480x800 -o news.png
 import QtQuick
+import Nimbi.Samples
 import Nimbi.Theme
 import Nimbi.Information
 
@@ -13,12 +14,7 @@ InfoReseau {
     Component.onCompleted: NimbiIconFactory.currentBrand = brand
 
     property SampleInformation sample: SampleInformation {}
-    model: QtObject {
-        property var listReseauModel: screen.sample.newsRows
-        property bool isRunningSearchInformation: false
-        property bool isNotified: true
-        function refreshInfoReseau() {}
-    }
+    model: SampleInfoReseauPM { records: screen.sample.news }
     Timer {
         interval: 1; running: screen.showSettings
         onTriggered: screen.toggleSettings()

@@ -1,6 +1,7 @@
-// The notices of one shipment of the search results with a stand-in model, drawn by the notice row as in the app:
+// The notices of one shipment of the search results with a sample model, drawn by the notice row as in the app:
 //   snap --qml tools/snap/samples/ResultNoticesScreen.qml --size 480x800 -o result-notices.png
 import QtQuick
+import Nimbi.Samples
 import Nimbi.Theme
 import Nimbi.Tracking
 import Nimbi.Information
@@ -13,9 +14,5 @@ ExpeResultNotif {
 
     property SampleInformation sample: SampleInformation {}
     itemRenderer: Component { InfoDestiItemRenderer {} }
-    model: QtObject {
-        property string currentTypeInfo: "DEST"
-        property var listSuiviNotifModel: screen.sample.noticeRows
-        property bool isRunningExpeResultNotif: false
-    }
+    model: SampleExpeditionPM { currentTypeInfo: "DEST"; notices: screen.sample.notices }
 }

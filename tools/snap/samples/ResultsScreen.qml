@@ -1,6 +1,7 @@
-// The search results with a stand-in model:
+// The search results with a sample model:
 //   snap --qml tools/snap/samples/ResultsScreen.qml --size 480x800 -o results.png
 import QtQuick
+import Nimbi.Samples
 import Nimbi.Theme
 import Nimbi.Tracking
 
@@ -11,8 +12,5 @@ ExpeResult {
     Component.onCompleted: NimbiIconFactory.currentBrand = brand
 
     property SampleShipments sample: SampleShipments {}
-    model: QtObject {
-        property var listExpe: screen.sample.shipments
-        property var listExpeModel: screen.sample.rows
-    }
+    model: SampleExpeditionPM { records: screen.sample.shipments }
 }

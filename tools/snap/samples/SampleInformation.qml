@@ -51,12 +51,4 @@ QtObject {
             datrcp: sample.daysAgo(4, 10, 0); compteurNotifNonEnvoye: 2; instructionADonner: true
             adress1DA: "12 quai de la Tournette"; codePostalDA: "74000"; localiteDA: "ANNECY"; paysDA: "France" }
     ]
-
-    // Rows with the role `record` the screens read.
-    component Row: QtObject { property QtObject record }
-    property list<QtObject> newsRows: [ Row { record: sample.news[0] }, Row { record: sample.news[1] },
-                                        Row { record: sample.news[2] } ]
-    property list<QtObject> noticeRows: [ Row { record: sample.notices[0] }, Row { record: sample.notices[1] },
-                                          Row { record: sample.notices[2] }, Row { record: sample.notices[3] } ]
-    property list<QtObject> anomalyRows: [ Row { record: sample.anomalies[0] }, Row { record: sample.anomalies[1] } ]
 }

@@ -1,29 +1,14 @@
 import QtQuick
+import Nimbi.Samples
 
 // Stand-in shipments for the snap samples: what the portal sends for the demo
-// user, as plain objects with the record's fields.
+// user, as shipment records.
 QtObject {
     id: sample
 
-    component Shipment: QtObject {
-        property string recepisse
-        property string etat
-        property string libelleEtat
-        property string nomdes
-        property string nomctc
-        property string codopt
-        property string localite
-        property string pays
-        property string egedes
-        property string cpsdes
-        property string reference1
-        property var datrcp: new Date(2026, 11, 22, 9, 30)
-        property int compteurNotifEnvoye: 0
-        property int compteurNotifNonEnvoye: 0
-        property bool instructionADonner: false
-        property bool pictoVert: false
-        property real refuniexp: 1
-        function isTopRelais() { return codopt === "A2P" }
+    component Shipment: Expedition {
+        datrcp: new Date(2026, 11, 22, 9, 30)
+        refuniexp: 1
     }
 
     property list<QtObject> shipments: [
@@ -39,12 +24,5 @@ QtObject {
         Shipment { recepisse: "PL240121"; etat: "Taken over"; libelleEtat: "Picked up at the shipper"
                    nomdes: "ATELIERS BERNARD"; localite: "VALENCE"; egedes: "VALENCE"; cpsdes: "26000"
                    reference1: "CMD-7802"; compteurNotifNonEnvoye: 2; refuniexp: 14 }
-    ]
-
-    // Rows with the role `record` the screens read, one per shipment.
-    component Row: QtObject { property QtObject record }
-    property list<QtObject> rows: [
-        Row { record: sample.shipments[0] }, Row { record: sample.shipments[1] },
-        Row { record: sample.shipments[2] }, Row { record: sample.shipments[3] }
     ]
 }

@@ -1,6 +1,7 @@
-// The shipment search with a stand-in model and the demo user's lists:
+// The shipment search with a sample model and the demo user's lists:
 //   snap --qml tools/snap/samples/SearchScreen.qml --size 480x800 -o search.png
 import QtQuick
+import Nimbi.Samples
 import Nimbi.Theme
 import Nimbi.Tracking
 
@@ -9,13 +10,7 @@ SearchFormExpe {
     property string brand: "PELLA"
     onBrandChanged: NimbiIconFactory.currentBrand = brand
 
-    model: QtObject {
-        property string currentSearchState: "normal"
-        property string currentErrorMessage: ""
-        function searchExpeditions(filter) {}
-        function startTimer() {}
-        function stopTimer() {}
-    }
+    model: SampleExpeditionPM {}
     readonly property var accounts: [
         { label: qsTrId("EXPE_SEARCH_ACCOUNT_ALL") },
         { label: "TRANSPORTS AUBRAC LYON\n0012345\nAgence de Lyon" }

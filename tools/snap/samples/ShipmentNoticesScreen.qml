@@ -1,6 +1,7 @@
-// The notices of one current shipment with a stand-in model, drawn by the notice row as in the app:
+// The notices of one current shipment with a sample model, drawn by the notice row as in the app:
 //   snap --qml tools/snap/samples/ShipmentNoticesScreen.qml --size 480x800 -o notices.png
 import QtQuick
+import Nimbi.Samples
 import Nimbi.Theme
 import Nimbi.Tracking
 import Nimbi.Information
@@ -13,9 +14,5 @@ SuiviExpeNotif {
 
     property SampleInformation sample: SampleInformation {}
     itemRenderer: Component { InfoDestiItemRenderer {} }
-    model: QtObject {
-        property string currentTypeInfo: "DEST"
-        property var listSuiviNotifModel: screen.sample.noticeRows
-        property bool isRunningSearchExpeNotif: false
-    }
+    model: SampleSuiviExpeditionPM { currentTypeInfo: "DEST"; notices: screen.sample.notices }
 }

@@ -82,14 +82,18 @@ signals:
     void countersChanged();
     void buttonHomeChanged();
 
+protected:
+    // What an answer installs, as a subclass may install it (the snap tool's
+    // sample models do).
+    void setCounter(const QString& viewID, int value);
+    void setLabelNews(const QString& text);
+    void setIsDirectAno(bool on);
+
 private:
     // The end of every sign-off asked here: counters, session, the message.
     void signOff();
     bool madeBeforeSignOff(const QSharedPointer<domain::UserServiceMessage>& message) const;
-    void setCounter(const QString& viewID, int value);
     void clearCounters();
-    void setLabelNews(const QString& text);
-    void setIsDirectAno(bool on);
     void setIsRunningLogoff(bool on);
 
     QString m_labelNews = QStringLiteral("");
