@@ -248,18 +248,20 @@ void Nimbi::buildContainer() {
         return;
     }
     m_container = std::move(container);
+    // The container's shared object of a class, for QML: the container owns
+    // its objects, and QML must never collect them.
+    const auto sharedObject = [this](const QMetaObject& type) -> QObject* {
+        QObject* found =
+            m_container ? m_container->getObjectByClassName(QString::fromLatin1(type.className()))
+                        : nullptr;
+        if (found) QQmlEngine::setObjectOwnership(found, QQmlEngine::CppOwnership);
+        return found;
+    };
     // The screens the tabs make take their models from the container, by the
-    // class their `model` property names.
-    for (ViewNavigatorCustom* navigator : m_navigators)
-        navigator->setModelSource([this](const QMetaObject& type) -> QObject* {
-            QObject* found =
-                m_container
-                    ? m_container->getObjectByClassName(QString::fromLatin1(type.className()))
-                    : nullptr;
-            // The container owns its objects: QML must never collect them.
-            if (found) QQmlEngine::setObjectOwnership(found, QQmlEngine::CppOwnership);
-            return found;
-        });
+    // class their `model` property names; the frame its sign-in model.
+    for (ViewNavigatorCustom* navigator : m_navigators) navigator->setModelSource(sharedObject);
+    m_loginModel = qobject_cast<LoginPM*>(sharedObject(LoginPM::staticMetaObject));
+    emit loginModelChanged();
     INavigationController* controller = nullptr;
     try {
         controller = m_container->get<INavigationController>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/ButtonBarHost.h"
+#include "shell/views/pms/LoginPM.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QPointer>
@@ -76,6 +77,9 @@ class Nimbi : public QQuickItem {
     Q_PROPERTY(bool busy READ busy WRITE setBusy NOTIFY busyChanged)
     Q_PROPERTY(bool portraitLocked READ portraitLocked NOTIFY portraitLockedChanged)
     Q_PROPERTY(QString startupError READ startupError NOTIFY startupErrorChanged)
+    // The container's sign-in model, whose notices the frame shows; null until
+    // the container is built.
+    Q_PROPERTY(nimbi::shell::LoginPM* loginModel READ loginModel NOTIFY loginModelChanged)
 
 public:
     static constexpr int TAB_COUNT = 6;
@@ -126,6 +130,7 @@ public:
     void setBusy(bool busy);
     bool portraitLocked() const { return m_portraitLocked; }
     QString startupError() const { return m_startupError; }
+    LoginPM* loginModel() const { return m_loginModel; }
 
     // The configuration the container is built from once the application is
     // complete and in a window. The application owns it and the container.
@@ -148,6 +153,7 @@ signals:
     void busyChanged();
     void portraitLockedChanged();
     void startupErrorChanged();
+    void loginModelChanged();
     // The container is built and the controller holds the application.
     void started();
 
@@ -176,6 +182,7 @@ private:
     bool m_busy = false;
     bool m_portraitLocked = false;
     QString m_startupError;
+    QPointer<LoginPM> m_loginModel;
     bool m_complete = false;
     bool m_handedOver = false;
     quint64 m_backListener = 0;

@@ -5,6 +5,7 @@
 
 #include "support/SceneHelpers.h"
 
+#include "domain/model/user/Credentials.h"
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/ActionBar.h"
@@ -12,8 +13,10 @@
 #include "platform/ui/Stage.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
+#include "shell/application/SharedObjectManager.h"
 #include "shell/views/ActionBarLayout.h"
 #include "shell/views/ViewsModule.h"
+#include "shell/views/pms/LoginPM.h"
 #include "shell/views/pms/WelcomePM.h"
 
 #include <QKeyEvent>
@@ -29,26 +32,6 @@ import Nimbi.Platform.Ui
 import Nimbi.Views
 Item {
     id: root
-    property var remembered: null
-    property bool autoLogin: false
-    property var logins: []
-    QtObject {
-        id: store
-        signal credentialsRestored(var credentials)
-        function restoreCredentials(withPassword) { credentialsRestored(root.remembered) }
-        function forgetRestoredPassword() {}
-        function restoreAutoLogin() { return root.autoLogin }
-        function saveAutoLogin(on) {}
-    }
-    QtObject {
-        id: pm
-        property string currentLoginState: "normal"
-        property string currentErrorMessage: ""
-        property bool isRunningLogin: false
-        property QtObject som: store
-        function login(u, p, l, r) { root.logins = root.logins.concat([[u, p, l, r]]) }
-        function takeStartScreen() { return true }
-    }
     property alias nav: navigator
     function show() { navigator.pushView(screen) }
     Component { id: screen; LoginView { model: pm } }
@@ -67,6 +50,44 @@ Item {
     Component.onCompleted: navigator.pushView(screen)
     ViewNavigator { id: navigator; anchors.fill: parent }
 })";
+
+// The sign-in screen's session store without a device store: it gives back
+// what the test remembered (nothing when empty).
+class RememberingStore : public shell::SharedObjectManager {
+    Q_OBJECT
+public:
+    QVariantMap remembered;
+    bool autoLogin = false;
+    domain::Credentials credentials;
+    Q_INVOKABLE void restoreCredentials(bool) {
+        if (remembered.isEmpty()) {
+            emit credentialsRestored(nullptr);
+            return;
+        }
+        credentials.setUsername(remembered.value(QStringLiteral("username")).toString());
+        credentials.setPassword(remembered.value(QStringLiteral("password")).toString());
+        credentials.setLangage(remembered.value(QStringLiteral("langage")).toString());
+        emit credentialsRestored(&credentials);
+    }
+    Q_INVOKABLE void forgetRestoredPassword() {}
+    Q_INVOKABLE bool restoreAutoLogin() const { return autoLogin; }
+    Q_INVOKABLE void saveAutoLogin(bool) {}
+};
+
+// The sign-in model as the container makes it, over that store: it records
+// the sign-ins asked of it instead of sending them, and its screen is the one
+// shown at start.
+class RecordingLoginPM : public shell::LoginPM {
+    Q_OBJECT
+public:
+    explicit RecordingLoginPM(RememberingStore* store) { som = store; }
+    QList<QVariantList> logins;
+    Q_INVOKABLE void login(const QString& username, const QString& password, const QString& locale,
+                           bool rememberMe) {
+        logins.append(QVariantList{username, password, locale, rememberMe});
+    }
+    Q_INVOKABLE bool takeStartScreen() { return true; }
+};
 
 // The home screen's model as the container makes it, without a portal: it
 // counts the sign-offs asked of it instead of sending them.
@@ -303,27 +324,28 @@ Item {
         QFETCH(bool, ticked);
         QFETCH(QString, user);
         runtime::Platform::instance().setVersionOverride(QStringLiteral("LNX 12"));
+        RememberingStore store;
+        store.remembered = remembered;
+        RecordingLoginPM pm(&store);
         test::Scene scene;
+        scene.view.rootContext()->setContextProperty(QStringLiteral("pm"), &pm);
         shell::setupViews(scene.view.engine());
         QQuickItem* root = scene.load(LOGIN_SCENE);
         QVERIFY(root);
-        root->setProperty("remembered", remembered.isEmpty() ? QVariant() : QVariant(remembered));
         QMetaObject::invokeMethod(root, "show");
         ui::View* screen = active(root);
         QVERIFY(screen);
-        QMetaObject::invokeMethod(screen, "injectionComplete");
         QQuickItem* box = child(screen, "loginBox");
         QCOMPARE(box->property("isRememberMeSelected").toBool(), ticked);
         QCOMPARE(child(screen, "chkRemember")->property("checked").toBool(), ticked);
         QCOMPARE(child(screen, "txtUsername")->property("text").toString(), user);
         // No auto-login was asked: nothing was sent.
-        QCOMPARE(root->property("logins").toList().size(), 0);
+        QCOMPARE(pm.logins.size(), 0);
         // ENTER signs in with the form and the language bar's locale.
         QTest::keyClick(&scene.view, Qt::Key_Return);
-        const QVariantList logins = root->property("logins").toList();
-        QCOMPARE(logins.size(), 1);
-        QCOMPARE(logins[0].toList().value(0).toString(), user);
-        QCOMPARE(logins[0].toList().value(3).toBool(), ticked);
+        QCOMPARE(pm.logins.size(), 1);
+        QCOMPARE(pm.logins[0].value(0).toString(), user);
+        QCOMPARE(pm.logins[0].value(3).toBool(), ticked);
     }
 
     // Sign-in at start-up goes only with a password: a keychain that could not
@@ -338,21 +360,21 @@ Item {
         QFETCH(QVariant, password);
         QFETCH(int, logins);
         runtime::Platform::instance().setVersionOverride(QStringLiteral("LNX 12"));
+        RememberingStore store;
+        store.autoLogin = true;
+        store.remembered =
+            QVariantMap{{"username", "demo.pella"}, {"password", password}, {"langage", "fr_FR"}};
+        RecordingLoginPM pm(&store);
         test::Scene scene;
+        scene.view.rootContext()->setContextProperty(QStringLiteral("pm"), &pm);
         shell::setupViews(scene.view.engine());
         QQuickItem* root = scene.load(LOGIN_SCENE);
         QVERIFY(root);
-        root->setProperty("autoLogin", true);
-        root->setProperty(
-            "remembered",
-            QVariantMap{{"username", "demo.pella"}, {"password", password}, {"langage", "fr_FR"}});
         QMetaObject::invokeMethod(root, "show");
         ui::View* screen = active(root);
         QVERIFY(screen);
-        QMetaObject::invokeMethod(screen, "injectionComplete");
-        const QVariantList sent = root->property("logins").toList();
-        QCOMPARE(sent.size(), logins);
-        if (logins) QCOMPARE(sent[0].toList().value(1).toString(), QStringLiteral("secret"));
+        QCOMPARE(pm.logins.size(), logins);
+        if (logins) QCOMPARE(pm.logins[0].value(1).toString(), QStringLiteral("secret"));
         QCOMPARE(child(screen, "chkAutoLogin")->property("checked").toBool(), true);
         QCOMPARE(child(screen, "txtUsername")->property("text").toString(),
                  QStringLiteral("demo.pella"));

@@ -157,20 +157,36 @@ View* ViewNavigator::make(const QVariant& spec, const QVariant& data) {
     return view;
 }
 
-void ViewNavigator::handModel(QQmlComponent* component, View* view) const {
-    if (!modelSource_) return;
+QObject* ViewNavigator::modelFor(const View* view) const {
+    if (!modelSource_) return nullptr;
     const QMetaObject* meta = view->metaObject();
     const int index = meta->indexOfProperty("model");
-    if (index < 0) return;
+    if (index < 0) return nullptr;
     const QMetaType type = meta->property(index).metaType();
     // A plain QtObject names no class to look for.
     if (!(type.flags() & QMetaType::PointerToQObject) || !type.metaObject() ||
         type.metaObject() == &QObject::staticMetaObject)
-        return;
-    QObject* model = modelSource_(*type.metaObject());
+        return nullptr;
+    return modelSource_(*type.metaObject());
+}
+
+void ViewNavigator::handModel(QQmlComponent* component, View* view) const {
+    QObject* model = modelFor(view);
     if (!model) return;
     // As an initial property: a screen's `required property` counts it as given.
     component->setInitialProperties(view, {{QStringLiteral("model"), QVariant::fromValue(model)}});
+}
+
+void ViewNavigator::setModelSource(ModelSource source) {
+    modelSource_ = std::move(source);
+    // The views made before there was a source (the first screen of a tab,
+    // made before the container) take theirs now, where they still have none.
+    for (const auto& view : stack_) {
+        if (!view) continue;
+        QObject* model = modelFor(view);
+        if (model && !view->property("model").value<QObject*>())
+            view->setProperty("model", QVariant::fromValue(model));
+    }
 }
 
 View* ViewNavigator::pushView(const QVariant& spec, const QVariant& data) {

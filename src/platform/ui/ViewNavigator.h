@@ -69,11 +69,13 @@ public:
     // Where the views made here take their model from: a view that declares a
     // `model` property of a QObject class is handed, as an initial property
     // before it completes, the object the source gives for that class (the
-    // composition root gives the container's shared objects). Without a source,
-    // or when it has none of that class, a view keeps what its declaration
-    // gives it.
+    // composition root gives the container's shared objects). A view made
+    // before the source was set, and still without a model, is handed its
+    // model when the source comes; such a view cannot declare its model
+    // `required`. Without a source, or when it has none of that class, a view
+    // keeps what its declaration gives it.
     using ModelSource = std::function<QObject*(const QMetaObject& type)>;
-    void setModelSource(ModelSource source) { modelSource_ = std::move(source); }
+    void setModelSource(ModelSource source);
 
 signals:
     void firstViewChanged();
@@ -89,6 +91,8 @@ protected:
 
 private:
     View* make(const QVariant& spec, const QVariant& data);
+    // The source's object for the class of `view`'s `model` property, or null.
+    QObject* modelFor(const View* view) const;
     void handModel(QQmlComponent* component, View* view) const;
     void show(View* view);
     void hide(View* view);

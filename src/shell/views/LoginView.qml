@@ -20,8 +20,9 @@ NimbiView {
     // The lost-session notice, a fixed text.
     readonly property string invalidSessionText: "InvalidSession"
 
-    property QtObject model: null
-    property QtObject tracker: null
+    // Handed in by the navigator: as the screen is made, or, for the screen
+    // made at start before the container, as soon as the container is there.
+    property LoginPM model: null
     // The locale the screen holds; empty until chosen.
     property string storeLangage: ""
     property int _langageIndex: 1
@@ -68,10 +69,15 @@ NimbiView {
         if (i >= 0) _langageIndex = i
     }
 
-    function injectionComplete() {
-        if (tracker) tracker.trackPageView("/login")
+    // Once, when the model comes.
+    property bool _modelSeen: false
+    function modelArrived() {
+        if (!model || _modelSeen) return
+        _modelSeen = true
+        model.trackPageView("/login")
         restoreForm()
     }
+    onModelChanged: modelArrived()
 
     // Once, when the model is there and the screen is on the stage: the
     // remembered record (the user name, and the password when remember-me was
@@ -141,19 +147,7 @@ NimbiView {
         chooseLocale()
         restoreForm()
     }
-    // The model and the analytics client come from the container, as soon as
-    // there is one.
-    function inject() {
-        if (model || !Injection.available) return
-        model = Injection.getObject("LoginPM")
-        tracker = Injection.getObject("AnalyticsTracker")
-        if (model) injectionComplete()
-    }
-    Component.onCompleted: inject()
-    Connections {
-        target: Injection
-        function onAvailableChanged() { screen.inject() }
-    }
+    Component.onCompleted: modelArrived()
 
     // Drawn when it first opens, not with the screen.
     property MessagePopUp errorPopup: MessagePopUp {

@@ -94,18 +94,10 @@ Nimbi {
     // The sign-in model's notice (a password the device could not keep),
     // shown over whatever screen is on display when it comes. Drawn when it
     // first opens.
-    property QtObject loginModel: null
-    function injectLoginModel() {
-        if (!loginModel && Injection.available) loginModel = Injection.getObject("LoginPM")
-    }
-    Connections {
-        target: Injection
-        function onAvailableChanged() { app.injectLoginModel() }
-    }
     Connections {
         target: app.loginModel
         function onCurrentNoticeChanged() {
-            if (app.loginModel.currentNotice.length > 0) noticePopup.open(app, true)
+            if (app.loginModel.currentNotice.length > 0) app.noticePopup.open(app, true)
         }
     }
     property NoticePopup noticePopup: NoticePopup {
@@ -239,8 +231,5 @@ Nimbi {
     onOverlayWantedChanged: Qt.callLater(layoutFrame)
     onScreenTutoSkinChanged: Qt.callLater(layoutFrame)
     onScreenTutoSkinDesktopChanged: Qt.callLater(layoutFrame)
-    Component.onCompleted: {
-        injectLoginModel()
-        Qt.callLater(layoutFrame)
-    }
+    Component.onCompleted: Qt.callLater(layoutFrame)
 }

@@ -203,6 +203,8 @@ Item {
     // completes, the source's object of its `model` property's class (a
     // required property counts as given); a plain QtObject model names no
     // class and is left as declared, and so is every model without a source.
+    // A view made before the source came, still without a model, takes its
+    // model when the source comes; one that holds a model keeps it.
     void modelHandedByItsType() {
         test::Scene scene;
         QQuickItem* root = scene.load(R"(
@@ -211,16 +213,26 @@ import Nimbi.Platform.Ui
 Item {
     property Component typed: Component { View { required property Callout model } }
     property Component plain: Component { View { property QtObject model: null } }
+    property Component early: Component { View { property Callout model: null } }
+    property Component held: Component { View { property Callout model: Callout {} } }
     ViewNavigator { objectName: "nav"; anchors.fill: parent }
 })");
         QVERIFY(root);
         auto* nav = scene.find<ui::ViewNavigator>("nav");
+        ui::View* early = nav->pushView(root->property("early"));
+        ui::View* held = nav->pushView(root->property("held"));
+        QVERIFY(early && held);
+        QObject* own = held->property("model").value<QObject*>();
+        QVERIFY(own && !early->property("model").value<QObject*>());
         ui::Callout given;
         QList<const QMetaObject*> asked;
         nav->setModelSource([&](const QMetaObject& type) -> QObject* {
             asked << &type;
             return &type == &ui::Callout::staticMetaObject ? &given : nullptr;
         });
+        QCOMPARE(early->property("model").value<QObject*>(), &given);
+        QCOMPARE(held->property("model").value<QObject*>(), own);
+        asked.clear();
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Required property")));
         ui::View* typed = nav->pushView(root->property("typed"));
         QVERIFY(typed);

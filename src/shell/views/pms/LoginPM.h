@@ -71,6 +71,10 @@ public:
     // A notice for the user, empty when there is none.
     QString currentNotice() const { return m_currentNotice; }
     Q_INVOKABLE void dismissNotice();
+    // The analytics page view of the sign-in screen ("/login").
+    Q_INVOKABLE void trackPageView(const QString& path) {
+        if (tracker) tracker->trackPageView(path);
+    }
 
     // The form: user name, password, locale ("fr_FR") and remember-me.
     Q_INVOKABLE void login(const QString& username, const QString& password, const QString& locale,
