@@ -21,7 +21,6 @@ NimbiView {
 
     // Handed in by the navigator that makes the screen.
     required property ExpeditionPM model
-    property QtObject userInfos: null
     property alias form: searchForm
     property alias mainGroup: group
     property alias viewBackground: background
@@ -73,26 +72,18 @@ NimbiView {
         }
     }
 
-    // The signed-in user's session holder, which the navigator does not hand in.
-    function inject() {
-        if (!userInfos && Injection.available) userInfos = Injection.getObject("UserInfos")
-    }
     Component.onCompleted: {
-        inject()
         applySearchState(model.currentSearchState)
         EventFlow.addEventListener(searchForm, AppEvents.proceedSearch, function (event) { screen.search() },
                                    false, 0, screen)
     }
-    Connections {
-        target: Injection
-        function onAvailableChanged() { screen.inject() }
-    }
-    // The form follows the signed-in session.
+    // The form follows the signed-in session, which the model's session
+    // holder keeps.
     Binding {
         target: searchForm
         property: "userSession"
-        value: screen.userInfos ? screen.userInfos.currentUserSession : null
-        when: screen.userInfos !== null && screen.userInfos.currentUserSession !== null
+        value: screen.model.userInfos ? screen.model.userInfos.currentUserSession : null
+        when: screen.model.userInfos !== null && screen.model.userInfos.currentUserSession !== null
     }
 
     function search() {

@@ -17,6 +17,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/ViewNavigator.h"
 #include "shell/application/SharedObjectManager.h"
+#include "shell/nimbiutils/UserInfos.h"
 #include "tracking/SearchForm.h"
 #include "tracking/TrackingModule.h"
 #include "tracking/pms/ExpeditionPM.h"
@@ -68,10 +69,8 @@ import Nimbi.Tracking
 Item {
     id: root
     property alias nav: navigator
-    property QtObject session: null
-    property QtObject infos: QtObject { property QtObject currentUserSession: root.session }
     ViewNavigator { id: navigator; anchors.fill: parent }
-    property Component search: Component { SearchFormExpe { model: pm; userInfos: root.infos } }
+    property Component search: Component { SearchFormExpe { model: pm } }
     property Component cover: Component { View { objectName: "cover" } }
 }
 )";
@@ -210,14 +209,16 @@ private slots:
         QFETCH(bool, kept);
         auto store = storage::LocalStore::getLocal(QStringLiteral("NIMBI_VELMAR_SO"));
         store->clear();
-        // The search model as the container makes it; no search is sent here.
+        // The search model as the container makes it, with its session holder
+        // signed in; no search is sent here.
         tracking::ExpeditionPM pm;
+        shell::UserInfos infos;
+        infos.setCurrentUserSession(sessionOf(QStringLiteral("alice")));
+        pm.userInfos = &infos;
         test::Scene scene;
         scene.view.rootContext()->setContextProperty(QStringLiteral("pm"), &pm);
         QQuickItem* root = scene.load(SEARCH_SCENE);
         QVERIFY(root);
-        auto session = sessionOf(QStringLiteral("alice"));
-        root->setProperty("session", QVariant::fromValue<QObject*>(session.data()));
         auto* nav = root->property("nav").value<ui::ViewNavigator*>();
         nav->setActive(true);
         ui::View* search = nav->pushView(root->property("search"));

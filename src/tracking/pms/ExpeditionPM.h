@@ -3,6 +3,7 @@
 #include "framework/notification/TarvelNotification.h"
 #include "platform/remoting/Fault.h"
 #include "platform/ui/RecordListModel.h"
+#include "shell/nimbiutils/UserInfos.h"
 #include "shell/pms/LatestRequest.h"
 #include "shell/pms/RefreshTimer.h"
 #include "shell/pms/SessionAccess.h"
@@ -73,6 +74,9 @@ class ExpeditionPM : public QObject {
     Q_PROPERTY(QAbstractItemModel* listExpeModel READ listExpeModel CONSTANT)
     // The rows of listSuiviNotif for a list view (role `record`).
     Q_PROPERTY(QAbstractItemModel* listSuiviNotifModel READ listSuiviNotifModel CONSTANT)
+    // The session holder the search form follows; the container sets it before
+    // any screen is made.
+    Q_PROPERTY(nimbi::shell::UserInfos* userInfos READ userInfosObject CONSTANT)
 
 public:
     static inline const QString STATE_NORMAL = QStringLiteral("normal");
@@ -91,6 +95,7 @@ public:
     // Injected by the container.
     QPointer<shell::UserInfos> userInfos;
     framework::DispatchFunction dispatcher;
+    shell::UserInfos* userInfosObject() const { return userInfos.data(); }
 
     // The unique id of the shipment whose notices are asked for; NaN while unset.
     double currentRefuniexp;
