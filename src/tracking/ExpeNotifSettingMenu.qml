@@ -6,36 +6,31 @@ import Nimbi.Tracking
 import Nimbi.Skins
 
 // The settings panel of a notices screen: the notice type as three radio
-// buttons over the presentation model named by `modelName`. The selected
-// button follows the model's `currentTypeInfo`; a pick writes it.
+// buttons over a model's `currentTypeInfo`. The selected button follows it; a
+// pick writes it. The family's members hold their model typed, as their screen
+// hands it in, and give it as `typeModel`.
 SettingsMenu {
     id: panel
     visible: false
 
-    property string modelName
-    property QtObject model: null
+    property QtObject typeModel: null
     readonly property real fontSize: Device.byDensity(28, 21, 14)
-
-    function inject() {
-        if (model || !Injection.available || modelName.length === 0) return
-        model = Injection.getObject(modelName)
-    }
-    Component.onCompleted: inject()
 
     // obsTypeInfo: the model's type onto the group, when the model comes and at
     // every change; a type no button carries leaves none selected.
-    onModelChanged: onTypeInfoChanged()
+    onTypeModelChanged: onTypeInfoChanged()
+    Component.onCompleted: onTypeInfoChanged()
     Connections {
-        target: panel.model
+        target: panel.typeModel
         function onCurrentTypeInfoChanged() { panel.onTypeInfoChanged() }
     }
     function onTypeInfoChanged() {
-        if (!model) return
-        const type = model.currentTypeInfo
+        if (!typeModel) return
+        const type = typeModel.currentTypeInfo
         for (const b of [typeAll, typeDest, typeExpe]) b.checked = b.value === type
     }
     function _onItemClick(value) {
-        if (model) model.currentTypeInfo = String(value)
+        if (typeModel) typeModel.currentTypeInfo = String(value)
         onTypeInfoChanged()
     }
 

@@ -6,35 +6,37 @@ import Nimbi.Theme
 import Nimbi.Components
 import Nimbi.Tracking
 
-// The notices of one shipment, over the presentation model named by
-// `modelName`: a type bar (all, consignee, shipper notices) above the list of
-// the model's notices, a busy indicator while they load, a back button and a
-// settings button for the panel that offers the same choice of type. Bar and
-// panel both write the model's `currentTypeInfo` and both follow it. The back
-// button and, on mobile, BACK raise `backEvent` on the application object.
+// The notices of one shipment: a type bar (all, consignee, shipper notices)
+// above the list of a model's notices, a busy indicator while they load, a back
+// button and a settings button for the panel that offers the same choice of
+// type. Bar and panel both write the model's `currentTypeInfo` and both follow
+// it. The back button and, on mobile, BACK raise `backEvent` on the application
+// object.
 //
-// The family's members set the model, the notice list and running flag names,
-// the back event, the panel and their header texts:
-//   ExpeNotifView { modelName: "SuiviExpeditionPM"; listModelName: "listSuiviNotifModel"
-//                   runningName: "isRunningSearchExpeNotif"; failedName: "listSuiviNotifFailed"
-//                   backEvent: "backFromSearchExpe"
-//                   settingsMenu: Component { SuiviExpeNotifSettingMenu {} } }
+// The family's members hold their model typed, as the navigator hands it in,
+// and give from it the notice rows, the running flag and the flag of a list that
+// a failed request left, with the back event, the panel and their header texts:
+//   ExpeNotifView { id: screen
+//                   required property SuiviExpeditionPM model
+//                   typeModel: model; noticeRows: model.listSuiviNotifModel
+//                   running: model.isRunningSearchExpeNotif; failed: model.listSuiviNotifFailed
+//                   backEvent: AppEvents.backFromSearchExpe
+//                   settingsMenu: Component { SuiviExpeNotifSettingMenu { model: screen.model } } }
 NimbiView {
     id: screen
 
-    property string modelName
-    property string listModelName
-    property string runningName
-    // The model's flag of a notice list that a failed request left.
-    property string failedName
+    // The model whose notice type the bar shows and writes (`currentTypeInfo`).
+    property QtObject typeModel: null
+    // Its notice rows (role `record`).
+    property var noticeRows: null
+    property bool running: false
+    // True while the rows are what a failed request left.
+    property bool failed: false
     property string backEvent
     // The header: one text per group.
     property var headerTexts: []
     // The row of one notice; the app gives the notice row of the information area.
     property Component itemRenderer: defaultRenderer
-
-    property QtObject model: null
-    readonly property bool running: model && runningName.length > 0 ? model[runningName] === true : false
 
     property alias buttonBar: typeBar
     property alias mainGroup: list
@@ -52,39 +54,28 @@ NimbiView {
     hasBack: true
     title: qsTrId("NOTIF_TITLE")
 
-    function inject() {
-        if (model || !Injection.available || modelName.length === 0) return
-        model = Injection.getObject(modelName)
-    }
-    Component.onCompleted: {
-        inject()
-        onTypeInfoChanged()
-    }
-    Connections {
-        target: Injection
-        function onAvailableChanged() { screen.inject() }
-    }
+    Component.onCompleted: onTypeInfoChanged()
 
     // obsTypeInfo: the model's type onto the bar, when the model comes and at
     // every change.
-    onModelChanged: onTypeInfoChanged()
+    onTypeModelChanged: onTypeInfoChanged()
     Connections {
-        target: screen.model
+        target: screen.typeModel
         function onCurrentTypeInfoChanged() { screen.onTypeInfoChanged() }
     }
     function onTypeInfoChanged() {
-        if (!model) return
-        const i = typeItems.findIndex(t => t.type === model.currentTypeInfo)
+        if (!typeModel) return
+        const i = typeItems.findIndex(t => t.type === typeModel.currentTypeInfo)
         if (i >= 0) typeBar.selectedIndex = i
     }
     // The user's pick on the bar into the model.
     function _onItemClick() {
-        if (!model) return
+        if (!typeModel) return
         const item = typeBar.selectedItem
         if (!item) return
         for (const t of [infoAll, infoDestinataire, infoExpediteur]) {
             if (item.type === t.type) {
-                model.currentTypeInfo = t.type
+                typeModel.currentTypeInfo = t.type
                 return
             }
         }
@@ -170,7 +161,7 @@ NimbiView {
         // No pooled rows: a pooled row keeps the record it last showed, which a
         // refresh may have freed by the time the row is taken again.
         reuseItems: false
-        model: screen.model && screen.listModelName.length > 0 ? screen.model[screen.listModelName] : null
+        model: screen.noticeRows
         delegate: Loader {
             required property QtObject record
             required property int index
@@ -195,7 +186,7 @@ NimbiView {
         x: (screen.width - width) / 2
         y: screen.listTop + Math.max(0, (screen.height - screen.listTop - height) / 2)
         width: screen.width * 0.8
-        failed: screen.model && screen.failedName.length > 0 ? screen.model[screen.failedName] === true : false
+        failed: screen.failed
         rows: list.count
     }
 

@@ -1,8 +1,10 @@
 import QtQuick
 import Nimbi.Tracking
 
-// The notice type of the found shipment's notices.
+// The notice type of the found shipment's notices; the screen hands it its
+// model.
 ExpeNotifSettingMenu {
     objectName: "expeResultNotifSettingMenu"
-    modelName: "ExpeditionPM"
+    required property ExpeditionPM model
+    typeModel: model
 }

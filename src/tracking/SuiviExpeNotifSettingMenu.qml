@@ -1,8 +1,10 @@
 import QtQuick
 import Nimbi.Tracking
 
-// The notice type of the current shipment's notices.
+// The notice type of the current shipment's notices; the screen hands it its
+// model.
 ExpeNotifSettingMenu {
     objectName: "suiviExpeNotifSettingMenu"
-    modelName: "SuiviExpeditionPM"
+    required property SuiviExpeditionPM model
+    typeModel: model
 }

@@ -7,6 +7,7 @@
 
 #include "support/SceneHelpers.h"
 
+#include "information/pms/InfoDestiPM.h"
 #include "information/pms/InfoProPM.h"
 #include "information/pms/InfoReseauPM.h"
 #include "information/views/InformationModule.h"
@@ -26,7 +27,8 @@ namespace {
 // A panel alone on the stage, or a screen in its tab's stack whose callout the
 // test opens.
 // A screen or panel that needs its model names the test's model of the area
-// (`shipmentsModel`, `resultsModel`, `proModel`, `newsModel`) in `settings`.
+// (`shipmentsModel`, `resultsModel`, `proModel`, `destiModel`, `newsModel`) in
+// `settings`.
 QByteArray panelScene(const char* type, const char* settings = "") {
     return QByteArrayLiteral(
                "import QtQuick\nimport Nimbi.Tracking\nimport Nimbi.Information\n"
@@ -77,10 +79,30 @@ private slots:
              4,
              1,
              0},
-            {"shipment notices panel", panelScene("SuiviExpeNotifSettingMenu"), {}, 3, 0, 0},
-            {"result notices panel", panelScene("ExpeResultNotifSettingMenu"), {}, 3, 0, 0},
-            {"info pro notices panel", panelScene("InfoProNotifSettingMenu"), {}, 3, 0, 0},
-            {"consignee notices panel", panelScene("InfoDestiSettingsMenu"), {}, 3, 1, 0},
+            {"shipment notices panel",
+             panelScene("SuiviExpeNotifSettingMenu", "model: shipmentsModel"),
+             {},
+             3,
+             0,
+             0},
+            {"result notices panel",
+             panelScene("ExpeResultNotifSettingMenu", "model: resultsModel"),
+             {},
+             3,
+             0,
+             0},
+            {"info pro notices panel",
+             panelScene("InfoProNotifSettingMenu", "model: proModel"),
+             {},
+             3,
+             0,
+             0},
+            {"consignee notices panel",
+             panelScene("InfoDestiSettingsMenu", "model: destiModel"),
+             {},
+             3,
+             1,
+             0},
             {"info pro panel", panelScene("InfoProSettingsMenu", "model: proModel"), {}, 0, 1, 0},
             {"network news panel",
              panelScene("InfoReseauSettingsMenu", "model: newsModel"),
@@ -117,12 +139,14 @@ private slots:
         tracking::SuiviExpeditionPM shipmentsModel;
         tracking::ExpeditionPM resultsModel;
         information::InfoProPM proModel;
+        information::InfoDestiPM destiModel;
         information::InfoReseauPM newsModel;
         test::Scene scene(QSize(480, 800));
         scene.view.rootContext()->setContextProperty(QStringLiteral("shipmentsModel"),
                                                      &shipmentsModel);
         scene.view.rootContext()->setContextProperty(QStringLiteral("resultsModel"), &resultsModel);
         scene.view.rootContext()->setContextProperty(QStringLiteral("proModel"), &proModel);
+        scene.view.rootContext()->setContextProperty(QStringLiteral("destiModel"), &destiModel);
         scene.view.rootContext()->setContextProperty(QStringLiteral("newsModel"), &newsModel);
         QVERIFY(scene.load(qml));
         QObject* subject = scene.find<QObject>("subject");

@@ -9,6 +9,8 @@ import Nimbi.Information
 ExpeNotifSettingMenu {
     id: panel
     objectName: "infoDestiSettingsMenu"
+    required property InfoDestiPM model
+    typeModel: model
     property alias notify: notifyBox
 
     NotifyCheckBox {

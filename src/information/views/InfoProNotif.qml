@@ -7,13 +7,18 @@ import Nimbi.Shell
 // model (its type is "DEST" when the program starts). The back button and BACK
 // return to the list.
 ExpeNotifView {
+    id: screen
     objectName: "infoProNotif"
-    modelName: "InfoProPM"
-    listModelName: "listInfoProNotifModel"
-    runningName: "isRunningInfoProNotif"
-    failedName: "listInfoProNotifFailed"
+    // Handed in by the navigator that makes the screen.
+    required property InfoProPM model
+    typeModel: model
+    noticeRows: model.listInfoProNotifModel
+    running: model.isRunningInfoProNotif
+    failed: model.listInfoProNotifFailed
     backEvent: AppEvents.backFromResultExpe
-    settingsMenu: Component { InfoProNotifSettingMenu {} }
+    // Not a bound file: the base's list makes the rows from `itemRenderer` in
+    // its own context, which a bound component refuses.
+    settingsMenu: Component { InfoProNotifSettingMenu { model: screen.model } }
     headerTexts: [qsTrId("INFO_PRO_NOTIF_HEADER")]
     itemRenderer: Component { InfoDestiItemRenderer {} }
 }
