@@ -4,7 +4,6 @@
 #include "app/ListModelsConfig.h"
 #include "app/NavigationConfig.h"
 #include "app/SessionConfig.h"
-#include "components/Injection.h"
 #include "domain/model/RecordClasses.h"
 #include "platform/amf/ClassRegistry.h"
 #include "platform/container/Container.h"
@@ -189,7 +188,6 @@ bool AppRunner::buildContainer(QString* error) {
         *error = QStringLiteral("the app cannot start: %1").arg(nimbi->startupError());
         return false;
     }
-    components::Injection::setContainer(nimbi->container());
     return true;
 }
 
@@ -203,7 +201,6 @@ void AppRunner::stop() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
-    components::Injection::setContainer(nullptr);
     engine_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     storage::LocalStore::flushAll();
