@@ -44,6 +44,7 @@ public:
         m_records = records;
         setListReseau(recordList(records));
     }
+
 private:
     QVariant m_records;
 };
@@ -57,6 +58,7 @@ public:
         m_records = records;
         setListDesti(recordList(records));
     }
+
 private:
     QVariant m_records;
 };
@@ -76,6 +78,7 @@ public:
         m_notices = notices;
         setListInfoProNotif(recordList(notices));
     }
+
 private:
     QVariant m_records;
     QVariant m_notices;
@@ -96,6 +99,7 @@ public:
         m_notices = notices;
         setListSuiviNotif(recordList(notices));
     }
+
 private:
     QVariant m_records;
     QVariant m_notices;
@@ -116,6 +120,7 @@ public:
         m_notices = notices;
         setListSuiviNotif(recordList(notices));
     }
+
 private:
     QVariant m_records;
     QVariant m_notices;

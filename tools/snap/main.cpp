@@ -11,6 +11,7 @@
 // picture is drawn with OpenGL, so shader effects show; elsewhere the software
 // renderer draws it.
 
+#include "SampleModels.h"
 #include "app/AppModule.h"
 #include "app/NavigationConfig.h"
 #include "components/ComponentsModule.h"
@@ -34,7 +35,6 @@
 #include "shell/nimbiutils/UserInfos.h"
 #include "shell/theme/NimbiColorUtils.h"
 #include "shell/views/ViewsModule.h"
-#include "SampleModels.h"
 
 #include <QCommandLineParser>
 #include <QDir>

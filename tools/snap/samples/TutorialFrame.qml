@@ -1,4 +1,4 @@
-// The app's frame with the four list screens (on the stand-in models of their
+// The app's frame with the four list screens (on the sample models of their
 // own samples), signed in, with the tutorial open on one area (1 shipments,
 // 2 network, 3 notices, 4 info pro):
 //   snap --qml tools/snap/samples/TutorialFrame.qml --set area=3 --wait 800 -o notices.png
@@ -23,7 +23,7 @@ TabbedViewNavigatorApplicationSkin {
     Component { id: home; StandIn { viewID: "homeView" } }
     screens: ({ "LoginView": login, "WelcomeView": home })
     loginNavigator.firstView: login
-    // The list screens, with the stand-in models of their own samples.
+    // The list screens, with the sample models of their own samples.
     expeFirstView: Component { ShipmentsScreen {} }
     infoReseauFirstView: Component { NetworkNewsScreen {} }
     infoDestiFirstView: Component { ConsigneeNoticesScreen {} }
