@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/events/NavigationEvent.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
@@ -9,6 +11,9 @@ namespace nimbi::shell {
 // The names of the events the screens raise and hear, for QML: the singleton
 // AppEvents of Nimbi.Shell. A screen writes AppEvents.goToSuiviExpe, not the
 // string, so that qmllint names a misspelt event instead of it going unheard.
+// The C++ that raises or hears one of them takes its name from here too (or
+// from the navigation event's names, which these give back), so both sides
+// always name the same event.
 class AppEvents : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -42,17 +47,17 @@ public:
     static QString backFromSearchExpe() { return QStringLiteral("backFromSearchExpe"); }
     static QString changeLangue() { return QStringLiteral("changeLangue"); }
     static QString detailAno() { return QStringLiteral("DETAIL_ANO"); }
-    static QString goToExpeNotif() { return QStringLiteral("goToExpeNotif"); }
-    static QString goToExpeResultNotif() { return QStringLiteral("goToExpeResultNotif"); }
+    static QString goToExpeNotif() { return NavigationEvent::GOTO_EXPE_NOTIF; }
+    static QString goToExpeResultNotif() { return NavigationEvent::GOTO_EXPE_RESULT_NOTIF; }
     static QString goToInfoDesti() { return QStringLiteral("goToInfoDesti"); }
     static QString goToInfoPro() { return QStringLiteral("goToInfoPro"); }
     static QString goToInfoReseau() { return QStringLiteral("goToInfoReseau"); }
     static QString goToSuiviExpe() { return QStringLiteral("goToSuiviExpe"); }
-    static QString goToSuiviExpeNotif() { return QStringLiteral("goToSuiviExpeNotif"); }
-    static QString gotoExpeResult() { return QStringLiteral("gotoExpeResult"); }
-    static QString gotoInfoProExpeNotif() { return QStringLiteral("gotoInfoProExpeNotif"); }
+    static QString goToSuiviExpeNotif() { return NavigationEvent::GOTO_SUIVI_EXPE_NOTIF; }
+    static QString gotoExpeResult() { return NavigationEvent::GOTO_EXPE_RESULT; }
+    static QString gotoInfoProExpeNotif() { return NavigationEvent::GOTO_INFO_PRO_EXPE_NOTIF; }
     static QString gotoSearch() { return QStringLiteral("gotoSearch"); }
-    static QString infoDestiItemClick() { return QStringLiteral("INFO_DESTI_ITEM_CLICK"); }
+    static QString infoDestiItemClick() { return InfoDestiEvent::ITEM_CLICK; }
     static QString login() { return QStringLiteral("login"); }
     static QString proceedSearch() { return QStringLiteral("proceedSearch"); }
     static QString refreshTitle() { return QStringLiteral("refreshTitle"); }

@@ -6,6 +6,7 @@
 #include "platform/ui/ButtonBarHost.h"
 #include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/View.h"
+#include "shell/AppEvents.h"
 #include "shell/Nimbi.h"
 #include "shell/ViewNavigatorCustom.h"
 #include "shell/application/MenuBarItemVO.h"
@@ -25,15 +26,16 @@ using events::EventDispatcher;
 
 namespace {
 
-// Navigation requests that screens dispatch on the application object.
-const QString BACK_FROM_SEARCH_EXPE = QStringLiteral("backFromSearchExpe");
-const QString BACK_FROM_RESULT_EXPE = QStringLiteral("backFromResultExpe");
-const QString DETAIL_ANO = QStringLiteral("DETAIL_ANO");
-const QString GOTO_SEARCH = QStringLiteral("gotoSearch");
-const QString GOTO_SUIVI_EXPE = QStringLiteral("goToSuiviExpe");
-const QString GOTO_INFO_RESEAU = QStringLiteral("goToInfoReseau");
-const QString GOTO_INFO_DESTI = QStringLiteral("goToInfoDesti");
-const QString GOTO_INFO_PRO = QStringLiteral("goToInfoPro");
+// Navigation requests that screens dispatch on the application object, by the
+// names the screens take from AppEvents.
+const QString BACK_FROM_SEARCH_EXPE = AppEvents::backFromSearchExpe();
+const QString BACK_FROM_RESULT_EXPE = AppEvents::backFromResultExpe();
+const QString DETAIL_ANO = AppEvents::detailAno();
+const QString GOTO_SEARCH = AppEvents::gotoSearch();
+const QString GOTO_SUIVI_EXPE = AppEvents::goToSuiviExpe();
+const QString GOTO_INFO_RESEAU = AppEvents::goToInfoReseau();
+const QString GOTO_INFO_DESTI = AppEvents::goToInfoDesti();
+const QString GOTO_INFO_PRO = AppEvents::goToInfoPro();
 // On the tutorial overlay.
 const QString QUIT_TUTO = QStringLiteral("quitTuto");
 const QString PREV_TUTO = QStringLiteral("prevTuto");

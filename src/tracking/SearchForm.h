@@ -3,6 +3,7 @@
 #include "domain/model/user/UserSession.h"
 #include "platform/events/Event.h"
 #include "platform/ui/SkinContainer.h"
+#include "shell/AppEvents.h"
 
 #include <QPointer>
 #include <QSharedPointer>
@@ -21,7 +22,7 @@ namespace nimbi::tracking {
 // not cancelable, without data.
 class SearchEvent : public events::Event {
 public:
-    static inline const QString SEARCH = QStringLiteral("proceedSearch");
+    static inline const QString SEARCH = shell::AppEvents::proceedSearch();
     SearchEvent() : events::Event(SEARCH, true, false) {}
 };
 
