@@ -13,12 +13,9 @@
 #include "platform/runtime/AppSettings.h"
 #include "platform/runtime/Platform.h"
 #include "platform/storage/LocalStore.h"
-#include "platform/ui/ButtonBarHost.h"
-#include "platform/ui/TabbedNavigator.h"
 #include "platform/ui/UiModule.h"
 #include "shell/MobileAppConfig.h"
 #include "shell/Nimbi.h"
-#include "shell/application/SharedObjectManager.h"
 #include "shell/util/Brand.h"
 #include "shell/views/UiSettings.h"
 #include "shell/views/ViewsModule.h"
@@ -26,8 +23,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QUrl>
@@ -71,7 +66,7 @@ container::Container* AppRunner::container() const {
 bool AppRunner::start(const Options& options, QString* error) {
     // Each step leaves the reason in `text` when it fails; nothing is left running then.
     QString text;
-    if (loadSettings(options, &text) && setUpRemoting(&text) && makeWindow(options, &text) &&
+    if (loadSettings(options, &text) && setUpRemoting(&text) && makeWindow(&text) &&
         buildContainer(&text))
         return true;
     if (error) *error = text;
@@ -134,7 +129,7 @@ bool AppRunner::setUpRemoting(QString* error) {
     return true;
 }
 
-bool AppRunner::makeWindow(const Options& options, QString* error) {
+bool AppRunner::makeWindow(QString* error) {
     // Before any control exists: the remembered brand's colours.
     Nimbi::preinitialize();
 
@@ -151,7 +146,7 @@ bool AppRunner::makeWindow(const Options& options, QString* error) {
                          qmlErrors_ += int(warnings.size());
                          for (const QQmlError& w : warnings) qmlErrorTexts_.append(w.toString());
                      });
-    engine_->load(QUrl(options.mainQml.isEmpty() ? app::MAIN_QML : options.mainQml));
+    engine_->load(QUrl(app::MAIN_QML));
     if (engine_->rootObjects().isEmpty()) {
         *error = QStringLiteral("the main window cannot be made: %1")
                      .arg(qmlErrorTexts_.join(QStringLiteral("; ")));

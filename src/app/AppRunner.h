@@ -34,12 +34,10 @@ public:
         // Replaces the settings' [service] host when given; an empty one is
         // refused like any other that is not a portal address.
         std::optional<QString> serviceHost;
-        // The main window's QML; empty: the app's own (app::MAIN_QML).
-        QString mainQml;
     };
 
     // The settings built into the program: the demo portal on 127.0.0.1.
-    static inline const QString EMBEDDED_SETTINGS = QStringLiteral(":/Nimbi/Views/nimbi.ini");
+    static inline const QString EMBEDDED_SETTINGS = QStringLiteral(":/Nimbi/App/nimbi.ini");
 
     AppRunner();
     ~AppRunner();
@@ -69,7 +67,7 @@ private:
     // Prepares the remoting client: its settings and the record classes.
     bool setUpRemoting(QString* error);
     // Makes the QML engine and the main window from the main QML.
-    bool makeWindow(const Options& options, QString* error);
+    bool makeWindow(QString* error);
     // Has the window's application object build the container from the app's configuration.
     bool buildContainer(QString* error);
 

@@ -76,8 +76,7 @@ int main(int argc, char* argv[]) {
     // A host given empty is refused, not taken for no host at all.
     const std::optional<QString> host =
         parser.isSet(hostOption) ? std::optional(parser.value(hostOption)) : std::nullopt;
-    if (!runner.start({parser.value(QStringLiteral("settings")), host, nimbi::app::MAIN_QML},
-                      &error)) {
+    if (!runner.start({parser.value(QStringLiteral("settings")), host}, &error)) {
         std::fprintf(stderr, "nimbi: %s\n", qPrintable(error));
         return 1;
     }

@@ -98,7 +98,7 @@ protected:
         const QUrl endpoint((portal ? portal : &m_portal)->url());
         if (!m_app->start(
                 {qEnvironmentVariable("NIMBI_SOURCE_DIR") + QStringLiteral("/config/nimbi.ini"),
-                 QStringLiteral("http://127.0.0.1:%1").arg(endpoint.port()), nimbi::app::MAIN_QML},
+                 QStringLiteral("http://127.0.0.1:%1").arg(endpoint.port())},
                 &error)) {
             qWarning().noquote() << error;
             return false;

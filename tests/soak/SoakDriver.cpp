@@ -335,8 +335,7 @@ private:
         QString error;
         const QString src = qEnvironmentVariable("NIMBI_SOURCE_DIR");
         if (!app_->start({src + QStringLiteral("/config/nimbi.ini"),
-                          QStringLiteral("http://127.0.0.1:%1").arg(QUrl(portal_.url()).port()),
-                          app::MAIN_QML},
+                          QStringLiteral("http://127.0.0.1:%1").arg(QUrl(portal_.url()).port())},
                          &error))
             fail(QStringLiteral("the app did not start: ") + error);
         window()->resize(size);

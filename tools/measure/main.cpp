@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
     nimbi::app::registerQmlTypes();
     shell::AppRunner runner;
     QString error;
-    if (!runner.start({{}, args.value(1), nimbi::app::MAIN_QML}, &error)) {
+    if (!runner.start({{}, args.value(1)}, &error)) {
         std::fprintf(stderr, "measure: %s\n", qPrintable(error));
         return 1;
     }
