@@ -91,7 +91,7 @@ public:
         auto* object = new nimbi::remoting::RemoteObject(destination, owner);
         auto* set = new nimbi::remoting::ChannelGroup;
         set->addChannel(new nimbi::remoting::AMFChannel(QStringLiteral("my-amf"), url_));
-        object->setChannelSet(set);
+        object->setChannelGroup(set);
         return object;
     }
 

@@ -71,7 +71,7 @@ class TestVorpDelegate : public QObject {
     QStringList log;
 
     Channel* channelOf(const RemoteObject& object) {
-        return object.channelSet() ? object.channelSet()->currentChannel() : nullptr;
+        return object.channelGroup() ? object.channelGroup()->currentChannel() : nullptr;
     }
 
 private slots:
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(delegate.isInitialized());
         Channel* channel = channelOf(object);
         QVERIFY(channel);
-        QCOMPARE(object.channelSet(), delegate.builtChannelGroup());
+        QCOMPARE(object.channelGroup(), delegate.builtChannelGroup());
         QCOMPARE(channel->uri(), url);
         QCOMPARE(channel->id(), QStringLiteral("my-amf"));
         QCOMPARE(channel->isStreaming(), streaming);
@@ -143,7 +143,7 @@ private slots:
             delegates[i].initialize();
         }
         for (int i = 1; i < 5; ++i) {
-            QVERIFY(objects[i].channelSet() != objects[0].channelSet());
+            QVERIFY(objects[i].channelGroup() != objects[0].channelGroup());
             QCOMPARE(channelOf(objects[i])->uri(), channelOf(objects[0])->uri());
             QCOMPARE(channelOf(objects[i])->id(), channelOf(objects[0])->id());
         }

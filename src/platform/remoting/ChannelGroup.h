@@ -8,7 +8,7 @@
 namespace nimbi::remoting {
 
 // The channels a remote object may use, in order of preference; calls go to
-// the first one. The set owns its channels.
+// the first one. The group owns its channels.
 class ChannelGroup final : public QObject {
     Q_OBJECT
 public:
@@ -16,7 +16,6 @@ public:
 
     // Takes ownership.
     void addChannel(Channel* channel);
-    const QList<Channel*>& channels() const { return m_channels; }
     Channel* currentChannel() const { return m_channels.isEmpty() ? nullptr : m_channels.first(); }
 
 private:

@@ -51,11 +51,11 @@ void RemoteObject::setClientId(const QString& clientId) {
     emit clientIdChanged();
 }
 
-void RemoteObject::setChannelSet(ChannelGroup* channelSet) {
-    if (channelSet_ == channelSet) return;
-    if (channelSet_ && channelSet_->parent() == this) channelSet_->deleteLater();
-    channelSet_ = channelSet;
-    if (channelSet) channelSet->setParent(this);
+void RemoteObject::setChannelGroup(ChannelGroup* group) {
+    if (m_channelGroup == group) return;
+    if (m_channelGroup && m_channelGroup->parent() == this) m_channelGroup->deleteLater();
+    m_channelGroup = group;
+    if (group) group->setParent(this);
 }
 
 Operation* RemoteObject::operation(const QString& name) {
@@ -73,7 +73,7 @@ PendingCallPtr RemoteObject::call(const QString& name, const QVariantList& argum
     message.body = arguments;
     auto token = PendingCallPtr::create(message);
 
-    Channel* channel = channelSet_ ? channelSet_->currentChannel() : nullptr;
+    Channel* channel = m_channelGroup ? m_channelGroup->currentChannel() : nullptr;
     if (!channel) {
         qCWarning(lcRemoting).noquote() << destination_ << name << "has no channel";
         faultLater(token, detail::sendFault(QStringLiteral("No channel is set for destination '") +

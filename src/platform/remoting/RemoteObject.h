@@ -14,7 +14,7 @@ namespace nimbi::remoting {
 class ChannelGroup;
 class Operation;
 
-// The client side of one remote service: its destination, the channel set its
+// The client side of one remote service: its destination, the channel group its
 // calls travel on and the client id an acknowledgement gave it. Asking for an
 // operation of any name always gives one.
 class RemoteObject final : public QObject {
@@ -31,10 +31,10 @@ public:
     const QString& clientId() const { return clientId_; }
     void setClientId(const QString& clientId);
 
-    ChannelGroup* channelSet() const { return channelSet_; }
+    ChannelGroup* channelGroup() const { return m_channelGroup; }
     // Takes ownership. A set replaced here is released once control returns
     // to the event loop; the calls still on its channels then fail.
-    void setChannelSet(ChannelGroup* channelSet);
+    void setChannelGroup(ChannelGroup* group);
 
     // Owned by the remote object; the same name gives the same operation.
     Operation* operation(const QString& name);
@@ -51,7 +51,7 @@ signals:
 private:
     QString destination_;
     QString clientId_;
-    QPointer<ChannelGroup> channelSet_;
+    QPointer<ChannelGroup> m_channelGroup;
     QHash<QString, Operation*> operations_;
 };
 

@@ -58,7 +58,7 @@ RemoteObject* remoteObject(const QString& url, QObject* parent,
     auto* object = new RemoteObject(destination, parent);
     auto* set = new ChannelGroup;
     set->addChannel(new AMFChannel(QStringLiteral("my-amf"), url));
-    object->setChannelSet(set);
+    object->setChannelGroup(set);
     return object;
 }
 
@@ -847,10 +847,10 @@ private slots:
         RemoteObject* service = remoteObject(gateway.url(), &owner);
         done.watch(service->call(QStringLiteral("b"), {}), QStringLiteral("pending"));
         QTest::qWait(50);
-        // A new channel set replaces the old one; the pending call fails.
+        // A new channel group replaces the old one; the pending call fails.
         auto* set = new ChannelGroup;
         set->addChannel(new StreamingAMFChannel(QStringLiteral("my-amf"), gateway.url()));
-        service->setChannelSet(set);
+        service->setChannelGroup(set);
         QVERIFY(done.waitFor(2));
         QCOMPARE(done.log.last(), QStringLiteral("pending:fault"));
         QVERIFY(set->currentChannel()->isStreaming());

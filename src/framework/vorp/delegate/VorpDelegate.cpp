@@ -43,7 +43,7 @@ bool VorpDelegate::_initializeWithConfig(const ServiceConfiguration* configurati
         channel = new remoting::AMFChannel(configuration->channelId(), url);
     channel->setPollingEnabled(configuration->pollingEnabled());
     set->addChannel(channel);
-    service->setChannelSet(set);
+    service->setChannelGroup(set);
     channelSet = set;
     return true;
 }
