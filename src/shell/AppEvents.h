@@ -61,7 +61,7 @@ public:
     static QString login() { return QStringLiteral("login"); }
     static QString proceedSearch() { return QStringLiteral("proceedSearch"); }
     static QString refreshTitle() { return QStringLiteral("refreshTitle"); }
-    static QString tutorial() { return QStringLiteral("tutorial"); }
+    static QString tutorial() { return NavigationEvent::TUTORIAL; }
 };
 
 }  // namespace nimbi::shell

@@ -13,12 +13,12 @@
 #include "shell/NavigationController.h"
 #include "shell/ViewNavigatorCustom.h"
 #include "shell/application/AbstractNavigationController.h"
-#include "shell/application/MenuBarItemVO.h"
 #include "shell/application/SharedObjectManager.h"
 #include "shell/nimbiutils/ConstantUtils.h"
 #include "shell/nimbiutils/MobileUtil.h"
 #include "shell/theme/NimbiColorUtils.h"
 #include "shell/util/Brand.h"
+#include "shell/views/pms/LoginPM.h"
 
 #include <QtQml/qqml.h>
 #include <QQmlContext>
@@ -145,6 +145,10 @@ void Nimbi::closeServerErrorPopup() {
     emit serverErrorPopupChanged();
 }
 
+LoginPM* Nimbi::loginModel() const {
+    return m_loginModel;
+}
+
 void Nimbi::setBusy(bool busy) {
     if (m_busy == busy) return;
     m_busy = busy;
@@ -251,9 +255,7 @@ void Nimbi::buildContainer() {
     // The container's shared object of a class, for QML: the container owns
     // its objects, and QML must never collect them.
     const auto sharedObject = [this](const QMetaObject& type) -> QObject* {
-        QObject* found =
-            m_container ? m_container->getObjectByClassName(QString::fromLatin1(type.className()))
-                        : nullptr;
+        QObject* found = m_container ? m_container->getObjectByMetaObject(&type) : nullptr;
         if (found) QQmlEngine::setObjectOwnership(found, QQmlEngine::CppOwnership);
         return found;
     };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/ui/ButtonBarHost.h"
-#include "shell/views/pms/LoginPM.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QPointer>
@@ -25,6 +24,7 @@ class View;
 namespace nimbi::shell {
 
 class INavigationController;
+class LoginPM;
 class ViewNavigatorCustom;
 
 // The program's main object and its one window's content: six tabs in a fixed
@@ -54,6 +54,7 @@ class Nimbi : public QQuickItem {
     Q_MOC_INCLUDE("shell/ViewNavigatorCustom.h")
     Q_MOC_INCLUDE("platform/ui/TabbedNavigator.h")
     Q_MOC_INCLUDE("platform/ui/ButtonBarHost.h")
+    Q_MOC_INCLUDE("shell/views/pms/LoginPM.h")
     Q_PROPERTY(nimbi::ui::TabbedNavigator* tabbedNavigator READ tabbedNavigator CONSTANT)
     Q_PROPERTY(nimbi::shell::ViewNavigatorCustom* loginNavigator READ loginNavigator CONSTANT)
     Q_PROPERTY(nimbi::shell::ViewNavigatorCustom* expeNavigator READ expeNavigator CONSTANT)
@@ -130,7 +131,7 @@ public:
     void setBusy(bool busy);
     bool portraitLocked() const { return m_portraitLocked; }
     QString startupError() const { return m_startupError; }
-    LoginPM* loginModel() const { return m_loginModel; }
+    LoginPM* loginModel() const;
 
     // The configuration the container is built from once the application is
     // complete and in a window. The application owns it and the container.
@@ -192,8 +193,9 @@ private:
 };
 
 // Registers the module "Nimbi.Shell" 1.0 as its headers declare it: Nimbi,
-// ViewNavigatorCustom, the singleton AppEvents, and MenuBarItemVO (ShellQmlTypes.h)
-// and the navigation controller as uncreatable types.
+// ViewNavigatorCustom, the singleton AppEvents, and as uncreatable types the
+// navigation controller and, declared in ShellQmlTypes.h, the menu items, the
+// sign-in model, the session store and the session holder.
 void registerShellQmlTypes();
 
 }  // namespace nimbi::shell

@@ -28,7 +28,7 @@ InfoDestiPM::InfoDestiPM(QObject* parent)
     : QObject(parent),
       m_refreshTimer(
           UserSession::TIMER_INFD, [this] { return m_request.awaited(); },
-          [this] { onTimerTick(); }),
+          [this] { refreshInfoDesti(); }),
       m_access(this, userInfos, som, dispatcher, shell::SharedObjectManager::INFO_DESTI_IS_NOTIFIED,
                true) {
     m_listDestiModel = new ui::RecordListModel(shell::identity::notice, this);

@@ -38,7 +38,7 @@ InfoProPM::InfoProPM(QObject* parent)
       m_refreshTimer(
           UserSession::TIMER_INFP,
           [this] { return m_listRequest.awaited() || m_countRequest.awaited(); },
-          [this] { onTimerTick(); }),
+          [this] { refreshInfoPro(); }),
       m_access(this, userInfos, som, dispatcher, shell::SharedObjectManager::INFO_PRO_IS_NOTIFIED,
                true) {
     m_listInfoProModel = new ui::RecordListModel(shell::identity::shipment, this);

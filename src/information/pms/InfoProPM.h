@@ -146,10 +146,6 @@ protected:
         if (m_isLogged) m_refreshTimer.start(session());
     }
     void stopTimer() { m_refreshTimer.stop(); }
-    // Run by the timer while no answer it waits for is awaited.
-    void onTimerTick() { refreshInfoPro(); }
-
-protected:
     // What an answer installs, as a subclass may install it (the snap tool's
     // sample models do).
     void setListInfoPro(const QVariant& list);

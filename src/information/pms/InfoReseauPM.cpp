@@ -28,7 +28,7 @@ InfoReseauPM::InfoReseauPM(QObject* parent)
     : QObject(parent),
       m_refreshTimer(
           UserSession::TIMER_INFR, [this] { return m_request.awaited(); },
-          [this] { onTimerTick(); }),
+          [this] { refreshInfoReseau(); }),
       m_access(this, userInfos, som, dispatcher,
                shell::SharedObjectManager::INFO_RESEAU_IS_NOTIFIED, true) {
     m_listReseauModel = new ui::RecordListModel(shell::identity::networkInformation, this);

@@ -91,10 +91,6 @@ protected:
     // left as it runs.
     void startTimer() { m_refreshTimer.start(session()); }
     void stopTimer() { m_refreshTimer.stop(); }
-    // Run by the timer while no answer it waits for is awaited.
-    void onTimerTick() { refreshInfoReseau(); }
-
-protected:
     // What an answer installs, as a subclass may install it (the snap tool's
     // sample models do).
     void setListReseau(const QVariant& list);

@@ -45,7 +45,6 @@ public:
     explicit Constraints(QObject* item);
     static Constraints* qmlAttachedProperties(QObject* object) { return new Constraints(object); }
 
-    const Values& values() const { return m_values; }
     qreal left() const { return m_values.left; }
     void setLeft(qreal v) { set(m_values.left, v); }
     qreal right() const { return m_values.right; }

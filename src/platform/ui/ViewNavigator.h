@@ -69,7 +69,7 @@ public:
     // Where the views made here take their model from: a view that declares a
     // `model` property of a QObject class is handed, as an initial property
     // before it completes, the object the source gives for that class (the
-    // composition root gives the container's shared objects). A view made
+    // app's main object gives the container's shared objects). A view made
     // before the source was set, and still without a model, is handed its
     // model when the source comes; such a view cannot declare its model
     // `required`. Without a source, or when it has none of that class, a view

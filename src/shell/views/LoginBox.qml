@@ -15,8 +15,6 @@ import Nimbi.Shell
 SkinContainer {
     id: box
 
-    readonly property string loginEvent: AppEvents.login
-    readonly property string changeLangueEvent: AppEvents.changeLangue
     // The labels of the language bar, by index.
     readonly property var locales: ["fr_FR", "en_US", "it_IT", "es_ES"]
     readonly property string forgottenIdPath: "/agence/client/webservices/recuperationInfo.do"
@@ -51,11 +49,11 @@ SkinContainer {
     skin: Component { LoginBoxSkin {} }
 
     function submit() {
-        EventFlow.dispatchEvent(box, loginEvent, {}, true)
+        EventFlow.dispatchEvent(box, AppEvents.login, {}, true)
     }
     function languagePicked(index) {
         if (locales[index] === undefined) return
-        EventFlow.dispatchEvent(box, changeLangueEvent, { changeLanguage: locales[index] }, true)
+        EventFlow.dispatchEvent(box, AppEvents.changeLangue, { changeLanguage: locales[index] }, true)
     }
     // Opens the forgotten-identifier page in the browser; when nothing can
     // open it (no browser, no portal address), says so with linkFailed.

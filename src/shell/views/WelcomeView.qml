@@ -15,13 +15,8 @@ NimbiView {
     objectName: "welcomeView"
 
     readonly property string viewID: "homeView"
-    // The areas: view id, tile, application event of a tap.
-    readonly property var areas: [
-        { id: "suiviExpeView", event: AppEvents.goToSuiviExpe },
-        { id: "infoNetworkView", event: AppEvents.goToInfoReseau },
-        { id: "infoDestiView", event: AppEvents.goToInfoDesti },
-        { id: "infoProView", event: AppEvents.goToInfoPro }
-    ]
+    // The view ids of the areas that have a tile.
+    readonly property var areas: ["suiviExpeView", "infoNetworkView", "infoDestiView", "infoProView"]
 
     // Handed in by the navigator that makes the screen.
     required property WelcomePM model
@@ -86,13 +81,13 @@ NimbiView {
     // The model takes the tiles of this screen.
     Component.onCompleted: {
         const tilesById = {}
-        for (const a of areas) tilesById[a.id] = tileFor(a.id)
+        for (const id of areas) tilesById[id] = tileFor(id)
         model.buttonHome = tilesById
     }
     // The tiles show the counters kept while the screen was away.
     onViewActivate: {
         if (!model) return
-        for (const a of areas) model.updateCounterForView(a.id)
+        for (const id of areas) model.updateCounterForView(id)
     }
 
     actionContent: [
