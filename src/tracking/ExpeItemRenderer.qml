@@ -26,8 +26,6 @@ Item {
     property int itemIndex: 0
     default property alias content: extra.data
 
-    readonly property string goToExpeNotifEvent: AppEvents.goToExpeNotif
-    readonly property string detailAnoEvent: AppEvents.detailAno
     readonly property color anomalyColor: "#f28920"
     readonly property color validColor: "#199300"
     readonly property color plainColor: "#000000"
@@ -156,10 +154,10 @@ Item {
     }
 
     function openNotices() {
-        if (data) EventFlow.dispatchEvent(row, goToExpeNotifEvent, { expe: data }, true)
+        if (data) EventFlow.dispatchEvent(row, AppEvents.goToExpeNotif, { expe: data }, true)
     }
     function openAnomaly() {
-        if (data) EventFlow.dispatchEvent(row, detailAnoEvent, { data: data }, true)
+        if (data) EventFlow.dispatchEvent(row, AppEvents.detailAno, { data: data }, true)
     }
 
     Rectangle { anchors.fill: parent; color: "#ffffff" }

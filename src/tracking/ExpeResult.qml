@@ -128,10 +128,10 @@ NimbiView {
                 spacing: 4
                 // The order of the rows, the model's: a stable sort of the
                 // list, kept at every refresh.
-                readonly property string sortKey: screen.model && screen.model.resultSort !== undefined ? screen.model.resultSort : "date"
-                readonly property bool descending: screen.model && screen.model.resultSortDescending !== undefined ? screen.model.resultSortDescending : true
-                function sortBy(key) { if (screen.model) screen.model.resultSort = key }
-                function orderDescending(down) { if (screen.model) screen.model.resultSortDescending = down }
+                readonly property string sortKey: screen.model.resultSort
+                readonly property bool descending: screen.model.resultSortDescending
+                function sortBy(key) { screen.model.resultSort = key }
+                function orderDescending(down) { screen.model.resultSortDescending = down }
                 ButtonGroup { id: sortGroup }
                 ButtonGroup { id: orderGroup }
                 Text { textFormat: Text.PlainText; objectName: "labelSort"; text: qsTrId("RESULT_SORT"); font.bold: true; font.pixelSize: callout.fontSize }

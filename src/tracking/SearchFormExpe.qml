@@ -40,20 +40,13 @@ NimbiView {
         State { name: "result" },
         State { name: "error" }
     ]
-    property bool hasTakenState: false
     Connections {
         target: screen.model
         function onCurrentSearchStateChanged() { screen.applySearchState(screen.model.currentSearchState) }
     }
 
     function applySearchState(next) {
-        if (next.length === 0) return
-        const first = !hasTakenState
-        hasTakenState = true
-        if (first || next === state) {
-            state = next
-            return
-        }
+        if (next.length === 0 || next === state) return
         state = next
         // Only the search screen on display acts on the search's outcome: one
         // that the results cover, or on a tab not shown, opens no pop-up and no
@@ -73,7 +66,8 @@ NimbiView {
     }
 
     Component.onCompleted: {
-        applySearchState(model.currentSearchState)
+        // The state the model is in when the screen is made is taken quietly.
+        if (model.currentSearchState.length > 0) state = model.currentSearchState
         EventFlow.addEventListener(searchForm, AppEvents.proceedSearch, function (event) { screen.search() },
                                    false, 0, screen)
     }

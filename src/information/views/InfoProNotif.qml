@@ -16,9 +16,9 @@ ExpeNotifView {
     running: model.isRunningInfoProNotif
     failed: model.listInfoProNotifFailed
     backEvent: AppEvents.backFromResultExpe
-    // Not a bound file: the base's list makes the rows from `itemRenderer` in
-    // its own context, which a bound component refuses.
     settingsMenu: Component { InfoProNotifSettingMenu { model: screen.model } }
     headerTexts: [qsTrId("INFO_PRO_NOTIF_HEADER")]
+    // Not a bound file: the base's list makes the rows from `itemRenderer` in
+    // its own context, which a bound component refuses.
     itemRenderer: Component { InfoDestiItemRenderer {} }
 }

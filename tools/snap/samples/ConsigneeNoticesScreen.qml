@@ -15,12 +15,5 @@ InfoDesti {
 
     property SampleInformation sample: SampleInformation {}
     model: SampleInfoDestiPM { records: screen.sample.notices }
-    Timer {
-        interval: 1; running: true
-        onTriggered: {
-            if (!screen.showSettings) return
-            screen.sm.model = screen.model
-            screen.displaySettingsMenu()
-        }
-    }
+    Timer { interval: 1; running: screen.showSettings; onTriggered: screen.displaySettingsMenu() }
 }

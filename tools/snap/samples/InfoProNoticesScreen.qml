@@ -12,5 +12,5 @@ InfoProNotif {
     Component.onCompleted: NimbiIconFactory.currentBrand = brand
 
     property SampleInformation sample: SampleInformation {}
-    model: SampleInfoProPM { currentTypeInfo: "DEST"; notices: screen.sample.notices }
+    model: SampleInfoProPM { notices: screen.sample.notices }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Nimbi.Samples
 
-// Stand-in records for the information samples: network news (one of them
+// Sample records for the information samples: network news (one of them
 // with hostile markup), consignee notices and shipments with anomalies, as the
 // portal sends them for the demo user.
 QtObject {

@@ -1,7 +1,7 @@
 import QtQuick
 import Nimbi.Samples
 
-// Stand-in shipments for the snap samples: what the portal sends for the demo
+// Sample shipments for the snap samples: what the portal sends for the demo
 // user, as shipment records.
 QtObject {
     id: sample

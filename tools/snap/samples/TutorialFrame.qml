@@ -7,6 +7,7 @@
 import QtQuick
 import Nimbi.Platform.Ui
 import Nimbi.Components
+import Nimbi.Shell
 import Nimbi.Views
 
 TabbedViewNavigatorApplicationSkin {
@@ -41,6 +42,6 @@ TabbedViewNavigatorApplicationSkin {
     Timer {
         id: open
         interval: 100
-        onTriggered: frame.activeScreen.dispatchApplicationEvent("tutorial")
+        onTriggered: frame.activeScreen.dispatchApplicationEvent(AppEvents.tutorial)
     }
 }
